@@ -1,0 +1,28 @@
+// The clipboard move-list text.
+#include "MoveListText.h"
+
+#include "MovePairs.h"
+
+std::string CopyMoveListText(const CGameRecord& record) { return record.MovesText(); }
+
+std::string PrepareMoveListText(std::string_view clipboard) {
+    const std::size_t nul = clipboard.find('\0');
+    if (nul != std::string_view::npos) clipboard = clipboard.substr(0, nul);
+    clipboard = clipboard.substr(0, kPasteLimit);
+    std::string text;
+    text.reserve(clipboard.size());
+    for (char c : clipboard)
+        if (c != '\n' && c != '\r' && c != '\t' && c != ' ') text.push_back(c);
+    return text;
+}
+
+bool ReadMoveListText(CGameRecord& record, std::string_view text) {
+    record.SetStandardStart();
+    CBoard scratch;
+    if (!ReplayMovePairs(record, scratch, BLACK, text)) {
+        record.SetStandardStart();
+        return false;
+    }
+    record.GoLast();
+    return true;
+}

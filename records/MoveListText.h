@@ -1,0 +1,23 @@
+// The move-list text exchanged through the clipboard: "F5D6C3", moves only, from the
+// standard start position, passes inferred from legality on reading.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "CGameRecord.h"
+
+// Most bytes of clipboard text that are looked at; the rest is dropped.
+constexpr std::size_t kPasteLimit = 1023;
+
+// The applied moves in upper case.
+std::string CopyMoveListText(const CGameRecord& record);
+
+// The first kPasteLimit bytes of the clipboard text (up to a NUL), with every line feed,
+// carriage return, tab and blank removed: the text the user is asked about.
+std::string PrepareMoveListText(std::string_view clipboard);
+
+// Reads a prepared text as a new game from the standard start, shown at its last move.
+// false when a pair is not a square or a move is illegal for both sides: the record is
+// then an empty game on the standard start. The caller resets its own game state.
+bool ReadMoveListText(CGameRecord& record, std::string_view text);

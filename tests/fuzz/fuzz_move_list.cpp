@@ -1,0 +1,17 @@
+// Fuzz target: any bytes pasted as a move-list text.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "MoveListText.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text =
+        PrepareMoveListText(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (text.size() > kPasteLimit) std::abort();
+    CGameRecord record;
+    const bool ok = ReadMoveListText(record, text);
+    if (!ok && (record.Length() != 0 || !record.IsStandardStart())) std::abort();
+    if (ok && CopyMoveListText(record).size() != 2u * record.Length()) std::abort();
+    return 0;
+}

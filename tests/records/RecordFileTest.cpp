@@ -1,0 +1,279 @@
+// The .kif record file: the writer byte for byte, and the reader's results and states.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "RecordFile.h"
+
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void PlayLine(CGameRecord& r, const char* line) {
+    for (const char* p = line; p[0] && p[1]; p += 2) {
+        const int x = p[0] - 'a' + 1, y = p[1] - '0';
+        const int color = SideToMove(r, BLACK);
+        ASSERT_EQ(r.Play(x, y, color), 1) << p;
+    }
+}
+
+std::string Colors(const CGameRecord& r) {
+    std::string s;
+    for (int i = 0; i < r.Length(); ++i) s += r.Move(i).color == BLACK ? 'B' : 'W';
+    return s;
+}
+
+std::string Moves(const CGameRecord& r) {
+    std::string s;
+    for (int i = 0; i < r.Length(); ++i) s += SquareText(r.Move(i).x, r.Move(i).y);
+    return s;
+}
+
+// Reads bytes given in memory as a record file.
+RecordReadResult ReadText(CGameRecord& r, int& firstColor, const std::string& bytes) {
+    std::FILE* f = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
+    if (bytes.empty()) f = std::tmpfile();
+    const RecordReadResult result = ReadRecordStream(r, firstColor, f);
+    std::fclose(f);
+    return result;
+}
+
+class TempDir : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("orvalis-records-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    std::string Path(const char* name) const { return (m_dir / name).string(); }
+    std::filesystem::path m_dir;
+};
+
+TEST(RecordFile, WorkedExampleByteForByte) {
+    CGameRecord r;
+    PlayLine(r, "f5d6c3");
+    EXPECT_EQ(FormatRecordFile(r, BLACK), ReadBytes(ORVALIS_TEST_DATA "/f5d6c3.kif"));
+}
+
+TEST(RecordFile, WorkedExampleReadsBack) {
+    CGameRecord r;
+    int firstColor = WHITE;
+    std::FILE* f = std::fopen(ORVALIS_TEST_DATA "/f5d6c3.kif", "rb");
+    ASSERT_NE(f, nullptr);
+    const RecordReadResult result = ReadRecordStream(r, firstColor, f);
+    std::fclose(f);
+    EXPECT_TRUE(result.opened);
+    EXPECT_FALSE(result.movesFailed);
+    EXPECT_FALSE(result.indexFailed);
+    EXPECT_EQ(r.IsStandardStart(), 1);
+    EXPECT_EQ(firstColor, WHITE);  // a standard start leaves it alone
+    EXPECT_EQ(Moves(r), "f5d6c3");
+    EXPECT_EQ(Colors(r), "BWB");
+    EXPECT_EQ(r.Current(), 3);
+}
+
+TEST(RecordFile, SteppedBackKeepsScoreOfWholeGameAndIndex) {
+    CGameRecord r;
+    PlayLine(r, "f5d6c3");
+    r.GoTo(1);
+    const std::string text = FormatRecordFile(r, BLACK);
+    EXPECT_EQ(text.substr(0, 24), "NormalBoard\r\nf5d6c3=01\r\n");
+    EXPECT_NE(text.find("Score: black 5, white 2.\r\n"), std::string::npos);
+    EXPECT_EQ(r.Current(), 1);  // writing leaves the displayed position alone
+
+    CGameRecord back;
+    int firstColor = BLACK;
+    ReadText(back, firstColor, text);
+    EXPECT_EQ(back.Length(), 3);
+    EXPECT_EQ(back.Current(), 1);
+    CBoard afterF5;
+    afterF5.PutQuiet(6, 5, BLACK);
+    EXPECT_TRUE(back.Live().Equals(afterF5));
+}
+
+TEST(RecordFile, SetUpStartWithWhiteToMove) {
+    CBoard start;
+    start.Set(3, 3, WHITE);  // any change makes the start non-standard
+    CGameRecord r;
+    r.SetStart(start);
+    // White moves first: c4 turns d4? No: pick the first legal white move.
+    int wx = 0, wy = 0;
+    for (int x = 1; x <= 8 && !wx; ++x)
+        for (int y = 1; y <= 8 && !wx; ++y)
+            if (r.CanPut(x, y, WHITE)) wx = x, wy = y;
+    ASSERT_NE(wx, 0);
+    ASSERT_EQ(r.Play(wx, wy, WHITE), 1);
+    const std::string text = FormatRecordFile(r, WHITE);
+    const std::string line1 = text.substr(0, text.find("\r\n"));
+    EXPECT_EQ(line1.size(), 69u);
+    EXPECT_EQ(line1.substr(16, 8), "--0-----");  // row 3: c3 white
+    EXPECT_EQ(line1.substr(24, 8), "---0*---");  // row 4: d4 white, e4 black
+    EXPECT_EQ(line1.substr(64), "white");
+    const std::string history = text.substr(text.find("History:\r\n") + 10);
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%s 1. %s\r\n", std::string(21, ' ').c_str(),
+                  SquareText(wx, wy).c_str());
+    EXPECT_EQ(history, expected);
+    // The diagram shows the start discs and the move number.
+    EXPECT_NE(text.find("3 |  |  |()|"), std::string::npos);
+
+    CGameRecord back;
+    int firstColor = BLACK;
+    ReadText(back, firstColor, text);
+    EXPECT_EQ(firstColor, WHITE);
+    EXPECT_TRUE(back.Start().Equals(start));
+    ASSERT_EQ(back.Length(), 1);
+    EXPECT_EQ(back.Move(0).color, WHITE);
+}
+
+TEST(RecordFile, PassIsWrittenAndInferred) {
+    // Black plays a1 and white cannot answer, so black plays again.
+    const char* rows[8] = {".O*O....", "........", "........", "........",
+                           "........", "........", "........", "........"};
+    CBoard start;
+    start.cells.fill(EMPTY);
+    for (int x = 1; x <= 8; ++x) {
+        const char c = rows[0][x - 1];
+        start.Set(x, 1, c == '*' ? BLACK : c == 'O' ? WHITE : EMPTY);
+    }
+    CGameRecord r;
+    r.SetStart(start);
+    ASSERT_EQ(r.Play(1, 1, BLACK), 1);   // turns b1
+    ASSERT_EQ(r.HasMove(WHITE), 0);
+    ASSERT_EQ(r.Play(5, 1, BLACK), 1);   // e1 turns d1
+    const std::string text = FormatRecordFile(r, BLACK);
+    const std::string history = text.substr(text.find("History:\r\n") + 10);
+    EXPECT_EQ(history, " 1. a1                2. --\r\n 3. e1               ");
+    EXPECT_EQ(text.find("Score: black 5, white 0."), text.find("Score"));
+
+    CGameRecord back;
+    int firstColor = WHITE;
+    ReadText(back, firstColor, text);
+    EXPECT_EQ(firstColor, BLACK);
+    EXPECT_EQ(Colors(back), "BB");
+}
+
+TEST(RecordFile, PassInTheLeftColumn) {
+    // White passes are on the right; a black pass after white's move lands on the left.
+    CGameRecord r;
+    r.Append(6, 5, BLACK);
+    r.Append(6, 4, WHITE);
+    r.Append(3, 3, WHITE);  // not a real game: only the layout matters here
+    const std::string text = FormatRecordFile(r, BLACK);
+    const std::string history = text.substr(text.find("History:\r\n") + 10);
+    EXPECT_EQ(history, " 1. f5                2. f4\r\n 3. --                4. c3\r\n");
+}
+
+TEST(RecordFile, EmptyRecord) {
+    CGameRecord r;
+    const std::string text = FormatRecordFile(r, BLACK);
+    EXPECT_EQ(text.substr(0, 15), "NormalBoard\r\n\r\n");
+    EXPECT_EQ(text.substr(text.size() - 10), "History:\r\n");
+    EXPECT_NE(text.find("Score: black 2, white 2."), std::string::npos);
+}
+
+TEST(RecordFile, ReaderCases) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool movesFailed, indexFailed;
+        const char* moves;  // what the record holds afterwards
+        int current;
+    };
+    const Case cases[] = {
+        {"LF line ends", "NormalBoard\nf5d6c3=02\n", false, false, "f5d6c3", 2},
+        {"no index goes to the last move", "NormalBoard\nf5d6c3\n", false, false, "f5d6c3", 3},
+        {"name in any case, capitals in moves", "nOrMaLbOaRd\r\nF5D6C3=03\r\n", false, false,
+         "f5d6c3", 3},
+        {"one digit after =", "NormalBoard\nf5d6=1\n", false, false, "f5d6", 1},
+        {"index too large", "NormalBoard\nf5d6=05\n", false, true, "f5d6", 2},
+        {"negative index", "NormalBoard\nf5=-1\n", false, true, "f5", 1},
+        {"column i", "NormalBoard\nf5i4\n", true, false, "", 0},
+        {"row 9", "NormalBoard\nf5d9\n", true, false, "", 0},
+        {"illegal for both", "NormalBoard\nf5a1\n", true, false, "", 0},
+        {"occupied square", "NormalBoard\nf5f5\n", true, false, "", 0},
+        {"failure then index", "NormalBoard\nf5a1=02\n", true, true, "", 0},
+        {"odd character before the line end", "NormalBoard\nf5d\n", true, false, "", 0},
+        {"odd character without line end", "NormalBoard\nf5d", false, false, "f5", 1},
+        {"empty file", "", false, false, "", 0},
+        {"only line 1", "NormalBoard", false, false, "", 0},
+        {"binary bytes", std::string("\x81\x40\xff\0\x01\nab\xfe\xfe\n", 11), true, false, "", 0},
+        {"NUL ends a line", std::string("NormalBoard\nf5\0d6c3\n", 19), false, false, "f5", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGameRecord r;
+        PlayLine(r, "e6f4");  // any earlier game is replaced
+        int firstColor = BLACK;
+        const RecordReadResult result = ReadText(r, firstColor, c.bytes);
+        EXPECT_TRUE(result.opened);
+        EXPECT_EQ(result.movesFailed, c.movesFailed);
+        EXPECT_EQ(result.indexFailed, c.indexFailed);
+        EXPECT_EQ(Moves(r), c.moves);
+        EXPECT_EQ(r.Current(), c.current);
+        if (c.movesFailed) EXPECT_EQ(r.IsStandardStart(), 1);
+    }
+}
+
+TEST(RecordFile, StartLineVariants) {
+    struct Case {
+        const char* name;
+        std::string line1;
+        int firstColor;
+        int blackDiscs, whiteDiscs;
+    };
+    const std::string empty64(64, '-');
+    const Case cases[] = {
+        {"short line is empty squares, black first", "**0", BLACK, 2, 1},
+        {"w after the squares", std::string("*0") + std::string(62, 'x') + "w", WHITE, 1, 1},
+        {"W after the squares", empty64 + "White", WHITE, 0, 0},
+        {"anything else is black", empty64 + "green", BLACK, 0, 0},
+        // The rest of the line is read as line 2 and fails there: standard start.
+        {"a long line spills into line 2", std::string(300, '*'), BLACK, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGameRecord r;
+        int firstColor = -1;
+        const RecordReadResult result = ReadText(r, firstColor, c.line1 + "\r\n\r\n");
+        EXPECT_EQ(firstColor, c.firstColor);
+        EXPECT_EQ(r.Start().Count(BLACK), c.blackDiscs);
+        EXPECT_EQ(r.Start().Count(WHITE), c.whiteDiscs);
+        EXPECT_EQ(result.movesFailed, c.line1.size() > 255);
+    }
+}
+
+TEST_F(TempDir, WriteAndReadFiles) {
+    CGameRecord r;
+    PlayLine(r, "f5d6c3d3c4f4f6f3e6e7");
+    ASSERT_TRUE(WriteRecordFile(r, BLACK, Path("game.kif")));
+    EXPECT_EQ(ReadBytes(Path("game.kif")), FormatRecordFile(r, BLACK));
+
+    CGameRecord back;
+    int firstColor = BLACK;
+    const RecordReadResult result = ReadRecordFile(back, firstColor, Path("game.kif"));
+    EXPECT_TRUE(result.opened);
+    EXPECT_EQ(Moves(back), Moves(r));
+    EXPECT_EQ(Colors(back), Colors(r));
+}
+
+TEST_F(TempDir, UnopenablePathsChangeNothing) {
+    CGameRecord r;
+    PlayLine(r, "f5d6");
+    int firstColor = WHITE;
+    EXPECT_FALSE(ReadRecordFile(r, firstColor, Path("missing.kif")).opened);
+    EXPECT_FALSE(WriteRecordFile(r, BLACK, Path("no/such/dir/game.kif")));
+    EXPECT_EQ(r.Length(), 2);
+    EXPECT_EQ(firstColor, WHITE);
+}
+
+}  // namespace
