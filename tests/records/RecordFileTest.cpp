@@ -220,7 +220,9 @@ TEST(RecordFile, ReaderCases) {
         EXPECT_EQ(result.indexFailed, c.indexFailed);
         EXPECT_EQ(Moves(r), c.moves);
         EXPECT_EQ(r.Current(), c.current);
-        if (c.movesFailed) EXPECT_EQ(r.IsStandardStart(), 1);
+        if (c.movesFailed) {
+            EXPECT_EQ(r.IsStandardStart(), 1);
+        }
     }
 }
 
