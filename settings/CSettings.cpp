@@ -1,0 +1,277 @@
+// The store operations of the settings: loading with its first-run lookup, saving, the window
+// placement, the frame's bars, the search directories and deleting the whole key.
+#include "CSettings.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QVariant>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Files looked for beside the program on a first run.
+constexpr char kSoundFile[] = "PUT.WAV";
+constexpr char kJosekiFile[] = "DEFAULT.JSK";
+constexpr char kBestFile[] = "NIMBO.RVS";
+
+// Values of the key that are not members of CSettings.
+constexpr char kLeft[] = "Left";
+constexpr char kTop[] = "Top";
+constexpr char kRight[] = "Right";
+constexpr char kBottom[] = "Bottom";
+constexpr char kZoomed[] = "Zoomed";
+constexpr char kIconic[] = "Iconic";
+constexpr char kToolBar[] = "ToolBar";
+constexpr char kStatusBar[] = "StatusBar";
+constexpr char kVersion[] = "Version";
+constexpr char kRvsDirCount[] = "RvsDirCount";
+constexpr char kRvsDirPrefix[] = "RvsDir";  // followed by the number, at least two digits
+
+// The key of the program, opened for one operation and closed (and flushed) when it goes.
+class CSettingsStore : public QSettings {
+public:
+    CSettingsStore()
+        : QSettings(QSettings::NativeFormat, QSettings::UserScope, kSettingsOrganisation,
+                    kSettingsApplication) {}
+};
+
+// The stored name of a table member, so that names used outside the loops come from the table.
+constexpr const char* NameOf(std::int32_t CSettings::*member) {
+    for (const CSettingField& field : kSettingFields)
+        if (field.number == member) return field.name;
+    return nullptr;
+}
+
+// Flags are checked as a C program checks them: anything but 0 is on.
+bool IsOn(std::int32_t flag) { return flag != 0; }
+
+// A number as the store gives it: an integer from the registry, a text from the Linux file.
+// Anything else, and anything outside the signed 32-bit range, is unreadable.
+std::optional<std::int32_t> ToNumber(const QVariant& value) {
+    qlonglong number = 0;
+    switch (value.typeId()) {
+        case QMetaType::Int:
+            return value.toInt();
+        case QMetaType::UInt:
+        case QMetaType::ULongLong: {
+            const qulonglong u = value.toULongLong();
+            if (u > static_cast<qulonglong>(std::numeric_limits<std::int32_t>::max())) return {};
+            return static_cast<std::int32_t>(u);
+        }
+        case QMetaType::LongLong:
+            number = value.toLongLong();
+            break;
+        case QMetaType::QString: {
+            bool ok = false;
+            number = value.toString().toLongLong(&ok, 10);
+            if (!ok) return {};
+            break;
+        }
+        default:
+            return {};
+    }
+    if (number < std::numeric_limits<std::int32_t>::min() ||
+        number > std::numeric_limits<std::int32_t>::max())
+        return {};
+    return static_cast<std::int32_t>(number);
+}
+
+std::optional<std::int32_t> ReadNumber(const QSettings& store, const QString& key) {
+    return ToNumber(store.value(key));
+}
+
+// Only a plain text is a text: a number, a list (an unquoted comma in the Linux file) or binary
+// data where a path belongs is unreadable.
+std::optional<QString> ReadText(const QSettings& store, const QString& key) {
+    const QVariant value = store.value(key);
+    if (value.typeId() != QMetaType::QString) return {};
+    return CutSettingText(value.toString());
+}
+
+// programDir/name with the name as it is on disk, found without regard to letter case (Linux
+// file names are case-sensitive). When several spellings exist the first in byte order wins,
+// which is the all-capitals one as these names are written. Empty when there is no such file.
+QString FindBesideProgram(const QString& programDir, const QString& name) {
+    if (programDir.isEmpty()) return {};
+    const QDir dir(programDir);
+    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& file : files)
+        if (file.compare(name, Qt::CaseInsensitive) == 0)
+            return CutSettingText(dir.filePath(file));
+    return {};
+}
+
+CStoredPlacement ReadPlacement(const QSettings& store) {
+    CStoredPlacement stored;
+    constexpr const char* kRemember = NameOf(&CSettings::RememberWindowSize);
+    static_assert(kRemember != nullptr);
+    stored.RememberWindowSize = ReadNumber(store, QString::fromLatin1(kRemember));
+    stored.Left = ReadNumber(store, kLeft);
+    stored.Top = ReadNumber(store, kTop);
+    stored.Right = ReadNumber(store, kRight);
+    stored.Bottom = ReadNumber(store, kBottom);
+    stored.Zoomed = ReadNumber(store, kZoomed);
+    stored.Iconic = ReadNumber(store, kIconic);
+    return stored;
+}
+
+QString SearchDirectoryKey(qsizetype index) {
+    return QString::asprintf("%s%02lld", kRvsDirPrefix, static_cast<long long>(index));
+}
+
+// The number of a search-directory value, or -1 for any other name.
+qsizetype SearchDirectoryIndex(const QString& key) {
+    if (!key.startsWith(QLatin1String(kRvsDirPrefix))) return -1;
+    bool ok = false;
+    const qsizetype index = key.mid(qsizetype(sizeof kRvsDirPrefix) - 1).toLongLong(&ok, 10);
+    if (!ok || index < 0 || SearchDirectoryKey(index) != key) return -1;
+    return index;
+}
+
+}  // namespace
+
+QString CutSettingText(const QString& text) {
+    // The stored buffers hold bytes of code page 932; until its converter is in, the limit is
+    // applied to the UTF-8 form, which is never shorter for Japanese text.
+    qsizetype end = text.indexOf(QChar(u'\0'));
+    if (end < 0) end = text.size();
+    int bytes = 0;
+    qsizetype i = 0;
+    while (i < end) {
+        const char16_t c = text.at(i).unicode();
+        int size = 3;  // also a lone surrogate, which UTF-8 conversion turns into U+FFFD
+        qsizetype units = 1;
+        if (c < 0x80) {
+            size = 1;
+        } else if (c < 0x800) {
+            size = 2;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < end &&
+                   QChar::isLowSurrogate(text.at(i + 1).unicode())) {
+            size = 4;
+            units = 2;
+        }
+        if (bytes + size > kMaxSettingTextBytes) break;
+        bytes += size;
+        i += units;
+    }
+    return text.left(i);
+}
+
+CLoadResult CSettings::Load(const QString& programDir) {
+    *this = CSettings();
+    CLoadResult result;
+    const CSettingsStore store;
+    if (store.allKeys().isEmpty()) {
+        result.firstRun = true;
+        SoundFileName = FindBesideProgram(programDir, QString::fromLatin1(kSoundFile));
+        if (!SoundFileName.isEmpty()) {
+            UseSoundFile = 1;
+            AnimateEffect = 1;
+        }
+        JosekiFileName = FindBesideProgram(programDir, QString::fromLatin1(kJosekiFile));
+        BestFileName = FindBesideProgram(programDir, QString::fromLatin1(kBestFile));
+        return result;
+    }
+    for (const CSettingField& field : kSettingFields) {
+        const QString key = QString::fromLatin1(field.name);
+        if (field.kind == CSettingKind::Text) {
+            if (const std::optional<QString> text = ReadText(store, key)) this->*field.text = *text;
+        } else if (const std::optional<std::int32_t> number = ReadNumber(store, key)) {
+            this->*field.number = *number;
+        }
+    }
+    result.placement = ReadPlacement(store);
+    return result;
+}
+
+void CSettings::Save(const CWindowPlacement& placement) const {
+    CSettingsStore store;
+    if (!store.isWritable()) return;
+    for (const CSettingField& field : kSettingFields) {
+        const QString key = QString::fromLatin1(field.name);
+        if (field.kind == CSettingKind::Text)
+            store.setValue(key, CutSettingText(this->*field.text));
+        else
+            store.setValue(key, static_cast<int>(this->*field.number));
+    }
+    if (IsOn(RememberWindowSize)) {
+        store.setValue(kLeft, static_cast<int>(placement.rect.Left));
+        store.setValue(kTop, static_cast<int>(placement.rect.Top));
+        store.setValue(kRight, static_cast<int>(placement.rect.Right));
+        store.setValue(kBottom, static_cast<int>(placement.rect.Bottom));
+        store.setValue(kZoomed, placement.zoomed ? 1 : 0);
+        store.setValue(kIconic, placement.iconic ? 1 : 0);
+    }
+}
+
+CWindowRect WindowRectAtLoad(std::int32_t currentLeft, std::int32_t currentTop,
+                             std::int32_t rememberWindowSize, const CStoredPlacement& stored) {
+    CWindowRect rect{currentLeft, currentTop, currentLeft + kDefaultWindowWidth,
+                     currentTop + kDefaultWindowHeight};
+    if (IsOn(rememberWindowSize)) {
+        rect.Left = stored.Left.value_or(rect.Left);
+        rect.Top = stored.Top.value_or(rect.Top);
+        rect.Right = stored.Right.value_or(rect.Right);
+        rect.Bottom = stored.Bottom.value_or(rect.Bottom);
+    }
+    return rect;
+}
+
+CStoredPlacement LoadPlacement() { return ReadPlacement(CSettingsStore()); }
+
+CShowState StartShowState(const CStoredPlacement& stored) {
+    if (!IsOn(stored.RememberWindowSize.value_or(0))) return CShowState::Normal;
+    if (IsOn(stored.Zoomed.value_or(0))) return CShowState::Maximised;
+    if (IsOn(stored.Iconic.value_or(0))) return CShowState::Minimised;
+    return CShowState::Normal;
+}
+
+CFrameSettings LoadFrameSettings() {
+    const CSettingsStore store;
+    CFrameSettings frame;
+    frame.ToolBar = ReadNumber(store, kToolBar).value_or(frame.ToolBar);
+    frame.StatusBar = ReadNumber(store, kStatusBar).value_or(frame.StatusBar);
+    return frame;
+}
+
+void SaveFrameSettings(const CFrameSettings& frame) {
+    CSettingsStore store;
+    if (!store.isWritable()) return;
+    store.setValue(kToolBar, static_cast<int>(frame.ToolBar));
+    store.setValue(kStatusBar, static_cast<int>(frame.StatusBar));
+    store.setValue(kVersion, static_cast<int>(kSettingsVersion));
+}
+
+QStringList LoadSearchDirectories() {
+    const CSettingsStore store;
+    const std::int32_t count = ReadNumber(store, kRvsDirCount).value_or(0);
+    // The count is whatever the store says; every directory needs a value of its own, so a
+    // negative or huge count is cut to the number of values the key holds.
+    const qsizetype limit =
+        std::min<qsizetype>(std::max<std::int32_t>(count, 0), store.allKeys().size());
+    QStringList directories;
+    for (qsizetype i = 0; i < limit; ++i)
+        if (const std::optional<QString> directory = ReadText(store, SearchDirectoryKey(i)))
+            directories.append(*directory);
+    return directories;
+}
+
+void SaveSearchDirectories(const QStringList& directories) {
+    CSettingsStore store;
+    if (!store.isWritable()) return;
+    const qsizetype count = directories.size();
+    store.setValue(kRvsDirCount, static_cast<int>(count));
+    for (qsizetype i = 0; i < count; ++i)
+        store.setValue(SearchDirectoryKey(i), CutSettingText(directories.at(i)));
+    // Every stored directory beyond the new count goes, gaps or not, so none can come back
+    // when the list grows again.
+    const QStringList keys = store.allKeys();
+    for (const QString& key : keys)
+        if (SearchDirectoryIndex(key) >= count) store.remove(key);
+}
+
+void DeleteAllSettings() {
+    CSettingsStore store;
+    store.clear();
+}
