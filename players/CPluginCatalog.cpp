@@ -1,0 +1,123 @@
+// Plug-in discovery and the connection steps of the two players.
+#include "CPluginCatalog.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+#include "CPlayer.h"
+#include "CSettings.h"
+#include "IPlayerMessages.h"
+#include "PluginContract.h"
+
+namespace {
+
+bool SameNameNoCase(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char p, char q) {
+        if (p >= 'A' && p <= 'Z') p = static_cast<char>(p + 32);
+        if (q >= 'A' && q <= 'Z') q = static_cast<char>(q + 32);
+        return p == q;
+    });
+}
+
+// The files of `directory` with the given kind, by name so that every run lists the same order.
+std::vector<std::string> FilesOfKind(const std::string& directory, int kind) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError)) continue;
+        const std::string name = it->path().filename().string();
+        if (KindOf(name) == kind) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string JoinPath(const std::string& directory, const std::string& file) {
+    if (directory.empty() || directory.back() == '/' || directory.back() == '\\')
+        return directory + file;
+    return directory + "/" + file;
+}
+
+void ProbePlugin(CPluginCatalog& catalog, const std::string& path, int kind) {
+    if (catalog.paths.size() >= CPluginCatalog::kMaxPlugins) return;
+    CPluginLibrary library;
+    if (!library.Load(path) || !Accepts(library, kind)) return;
+    const std::string name = PluginName(library, kind);
+    for (const std::string& listed : catalog.names)
+        if (SameNameNoCase(listed, name)) return;
+    catalog.paths.push_back(path);
+    catalog.names.push_back(name);
+}
+
+// One colour's player choice in the settings.
+struct ColourChoice {
+    std::int32_t& player;   // 1: a computer plays this colour
+    std::int32_t& connect;  // 1: with the plug-in `name`
+    const QString& name;
+    CPlayer& computer;
+    bool UsesPlugin() const { return player == 1 && connect == 1; }
+};
+
+std::array<ColourChoice, 2> Choices(CSettings& s, CPlayer& black, CPlayer& white) {
+    return {ColourChoice{s.BlackPlayer, s.BlackComConnect, s.BlackComName, black},
+            ColourChoice{s.WhitePlayer, s.WhiteComConnect, s.WhiteComName, white}};
+}
+
+}  // namespace
+
+void ScanPlugins(CPluginCatalog& catalog, const std::vector<std::string>& userDirectories,
+                 const std::string& programDir) {
+    catalog = CPluginCatalog();
+    for (const std::string& directory : userDirectories)
+        if (catalog.directories.size() < CPluginCatalog::kMaxDirectories)
+            catalog.directories.push_back(directory);
+    if (catalog.directories.size() < CPluginCatalog::kMaxDirectories)
+        catalog.directories.push_back(programDir);
+    for (int kind : {PLAYER_ROUTINE, PLAYER_THINKLIB})
+        for (const std::string& directory : catalog.directories)
+            for (const std::string& file : FilesOfKind(directory, kind))
+                ProbePlugin(catalog, JoinPath(directory, file), kind);
+}
+
+void ScanPlugins(CPluginCatalog& catalog, const std::string& programDir) {
+    std::vector<std::string> directories;
+    for (const QString& directory : LoadSearchDirectories())
+        directories.push_back(directory.toStdString());
+    ScanPlugins(catalog, directories, programDir);
+}
+
+void ConnectPlayersAtStartup(CSettings& settings, CPlayer& black, CPlayer& white,
+                             IPlayerMessages& messages) {
+    for (const ColourChoice& choice : Choices(settings, black, white)) {
+        if (!choice.UsesPlugin()) continue;
+        const std::string path = choice.name.toStdString();
+        if (!choice.computer.Connect(path)) {
+            messages.ShowMessage(path + "の接続に失敗しました");
+            choice.connect = 0;
+        }
+    }
+}
+
+void DisconnectPlayersForSettings(CPlayer& black, CPlayer& white, IPlayerMessages& messages) {
+    messages.AppendOutput("対局者設定> 外部リバーシルーチンを切断");
+    black.Disconnect();
+    white.Disconnect();
+}
+
+void ReconnectPlayersAfterSettings(CSettings& settings, CPlayer& black, CPlayer& white,
+                                   IPlayerMessages& messages) {
+    for (const ColourChoice& choice : Choices(settings, black, white)) {
+        if (!choice.UsesPlugin()) continue;
+        const std::string path = choice.name.toStdString();
+        if (choice.computer.Connect(path)) {
+            messages.AppendOutput("対局者設定> " + path + "に接続しました");
+        } else {
+            messages.AppendOutput("対局者設定> " + path + "の接続に失敗しました");
+            messages.ShowMessage(path + "の接続に失敗しました");
+            choice.connect = 0;
+        }
+    }
+}

@@ -1,0 +1,159 @@
+// Host side of the plug-in contracts.
+#include "PluginContract.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "BtlInterface.h"
+#include "Cp932.h"
+#include "RvsInterface.h"
+
+namespace {
+
+constexpr std::size_t kNameBytes = 255;
+constexpr std::size_t kMessageBytes = 255;
+constexpr std::size_t kValueChars = 31;
+
+bool EndsWithNoCase(std::string_view s, std::string_view suffix) {
+    if (s.size() < suffix.size()) return false;
+    s = s.substr(s.size() - suffix.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+        if (c != suffix[i]) return false;
+    }
+    return true;
+}
+
+// At most `limit` bytes, not ending inside a double-byte character.
+std::string_view CutCp932(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return text;
+    std::size_t i = 0;
+    while (i < limit) {
+        const std::size_t n = IsCp932LeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
+        if (i + n > limit) break;
+        i += n;
+    }
+    return text.substr(0, i);
+}
+
+}  // namespace
+
+int KindOf(std::string_view path) {
+    if (EndsWithNoCase(path, ".btl")) return PLAYER_THINKLIB;
+    if (EndsWithNoCase(path, ".rvs")) return PLAYER_ROUTINE;
+    return PLAYER_STANDARD;
+}
+
+bool AcceptsRoutine(const CPluginLibrary& library) {
+    if (!library.Symbol("RvsThink")) return false;
+    const auto version = library.Find<RvsVersionProc>("RvsVersion");
+    if (!version) return false;
+    const int v = version();
+    if (v > 103) return false;
+    return v <= 100 || library.Symbol("RvsInfo") != nullptr;
+}
+
+bool AcceptsThinkLibrary(const CPluginLibrary& library) {
+    if (!library.Symbol("btl_think") || !library.Symbol("btl_about") || !library.Symbol("btl_name"))
+        return false;
+    if (library.Symbol("btl_catchdata")) return false;
+    const auto version = library.Find<BtlVersionProc>("btl_version");
+    return version && version() < 102;
+}
+
+bool Accepts(const CPluginLibrary& library, int kind) {
+    if (kind == PLAYER_ROUTINE) return AcceptsRoutine(library);
+    if (kind == PLAYER_THINKLIB) return AcceptsThinkLibrary(library);
+    return false;
+}
+
+std::string PluginName(const CPluginLibrary& library, int kind) {
+    const char* name = nullptr;
+    if (kind == PLAYER_THINKLIB) {
+        if (const auto proc = library.Find<BtlNameProc>("btl_name")) name = proc();
+    } else {
+        const auto proc = library.Find<RvsInfoProc>("RvsInfo");
+        if (!proc) return "RVS(noname)";
+        name = proc();
+    }
+    std::string_view text = name ? std::string_view(name) : std::string_view();
+    text = CutCp932(text, kNameBytes);
+    if (kind == PLAYER_ROUTINE) text = text.substr(0, FindBarCp932(text));
+    return std::string(text);
+}
+
+std::string MakePositionString(const CBoard& board, int color) {
+    std::string s = "*|----------------------------------------------------------------";
+    if (color == WHITE) s[0] = '0';
+    for (int y = 1; y <= 8; ++y)
+        for (int x = 1; x <= 8; ++x) {
+            const int v = board.Get(x, y);
+            s[2 + (y - 1) * 8 + (x - 1)] = v == BLACK ? '*' : v == WHITE ? '0' : '-';
+        }
+    return s;
+}
+
+std::array<unsigned char, 64> MakeThinkBoard(const CBoard& board) {
+    std::array<unsigned char, 64> bytes{};
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y) {
+            const int v = board.Get(x, y);
+            bytes[(x - 1) * 8 + (y - 1)] = v == BLACK ? 1 : v == WHITE ? 2 : 0;
+        }
+    return bytes;
+}
+
+CRoutineReply DecodeRoutineReply(const char* reply) {
+    CRoutineReply decoded;
+    if (!reply) {
+        decoded.tail = "ERROR(null pointer returned)";
+        return decoded;
+    }
+    // Look at no byte past the terminating NUL.
+    if (!reply[0] || !reply[1] || !reply[2]) return decoded;
+    char column = reply[0];
+    if (column >= 'A' && column <= 'Z') column = static_cast<char>(column + 32);
+    decoded.x = column - 'a' + 1;
+    decoded.y = reply[1] - '0';
+    decoded.tail = reply + 3;
+    return decoded;
+}
+
+std::string NormaliseReplyTail(std::string_view tail) {
+    const std::size_t bar = FindBarCp932(tail);
+    std::string out = Cp932ToUtf8(CutCp932(tail.substr(0, bar), kMessageBytes));
+    if (bar != std::string_view::npos) {
+        out += '|';
+        out += Cp932ToUtf8(tail.substr(bar + 1, kValueChars));
+    }
+    return out;
+}
+
+CReplyParts SplitReply(std::string_view tail) {
+    CReplyParts parts;
+    const std::size_t bar = tail.find('|');
+    parts.message = std::string(tail.substr(0, bar));
+    if (bar == std::string_view::npos) return parts;
+    std::string_view value = tail.substr(bar + 1);
+    while (!value.empty() && (value[0] == ' ' || (value[0] >= '\t' && value[0] <= '\r')))
+        value.remove_prefix(1);
+    if (!value.empty() && value[0] == '+') {
+        value.remove_prefix(1);
+        if (!value.empty() && value[0] == '-') return parts;
+    }
+    double number = 0;
+    const auto result = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too large for a double: the C library answers HUGE_VAL, with its sign.
+        number = value[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+    } else if (result.ec != std::errc()) {
+        return parts;
+    }
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (number > kMax) parts.value = std::numeric_limits<float>::infinity();
+    else if (number < -kMax) parts.value = -std::numeric_limits<float>::infinity();
+    else parts.value = static_cast<float>(number);
+    return parts;
+}
