@@ -1,0 +1,145 @@
+// orvalis-think: loads a reversi routine (.rvs) or think library (.btl) the way the program
+// does, says whether it is accepted, and asks it for a move on a given position.
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "CGameRecord.h"
+#include "COpeningTree.h"
+#include "CPlayer.h"
+#include "MoveListText.h"
+#include "PluginContract.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: orvalis-think PLUGIN [--moves LIST | --board SQUARES --side black|white]\n"
+    "                            [--book FILE.jsk]\n"
+    "  PLUGIN   a .rvs or .btl file, or \"standard\" for the built-in standard routine\n"
+    "  --moves  the position after a move list from the start, e.g. f5d6c3 (default: none)\n"
+    "  --board  64 squares a1..h1, a2..h8: * x X b B black, 0 o O w W white, - . empty\n"
+    "  --side   who is to move on --board (default black)\n"
+    "  --book   the host's opening book, for routines that ask for it\n"
+    "exit status: 0 a move was answered, 1 usage, 2 not accepted or not connected,\n"
+    "             3 no legal move for the side to move, 4 the answer is not a legal move\n";
+
+int Usage(const char* problem) {
+    if (problem) std::fprintf(stderr, "orvalis-think: %s\n", problem);
+    std::fputs(kUsage, stderr);
+    return 1;
+}
+
+bool ReadBoard(const std::string& squares, CBoard& board) {
+    if (squares.size() != 64) return false;
+    board.cells.fill(EMPTY);
+    for (int i = 0; i < 64; ++i) {
+        const char c = squares[i];
+        int v;
+        if (std::strchr("*xXbB", c)) v = BLACK;
+        else if (std::strchr("0oOwW", c)) v = WHITE;
+        else if (c == '-' || c == '.') v = EMPTY;
+        else return false;
+        board.Set(i % 8 + 1, i / 8 + 1, v);
+    }
+    return true;
+}
+
+void PrintBoard(const CBoard& board) {
+    std::printf("  a b c d e f g h\n");
+    for (int y = 1; y <= 8; ++y) {
+        std::printf("%d", y);
+        for (int x = 1; x <= 8; ++x) {
+            const int v = board.Get(x, y);
+            std::printf(" %c", v == BLACK ? '*' : v == WHITE ? 'O' : '.');
+        }
+        std::printf("\n");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);  // plug-ins may keep settings through Qt
+    if (argc < 2) return Usage(nullptr);
+    const std::string plugin = argv[1];
+    std::string moves, squares, side = "black", bookFile;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) return Usage(("missing value after " + arg).c_str());
+        const std::string value = argv[++i];
+        if (arg == "--moves") moves = value;
+        else if (arg == "--board") squares = value;
+        else if (arg == "--side") side = value;
+        else if (arg == "--book") bookFile = value;
+        else return Usage(("unknown option " + arg).c_str());
+    }
+    if (side != "black" && side != "white") return Usage("--side is black or white");
+
+    CGameRecord record;
+    int color = BLACK;
+    if (!squares.empty()) {
+        CBoard board;
+        if (!ReadBoard(squares, board)) return Usage("--board needs 64 squares");
+        record.SetStart(board);
+        color = side == "white" ? WHITE : BLACK;
+    } else {
+        if (!ReadMoveListText(record, moves)) return Usage("--moves is not a legal move list");
+        color = SideToMove(record, BLACK);
+    }
+
+    COpeningTree book;
+    book.Create();
+    book.Seed(static_cast<unsigned>(std::time(nullptr)));
+    if (!bookFile.empty()) {
+        int line = 0;
+        if (!book.LoadFile(bookFile, line)) {
+            std::fprintf(stderr, "orvalis-think: %s: %s\n", bookFile.c_str(),
+                         line ? ("invalid line " + std::to_string(line)).c_str() : "cannot be read");
+            return 1;
+        }
+    }
+
+    CPlayer player(nullptr, &book);
+    std::printf("file:     %s\n", plugin.c_str());
+    if (plugin != "standard") {
+        const int kind = KindOf(plugin);
+        std::printf("kind:     %s\n", kind == PLAYER_ROUTINE    ? "reversi routine (.rvs)"
+                                      : kind == PLAYER_THINKLIB ? "think library (.btl)"
+                                                                : "none (not .rvs or .btl)");
+        CPluginLibrary library;
+        const bool loaded = kind != PLAYER_STANDARD && library.Load(plugin);
+        const bool accepted = loaded && Accepts(library, kind);
+        std::printf("accepted: %s\n", accepted ? "yes" : loaded ? "no" : "no (cannot be loaded)");
+        if (!accepted) return 2;
+        library.Unload();
+        if (!player.Connect(plugin)) {
+            std::printf("connect:  refused by its initialisation\n");
+            return 2;
+        }
+        std::printf("name:     %s\n", player.Name().c_str());
+    } else {
+        std::printf("name:     standard routine\n");
+    }
+
+    PrintBoard(record.Live());
+    std::printf("to move:  %s\n", color == BLACK ? "black" : "white");
+    if (!record.HasMove(color)) {
+        std::printf("no legal move for the side to move\n");
+        return 3;
+    }
+    player.m_color = color;
+    int x = -1, y = -1;
+    const std::string reply = player.Think(record, x, y);
+    const CReplyParts parts = SplitReply(reply);
+    const bool legal = x >= 1 && x <= 8 && y >= 1 && y <= 8 && record.CanPut(x, y, color);
+    if (legal)
+        std::printf("move:     %s\n", SquareText(x, y).c_str());
+    else
+        std::printf("move:     [%d, %d] (not a legal move)\n", x, y);
+    std::printf("reply:    %s\n", reply.c_str());
+    std::printf("message:  %s\n", parts.message.c_str());
+    std::printf("value:    %f\n", static_cast<double>(parts.value));
+    return legal ? 0 : 4;
+}
