@@ -1,0 +1,393 @@
+// CGameController: turn sequencing, computer moves, the end of a game, human input and the
+// move clocks.
+#include "CGameController.h"
+
+#include <cstdio>
+#include <ctime>
+#include <thread>
+
+#include "CPluginCatalog.h"
+#include "GameScore.h"
+
+namespace {
+
+const char* ColorName(int color) { return color == BLACK ? "黒" : "白"; }
+
+std::string Printf(const char* format, int a, int b = 0) {
+    char text[256];
+    std::snprintf(text, sizeof text, format, a, b);
+    return text;
+}
+
+}  // namespace
+
+CGameController::CGameController(IUiPort& port, CSettings& settings, std::unique_ptr<CBoard> live)
+    : m_pRecord(std::make_unique<CGameRecord>(std::move(live))),
+      m_port(port),
+      m_settings(settings) {
+    m_book.Create();
+    m_book.Seed(static_cast<unsigned>(std::time(nullptr)));
+}
+
+CGameController::~CGameController() {
+    Shutdown();
+    m_book.Release();
+}
+
+void CGameController::Initialise() {
+    m_pRecord->SetStandardStart();
+    ResetGame();
+    m_pBlackPlayer = std::make_unique<CPlayer>(m_port.Window(), &m_book, &m_port);
+    m_pWhitePlayer = std::make_unique<CPlayer>(m_port.Window(), &m_book, &m_port);
+    ConnectPlayersAtStartup(m_settings, *m_pBlackPlayer, *m_pWhitePlayer, m_port);
+    LoadBook();
+}
+
+void CGameController::Shutdown() {
+    if (m_pBlackPlayer) m_pBlackPlayer->Disconnect();
+    if (m_pWhitePlayer) m_pWhitePlayer->Disconnect();
+}
+
+void CGameController::ResetGame() {
+    m_turn = BLACK;
+    m_playing = 0;
+    m_evalValue = 0;
+    m_blackTime = m_whiteTime = 0;
+}
+
+void CGameController::LoadBook() {
+    const std::string path = m_settings.JosekiFileName.toStdString();
+    if (path.empty()) return;
+    int line = 0;
+    if (m_book.LoadFile(path, line)) return;
+    if (line != 0)
+        m_port.Ask(Printf("不正な定石です\n\nError Line: %d", line), UiButtons::Ok, UiIcon::Error);
+    else
+        m_port.Ask("定石ファイルが見つかりません", UiButtons::Ok, UiIcon::Error);
+}
+
+bool CGameController::IsComputer(int color) const {
+    return color == BLACK ? m_settings.BlackPlayer == 1 : m_settings.WhitePlayer == 1;
+}
+
+void CGameController::AddTime(int color, double seconds) {
+    (color == BLACK ? m_blackTime : m_whiteTime) += seconds;
+}
+
+void CGameController::PlayMove(int x, int y, int color) {
+    m_pRecord->Play(x, y, color);
+    // The keyboard cursor follows every disc that is placed.
+    m_keyX = x;
+    m_keyY = y;
+}
+
+void CGameController::AnnouncePass(int color) {
+    if (!m_settings.AutoPass)
+        m_port.Ask(std::string(ColorName(color)) + "はパスです", UiButtons::Ok, UiIcon::None);
+}
+
+int CGameController::SingleMove(int color, int& x, int& y) const {
+    int count = 0;
+    for (int cx = 1; cx <= 8; ++cx)
+        for (int cy = 1; cy <= 8; ++cy)
+            if (m_pRecord->CanPut(cx, cy, color)) {
+                if (++count == 1) {
+                    x = cx;
+                    y = cy;
+                }
+            }
+    return count;
+}
+
+void CGameController::StartGame() {
+    if (m_pRecord->IsGameOver()) {
+        GameEnd();
+        return;
+    }
+    if (m_settings.StartWarn && m_settings.BlackPlayer == 1 && m_settings.WhitePlayer == 1) {
+        const UiAnswer answer = m_port.Ask(
+            "コンピュータ同士の対局です\n観戦しますか？\n\n中断するには [ESC] を押してください",
+            UiButtons::YesNo, UiIcon::Question);
+        if (answer != UiAnswer::Yes) return;
+    }
+    m_playing = 1;
+    UpdateTurn();
+    if (IsComputer(m_turn)) ComputerMove(m_turn);
+}
+
+std::string CGameController::Think(CPlayer& player, int& x, int& y) {
+    if (!m_settings.MultiThread) {
+        m_port.SetWaitCursor(true);
+        std::string reply = player.Think(*m_pRecord, x, y);
+        return reply;
+    }
+    // The worker only reads the record; the UI thread meanwhile paints and runs the timer.
+    std::atomic<bool> finished{false};
+    std::string reply;
+    int tx = -1, ty = -1;
+    std::thread worker([&] {
+        reply = player.Think(*m_pRecord, tx, ty);
+        finished = true;
+        m_port.WakeWaiter();
+    });
+    m_port.WaitForWorker(finished);
+    worker.join();
+    x = tx;
+    y = ty;
+    return reply;
+}
+
+// Each computer move is followed by the next one in this loop rather than by a nested call;
+// what the user sees is the same.
+void CGameController::ComputerMove(int color) {
+    for (;;) {
+        if (!m_playing) return;
+        m_turn = color;
+        CPlayer& player = Player(color);
+        player.m_color = color;
+
+        m_port.PumpEvents(UiPump::PaintTimerKeys);
+        m_port.RunIdle();
+        if (!m_playing) return;
+
+        m_port.SetStatusText(player.Name() + " が思考中です");
+        m_port.SetBusyIcon(true);
+        const std::string caption = m_port.SwapCaption("少しお待ちください...");
+        m_thinking = 1;
+        m_clock.StartClock();
+
+        int x = -1, y = -1;
+        const std::string reply = Think(player, x, y);
+
+        const int delay = static_cast<int>(m_settings.ThinkDelay - 1000 * m_clock.ElapsedSeconds());
+        if (delay > 0) m_port.Sleep(delay);
+        if (!m_settings.MultiThread) m_port.SetWaitCursor(false);
+        m_thinking = 0;
+        const double seconds = m_clock.ElapsedSeconds();
+        AddTime(m_turn, seconds);
+        m_port.ComputerMoveTimed(color, seconds);
+        m_port.SetBusyIcon(false);
+        m_port.SwapCaption(caption);
+
+        m_port.AppendOutput(std::string(color == BLACK ? "COM(黒)> " : "COM(白)> ") +
+                            SquareText(x, y) + " = " + reply);
+        const CReplyParts parts = SplitReply(reply);
+        m_port.SetStatusText(parts.message);
+        m_evalValue = parts.value;
+        m_port.RefreshCursor();
+
+        const bool onBoard = x >= 1 && x <= 8 && y >= 1 && y <= 8;
+        if (!onBoard || !m_pRecord->CanPut(x, y, color)) {
+            m_port.Ask(Printf("コンピュータが不正な位置に置こうとしました\n外部リバーシルーチンのエラーです"
+                              "\n\n[%d, %d] - 外部リバーシルーチンの指定した位置\n",
+                              x, y),
+                       UiButtons::Ok, UiIcon::Error);
+            m_playing = 0;
+            return;
+        }
+        PlayMove(x, y, color);
+        if (m_pRecord->IsGameOver()) {
+            GameEnd();
+            return;
+        }
+        int next = Opponent(color);
+        if (!m_pRecord->HasMove(next)) {
+            // The opponent passes and the same computer moves again.
+            AnnouncePass(next);
+            m_turn = color;
+            continue;
+        }
+        int fx = 0, fy = 0;
+        if (m_settings.AutoPut && SingleMove(next, fx, fy) == 1) {
+            m_port.AppendOutput(std::string(next == BLACK ? "指定打ち(黒)> " : "指定打ち(白)> ") +
+                                SquareText(fx, fy));
+            PlayMove(fx, fy, next);
+            if (m_pRecord->IsGameOver()) {
+                GameEnd();
+                return;
+            }
+            if (m_pRecord->HasMove(color))
+                next = color;
+            else
+                AnnouncePass(color);
+        }
+        m_turn = next;
+        if (!IsComputer(next)) return;
+        color = next;
+    }
+}
+
+void CGameController::GameEnd() {
+    const int b = m_pRecord->Count(BLACK);
+    const int w = m_pRecord->Count(WHITE);
+    if (m_settings.FinishSound && !m_settings.FinishSoundFile.isEmpty())
+        m_port.PlaySoundFile(m_settings.FinishSoundFile.toStdString());
+    else
+        m_port.Beep();
+    const CGameScore score = ScoreGame(b, w, m_settings.Rule);
+    m_port.RunIdle();
+    if (m_port.GameEndDialog(score.caption, score.text)) {
+        Execute(CommandId::NewGame);
+    } else {
+        m_playing = 0;
+    }
+}
+
+bool CGameController::HitTest(int px, int py, int& x, int& y) const {
+    const int s = m_port.SquareSize();
+    if (s <= 0 || px <= m_margin || py <= m_margin) return false;
+    x = (px - m_margin) / s + 1;
+    y = (py - m_margin) / s + 1;
+    return x >= 1 && x <= 8 && y >= 1 && y <= 8;
+}
+
+void CGameController::OnLeftButtonDown(int px, int py, bool ctrl, bool shift) {
+    if (m_hintShown) return;
+    int x = 0, y = 0;
+    const bool onBoard = HitTest(px, py, x, y);
+    if (m_setupMode) {
+        if (m_paintMode == 0 && onBoard) {
+            CBoard& live = m_pRecord->Live();
+            if (ctrl) {
+                live.Set(x, y, EMPTY);
+                m_paintMode = 3;
+            } else if (shift) {
+                live.Set(x, y, BLACK);
+                m_paintMode = 1;
+            } else {
+                live.Set(x, y, live.Get(x, y) == BLACK ? EMPTY : BLACK);
+            }
+            m_port.Redraw();
+        }
+        return;
+    }
+    if (!m_playing) {
+        m_port.BringToForeground();
+        return;
+    }
+    if (!onBoard) return;
+    if (m_pRecord->CanPut(x, y, m_turn)) {
+        m_port.AppendOutput(std::string(m_turn == BLACK ? "USER(黒)> " : "USER(白)> ") +
+                            SquareText(x, y));
+        PlayMove(x, y, m_turn);
+        m_turn = Opponent(m_turn);
+    }
+    if (m_pRecord->IsGameOver()) {
+        GameEnd();
+        return;
+    }
+    if (m_pRecord->HasMove(m_turn)) {
+        if (IsComputer(m_turn)) ComputerMove(m_turn);
+        return;
+    }
+    // A human never passes by hand: the pass is announced after the move that causes it.
+    AnnouncePass(m_turn);
+    m_turn = Opponent(m_turn);
+}
+
+void CGameController::OnLeftButtonUp() { m_paintMode = 0; }
+
+void CGameController::OnRightButtonDown(int px, int py, bool ctrl, bool shift) {
+    int x = 0, y = 0;
+    const bool onBoard = HitTest(px, py, x, y);
+    if (m_setupMode) {
+        if (m_paintMode == 0 && onBoard) {
+            CBoard& live = m_pRecord->Live();
+            if (ctrl) {
+                live.Set(x, y, EMPTY);
+                m_paintMode = 3;
+            } else if (shift) {
+                live.Set(x, y, WHITE);
+                m_paintMode = 2;
+            } else {
+                live.Set(x, y, live.Get(x, y) == WHITE ? EMPTY : WHITE);
+            }
+            m_port.Redraw();
+        }
+        return;
+    }
+    if (!m_playing) {
+        m_port.BringToForeground();
+        m_port.ShowContextMenu(px, py);
+        return;
+    }
+    if (m_pRecord->HasMove(m_turn)) {
+        m_hintShown = 1;
+        m_port.DrawHints(m_turn);
+    }
+}
+
+void CGameController::OnRightButtonUp() {
+    m_paintMode = 0;
+    if (m_hintShown) {
+        m_port.Redraw();
+        m_hintShown = 0;
+    }
+}
+
+void CGameController::OnMouseMove(int px, int py) {
+    if (m_paintMode == 0) return;
+    int x = 0, y = 0;
+    if (!HitTest(px, py, x, y)) return;
+    m_pRecord->Live().Set(x, y, m_paintMode == 1 ? BLACK : m_paintMode == 2 ? WHITE : EMPTY);
+    m_port.Redraw();
+}
+
+void CGameController::OnKeyDown(BoardKey key) {
+    if (!m_playing) return;
+    if (key == BoardKey::Escape) {
+        m_playing = 0;
+        return;
+    }
+    if (!m_settings.KeyCursor || IsComputer(m_turn)) return;
+    const int s = m_port.SquareSize();
+    switch (key) {
+        case BoardKey::Tab:
+            OnRightButtonDown(0, 0, false, false);
+            return;
+        case BoardKey::Enter:
+            OnLeftButtonDown(s * (m_keyX - 1) + m_margin + 1, s * (m_keyY - 1) + m_margin + 1,
+                             false, false);
+            return;
+        case BoardKey::Left:
+            m_keyX = m_keyX == 1 ? 8 : m_keyX - 1;
+            break;
+        case BoardKey::Right:
+            m_keyX = m_keyX == 8 ? 1 : m_keyX + 1;
+            break;
+        case BoardKey::Up:
+            m_keyY = m_keyY == 1 ? 8 : m_keyY - 1;
+            break;
+        case BoardKey::Down:
+            m_keyY = m_keyY == 8 ? 1 : m_keyY + 1;
+            break;
+        default:
+            return;
+    }
+    m_port.Redraw();
+}
+
+void CGameController::OnKeyUp(BoardKey key) {
+    if (key == BoardKey::Tab && m_settings.KeyCursor) OnRightButtonUp();
+}
+
+void CGameController::OnTimer() {
+    if (!m_playing) {
+        m_humanClock = false;
+        return;
+    }
+    if (!IsComputer(m_turn)) {
+        if (!m_humanClock) {
+            m_clock.StartClock();
+            m_humanClock = true;
+        }
+        AddTime(m_turn, m_clock.ElapsedSeconds());
+        m_clock.StartClock();
+        return;
+    }
+    m_humanClock = false;
+    if (m_thinking) {
+        AddTime(m_turn, m_clock.ElapsedSeconds());
+        m_clock.StartClock();
+    }
+}

@@ -1,0 +1,91 @@
+// IUiPort: everything the game controller needs of the screen, the keyboard, the clock and the
+// desktop. The desktop program implements it with Qt; tests and command-line tools with fakes.
+// All calls come from the user-interface thread except WakeWaiter.
+#pragma once
+
+#include <atomic>
+#include <string>
+
+#include "IPlayerMessages.h"
+#include "PluginExport.h"
+
+enum class UiButtons { Ok, YesNo, YesNoCancel };
+enum class UiIcon { None, Information, Question, Warning, Error };
+enum class UiAnswer { Ok, Yes, No, Cancel };
+
+// Which events a pump dispatches; every other pending event is discarded.
+enum class UiPump {
+    PaintTimerKeys,  // before a computer move: paint, timer and key-down events
+    PaintTimer,      // while a computer thinks on a worker thread
+    PaintOnly,       // during record playback
+};
+
+// What putting text on the clipboard did.
+enum class ClipboardResult { Ok, NoMemory, CannotLock, CannotOpen, CannotEmpty, CannotSet };
+
+class IUiPort : public IPlayerMessages {
+public:
+    // A modal message box with the program's caption ("Orvalis Version 1.32").
+    virtual UiAnswer Ask(const std::string& text, UiButtons buttons, UiIcon icon) = 0;
+
+    // First status pane: the text, and the busy icon (thinking) or the idle icon.
+    virtual void SetStatusText(const std::string& text) = 0;
+    virtual void SetBusyIcon(bool busy) = 0;
+    // Replaces the main window's caption and returns the one it had.
+    virtual std::string SwapCaption(const std::string& caption) = 0;
+    // Full redraw of the board.
+    virtual void Redraw() = 0;
+    // The hint display: the legal squares of `color` and the last move, until RedrawBoard.
+    virtual void DrawHints(int color) = 0;
+    // The board-setup toolbar.
+    virtual void ShowSetupToolbar(bool shown) = 0;
+    virtual void SetWaitCursor(bool wait) = 0;
+    // Sets the mouse cursor where it is, so that its shape follows the game state.
+    virtual void RefreshCursor() = 0;
+    virtual void BringToForeground() = 0;
+    // The board window's context menu at a client point.
+    virtual void ShowContextMenu(int px, int py) = 0;
+    // Edge of one board square in pixels.
+    virtual int SquareSize() const = 0;
+
+    // Dispatches pending events of the given kinds, discarding the others.
+    virtual void PumpEvents(UiPump pump) = 0;
+    // Refreshes command states and the status panes until there is nothing left to do.
+    virtual void RunIdle() = 0;
+    // Blocks until `finished` is true, keeping the window painted and the timer running
+    // (PaintTimer) but taking no input. Woken by WakeWaiter.
+    virtual void WaitForWorker(const std::atomic<bool>& finished) = 0;
+    // Called by the worker thread once it has set its finished flag. Thread-safe.
+    virtual void WakeWaiter() = 0;
+    // Whether Escape is held down right now (asked of the keyboard, not of events).
+    virtual bool IsEscapeHeld() = 0;
+    virtual void Sleep(int milliseconds) = 0;
+
+    virtual void Beep() = 0;
+    // Plays a wave file without waiting for it.
+    virtual void PlaySoundFile(const std::string& path) = 0;
+
+    virtual ClipboardResult SetClipboardText(const std::string& text) = 0;
+    // false when the clipboard cannot be opened; `text` empty when it holds no text.
+    virtual bool GetClipboardText(std::string& text, bool& hasText) = 0;
+    virtual bool ClipboardHasText() = 0;
+
+    // File dialogs for "*.kif"; false on cancel.
+    virtual bool AskSavePath(const std::string& proposedName, std::string& path) = 0;
+    virtual bool AskOpenPath(std::string& path) = 0;
+
+    // The result dialog; true when the user asks for a new game.
+    virtual bool GameEndDialog(const std::string& caption, const std::string& text) = 0;
+    // The playback dialog on the start choice (0 first move, 1 current position) and the
+    // interval; false on cancel.
+    virtual bool PlayRecordDialog(int& startChoice, int& interval) = 0;
+    // The player dialog on copies of the six player settings; false on cancel.
+    virtual bool PlayerSettingsDialog(int& blackPlayer, int& whitePlayer, int& blackConnect,
+                                      int& whiteConnect, std::string& blackName,
+                                      std::string& whiteName) = 0;
+
+    // Owner of the plug-ins' windows (null when there is none).
+    virtual OrvalisWindow Window() = 0;
+    // A computer move finished after `seconds` of thinking (for tools that time players).
+    virtual void ComputerMoveTimed(int /*color*/, double /*seconds*/) {}
+};

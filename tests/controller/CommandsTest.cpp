@@ -1,0 +1,258 @@
+// Record commands: navigation, back to the previous own move, reset, first colour, board-setup
+// mode with its edits and transforms, enabling and check rules.
+#include <gtest/gtest.h>
+
+#include "BoardTransforms.h"
+#include "ControllerTestSupport.h"
+
+namespace {
+
+TEST_F(ControllerTest, NavigationStopsAGameAndDerivesTheTurn) {
+    m_settings.WhitePlayer = 0;  // two humans: nothing moves by itself
+    Load("f5d6c3d3c4");
+    C().StartGame();
+    ASSERT_EQ(C().m_playing, 1);
+    struct Step {
+        CommandId id;
+        int current;
+        int turn;
+    };
+    const Step steps[] = {
+        {CommandId::Back, 4, BLACK}, {CommandId::First, 0, BLACK}, {CommandId::Forward, 1, WHITE},
+        {CommandId::Last, 5, WHITE},
+    };
+    for (const Step& s : steps) {
+        C().Execute(s.id);
+        EXPECT_EQ(R().Current(), s.current);
+        EXPECT_EQ(C().m_turn, s.turn);
+        EXPECT_EQ(C().m_playing, 0);
+    }
+    EXPECT_FALSE(C().IsEnabled(CommandId::Forward));
+    EXPECT_FALSE(C().IsEnabled(CommandId::Last));
+    EXPECT_TRUE(C().IsEnabled(CommandId::Back));
+    C().Execute(CommandId::First);
+    EXPECT_FALSE(C().IsEnabled(CommandId::First));
+    EXPECT_FALSE(C().IsEnabled(CommandId::Undo));
+    C().Execute(CommandId::Back);  // at the start: nothing happens
+    EXPECT_EQ(R().Current(), 0);
+}
+
+TEST_F(ControllerTest, BackToThePreviousOwnMove) {
+    C().StartGame();
+    Click(6, 5);  // f5, white answers d6
+    Click(3, 3);  // c3, white answers
+    ASSERT_EQ(R().Length(), 4);
+    ASSERT_EQ(C().m_turn, BLACK);
+    C().Execute(CommandId::Undo);
+    EXPECT_EQ(R().Current(), 2);  // white's reply and black's c3 taken back
+    EXPECT_EQ(C().m_turn, BLACK);
+    EXPECT_EQ(C().m_playing, 1);  // the game goes on
+    EXPECT_EQ(R().Length(), 4);   // and the moves can still be stepped forward
+}
+
+TEST_F(ControllerTest, BackToThePreviousOwnMoveAfterAPass) {
+    // After black's f7 white cannot move, so black is to move again: only f7 is taken back.
+    const char* prefix =
+        "d3c5b6e3f4b5c6a7a4c7f5c3f2a5b2g1d7d6b8g6b4c8d2a3h7g5h6e1d1c2b3c4d8g4g3h5e6b1e2h4f3h8"
+        "b7e7a8g2e8c1h3g7a1f6g8f8h1a2f1h2";
+    Load((std::string(prefix) + "f7").c_str());
+    const int length = R().Length();
+    ASSERT_EQ(R().Move(length - 1).color, BLACK);
+    ASSERT_EQ(R().HasMove(WHITE), 0);
+    ASSERT_EQ(SideToMove(R(), BLACK), BLACK);
+    C().Execute(CommandId::Undo);
+    EXPECT_EQ(R().Current(), length - 1);
+    EXPECT_EQ(C().m_turn, BLACK);
+}
+
+TEST_F(ControllerTest, BoardResetAndNewGame) {
+    Load("f5d6c3");
+    C().m_firstColor = WHITE;
+    C().Execute(CommandId::BoardReset);
+    EXPECT_EQ(R().Length(), 0);
+    EXPECT_EQ(R().IsStandardStart(), 1);
+    EXPECT_EQ(C().m_playing, 0);
+    EXPECT_EQ(C().m_firstColor, WHITE);  // not part of the game's reset
+    Load("f5d6c3");
+    C().Execute(CommandId::NewGame);
+    EXPECT_EQ(R().Length(), 0);
+    EXPECT_EQ(C().m_playing, 1);
+}
+
+TEST_F(ControllerTest, SetupModeClicksAndDrags) {
+    C().Execute(CommandId::SetupMode);
+    EXPECT_TRUE(C().IsChecked(CommandId::SetupMode));
+    EXPECT_EQ(m_port.log.back(), "setupbar:on");
+    // Three left clicks on an empty square: black, empty, black.
+    const int expectedLeft[] = {BLACK, EMPTY, BLACK};
+    for (int v : expectedLeft) {
+        Click(1, 1);
+        EXPECT_EQ(R().Get(1, 1), v);
+    }
+    // Right clicks on a black square: white, empty, white.
+    const int expectedRight[] = {WHITE, EMPTY, WHITE};
+    for (int v : expectedRight) {
+        RightClick(1, 1);
+        EXPECT_EQ(R().Get(1, 1), v);
+    }
+    // Shift + left drag paints black across row 8; releasing stops painting.
+    C().OnLeftButtonDown(Px(1), Px(8), false, true);
+    for (int x = 2; x <= 8; ++x) C().OnMouseMove(Px(x), Px(8));
+    C().OnLeftButtonUp();
+    C().OnMouseMove(Px(1), Px(7));
+    for (int x = 1; x <= 8; ++x) EXPECT_EQ(R().Get(x, 8), BLACK);
+    EXPECT_EQ(R().Get(1, 7), EMPTY);
+    // Ctrl + right drag erases; Shift + right paints white.
+    C().OnRightButtonDown(Px(1), Px(8), true, false);
+    C().OnMouseMove(Px(2), Px(8));
+    C().OnRightButtonUp();
+    EXPECT_EQ(R().Get(1, 8), EMPTY);
+    EXPECT_EQ(R().Get(2, 8), EMPTY);
+    EXPECT_EQ(R().Get(3, 8), BLACK);
+    C().OnRightButtonDown(Px(3), Px(8), false, true);
+    C().OnRightButtonUp();
+    EXPECT_EQ(R().Get(3, 8), WHITE);
+}
+
+TEST_F(ControllerTest, LeavingSetupModeAsksOnlyAfterAChange) {
+    Load("f5d6");
+    C().Execute(CommandId::SetupMode);
+    C().Execute(CommandId::SetupMode);
+    EXPECT_TRUE(m_port.asked.empty());
+    EXPECT_EQ(R().Length(), 2);
+
+    const std::string question = "ボードの設定を有効にしますか？";
+    const CBoard before(R().Live());
+    C().Execute(CommandId::SetupMode);
+    Click(1, 1);
+    m_port.answers = {UiAnswer::Cancel};
+    C().Execute(CommandId::SetupMode);
+    EXPECT_EQ(C().m_setupMode, 1);
+    m_port.answers = {UiAnswer::No};
+    C().Execute(CommandId::SetupMode);
+    EXPECT_EQ(C().m_setupMode, 0);
+    EXPECT_TRUE(R().Live().Equals(before));
+    EXPECT_EQ(R().Length(), 2);
+    EXPECT_EQ(m_port.log.back(), "setupbar:off");
+
+    C().Execute(CommandId::SetupMode);
+    Click(1, 1);
+    m_port.answers = {UiAnswer::Yes};
+    C().Execute(CommandId::SetupMode);
+    EXPECT_EQ(m_port.Asked(question), 3);
+    EXPECT_EQ(R().Length(), 0);
+    EXPECT_EQ(R().IsStandardStart(), 0);
+    EXPECT_EQ(R().Start().Get(1, 1), BLACK);
+    EXPECT_EQ(C().m_turn, BLACK);
+}
+
+TEST_F(ControllerTest, TransformsWorkOnlyInSetupMode) {
+    const CBoard start(R().Live());
+    C().Execute(CommandId::SwapColors);
+    EXPECT_TRUE(R().Live().Equals(start));
+    EXPECT_FALSE(C().IsEnabled(CommandId::RotateLeft));
+    C().Execute(CommandId::SetupMode);
+    EXPECT_TRUE(C().IsEnabled(CommandId::RotateLeft));
+    Click(1, 1);
+    C().Execute(CommandId::RotateRight);
+    EXPECT_EQ(R().Get(8, 1), BLACK);
+    C().Execute(CommandId::RotateLeft);
+    EXPECT_EQ(R().Get(1, 1), BLACK);
+    C().Execute(CommandId::FlipTopBottom);
+    EXPECT_EQ(R().Get(1, 8), BLACK);
+    C().Execute(CommandId::FlipLeftRight);
+    EXPECT_EQ(R().Get(8, 8), BLACK);
+    C().Execute(CommandId::SwapColors);
+    EXPECT_EQ(R().Get(8, 8), WHITE);
+    C().Execute(CommandId::RemoveAll);
+    EXPECT_EQ(R().Count(EMPTY), 64);
+}
+
+TEST_F(ControllerTest, SetupModeDisablesTheGameCommands) {
+    Load("f5d6");
+    C().Execute(CommandId::SetupMode);
+    const CommandId disabled[] = {CommandId::First,     CommandId::Back,   CommandId::Undo,
+                                  CommandId::BoardReset, CommandId::NewGame, CommandId::Start,
+                                  CommandId::Open,      CommandId::Save,   CommandId::Copy,
+                                  CommandId::Paste,     CommandId::PlayRecord};
+    m_port.clipboardHasText = true;
+    for (CommandId id : disabled) EXPECT_FALSE(C().IsEnabled(id)) << static_cast<int>(id);
+    EXPECT_TRUE(C().IsEnabled(CommandId::SetupMode));
+}
+
+TEST_F(ControllerTest, FirstColourFromASetUpPosition) {
+    // Standard start, not in setup: only "black first" carries the mark, neither is enabled.
+    EXPECT_TRUE(C().IsChecked(CommandId::BlackFirst));
+    EXPECT_FALSE(C().IsChecked(CommandId::WhiteFirst));
+    EXPECT_FALSE(C().IsEnabled(CommandId::WhiteFirst));
+    C().Execute(CommandId::SetupMode);
+    EXPECT_TRUE(C().IsEnabled(CommandId::WhiteFirst));
+    C().Execute(CommandId::WhiteFirst);
+    EXPECT_TRUE(C().IsChecked(CommandId::WhiteFirst));
+    EXPECT_FALSE(C().IsChecked(CommandId::BlackFirst));
+    Click(1, 1);  // any change: a set-up start
+    m_port.answers = {UiAnswer::Yes};
+    C().Execute(CommandId::SetupMode);
+    EXPECT_TRUE(C().IsEnabled(CommandId::BlackFirst));
+    EXPECT_TRUE(C().IsChecked(CommandId::WhiteFirst));
+    C().StartGame();  // white moves first from the set-up start
+    ASSERT_GE(R().Length(), 1);
+    EXPECT_EQ(R().Move(0).color, WHITE);
+    EXPECT_FALSE(C().IsEnabled(CommandId::WhiteFirst));  // a game is running
+}
+
+TEST_F(ControllerTest, HintsAndTheContextMenu) {
+    RightClick(4, 4);
+    EXPECT_EQ(m_port.log.back(), "contextmenu");
+    C().StartGame();
+    C().OnRightButtonDown(Px(1), Px(1), false, false);
+    EXPECT_EQ(C().m_hintShown, 1);
+    EXPECT_EQ(m_port.log.back(), "hints:0");
+    Click(6, 5);  // ignored while the hints are up
+    EXPECT_EQ(R().Length(), 0);
+    C().OnRightButtonUp();
+    EXPECT_EQ(C().m_hintShown, 0);
+}
+
+TEST_F(ControllerTest, KeyboardCursor) {
+    m_settings.KeyCursor = 1;
+    C().StartGame();
+    C().OnKeyDown(BoardKey::Left);
+    EXPECT_EQ(C().m_keyX, 8);
+    C().OnKeyDown(BoardKey::Up);
+    EXPECT_EQ(C().m_keyY, 8);
+    C().OnKeyDown(BoardKey::Right);
+    C().OnKeyDown(BoardKey::Down);
+    EXPECT_EQ(C().m_keyX, 1);
+    EXPECT_EQ(C().m_keyY, 1);
+    // To f5 and Enter: black plays there, white answers, the cursor is on white's disc.
+    for (int i = 0; i < 5; ++i) C().OnKeyDown(BoardKey::Right);
+    for (int i = 0; i < 4; ++i) C().OnKeyDown(BoardKey::Down);
+    C().OnKeyDown(BoardKey::Enter);
+    ASSERT_EQ(R().Length(), 2);
+    EXPECT_EQ(SquareText(R().Move(0).x, R().Move(0).y), "f5");
+    EXPECT_EQ(C().m_keyX, R().Move(1).x);
+    // Tab shows the hints until it is released.
+    C().OnKeyDown(BoardKey::Tab);
+    EXPECT_EQ(C().m_hintShown, 1);
+    C().OnKeyUp(BoardKey::Tab);
+    EXPECT_EQ(C().m_hintShown, 0);
+    // With the cursor off, or a computer to move, the keys do nothing.
+    m_settings.KeyCursor = 0;
+    C().OnKeyDown(BoardKey::Left);
+    EXPECT_EQ(C().m_keyX, R().Move(1).x);
+}
+
+TEST_F(ControllerTest, TimerClocks) {
+    C().OnTimer();
+    EXPECT_EQ(C().m_blackTime, 0);
+    C().StartGame();
+    C().OnTimer();  // starts the human's clock
+    C().OnTimer();
+    EXPECT_GE(C().m_blackTime, 0);
+    EXPECT_EQ(C().m_whiteTime, 0);
+    C().Execute(CommandId::BoardReset);
+    EXPECT_EQ(C().m_blackTime, 0);
+}
+
+}  // namespace

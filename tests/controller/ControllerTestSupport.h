@@ -1,0 +1,46 @@
+// Shared set-up of the controller's tests: settings of a human-against-computer game, a
+// controller on the fake port, and clicks on squares.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "CGameController.h"
+#include "FakePort.h"
+#include "MoveListText.h"
+
+class ControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_settings.BlackPlayer = 0;  // human
+        m_settings.WhitePlayer = 1;  // the standard routine
+        m_settings.StartWarn = 0;
+        m_controller = std::make_unique<CGameController>(m_port, m_settings);
+        m_controller->Initialise();
+    }
+    CGameController& C() { return *m_controller; }
+    CGameRecord& R() { return m_controller->Record(); }
+    // A left click in the middle of the square.
+    void Click(int x, int y, bool ctrl = false, bool shift = false) {
+        C().OnLeftButtonDown(Px(x), Px(y), ctrl, shift);
+        C().OnLeftButtonUp();
+    }
+    void RightClick(int x, int y, bool ctrl = false, bool shift = false) {
+        C().OnRightButtonDown(Px(x), Px(y), ctrl, shift);
+        C().OnRightButtonUp();
+    }
+    int Px(int square) const { return 20 + (square - 1) * m_port.squareSize + m_port.squareSize / 2; }
+    // Loads a move list as the record, shown at its last move.
+    void Load(const char* moves) { ASSERT_TRUE(ReadMoveListText(R(), moves)) << moves; }
+    std::string Moves() const {
+        std::string s;
+        const CGameRecord& r = m_controller->Record();
+        for (int i = 0; i < r.Length(); ++i) s += SquareText(r.Move(i).x, r.Move(i).y);
+        return s;
+    }
+
+    CFakePort m_port;
+    CSettings m_settings;
+    std::unique_ptr<CGameController> m_controller;
+};

@@ -1,0 +1,154 @@
+// A scripted UI port for the controller's tests: it records every call as a line of text and
+// answers questions and dialogs from queues (Yes/Ok and "close" when a queue is empty).
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "IUiPort.h"
+
+class CFakePort : public IUiPort {
+public:
+    std::vector<std::string> log;
+    std::deque<UiAnswer> answers;
+    std::deque<bool> newGameAnswers;
+    std::vector<std::string> asked;  // the texts of Ask, in order
+    std::vector<std::string> output;
+    std::vector<int> sleeps;
+    std::string status;
+    std::string caption = "Orvalis Version 1.33";
+    std::string clipboard;
+    bool clipboardHasText = false;
+    bool clipboardOpens = true;
+    ClipboardResult clipboardResult = ClipboardResult::Ok;
+    std::string openPath, savePath;
+    bool dialogOk = true;
+    int playStartChoice = 0;
+    int playInterval = 1000;
+    int escapeAfterChecks = -1;  // IsEscapeHeld turns true after this many calls (-1 never)
+    int escapeChecks = 0;
+    int squareSize = 50;         // a 440 x 440 client area
+    std::vector<std::string> gameEnds;  // "caption|text"
+    int redraws = 0;
+
+    UiAnswer Ask(const std::string& text, UiButtons buttons, UiIcon) override {
+        asked.push_back(text);
+        log.push_back("ask:" + text);
+        if (!answers.empty()) {
+            const UiAnswer a = answers.front();
+            answers.pop_front();
+            return a;
+        }
+        return buttons == UiButtons::Ok ? UiAnswer::Ok : UiAnswer::Yes;
+    }
+    void ShowInformation(const std::string& text, const std::string& title) override {
+        log.push_back("info:" + title + ":" + text);
+    }
+    void ShowMessage(const std::string& text) override {
+        asked.push_back(text);
+        log.push_back("message:" + text);
+    }
+    void AppendOutput(const std::string& line) override {
+        output.push_back(line);
+        log.push_back("out:" + line);
+    }
+    void SetStatusText(const std::string& text) override { status = text; }
+    void SetBusyIcon(bool busy) override { log.push_back(busy ? "busy" : "idle"); }
+    std::string SwapCaption(const std::string& text) override {
+        std::string old = caption;
+        caption = text;
+        return old;
+    }
+    void Redraw() override { ++redraws; }
+    void DrawHints(int color) override { log.push_back("hints:" + std::to_string(color)); }
+    void ShowSetupToolbar(bool shown) override { log.push_back(shown ? "setupbar:on" : "setupbar:off"); }
+    void SetWaitCursor(bool) override {}
+    void RefreshCursor() override {}
+    void BringToForeground() override {}
+    void ShowContextMenu(int, int) override { log.push_back("contextmenu"); }
+    int SquareSize() const override { return squareSize; }
+    void PumpEvents(UiPump) override {}
+    void RunIdle() override {}
+    void WaitForWorker(const std::atomic<bool>& finished) override {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_wake.wait(lock, [&] { return finished.load(); });
+        log.push_back("waited");
+    }
+    void WakeWaiter() override {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_wake.notify_all();
+    }
+    bool IsEscapeHeld() override {
+        ++escapeChecks;
+        return escapeAfterChecks >= 0 && escapeChecks > escapeAfterChecks;
+    }
+    void Sleep(int ms) override { sleeps.push_back(ms); }
+    void Beep() override { log.push_back("beep"); }
+    void PlaySoundFile(const std::string& path) override { log.push_back("sound:" + path); }
+    ClipboardResult SetClipboardText(const std::string& text) override {
+        if (clipboardResult == ClipboardResult::Ok) {
+            clipboard = text;
+            clipboardHasText = true;
+        }
+        return clipboardResult;
+    }
+    bool GetClipboardText(std::string& text, bool& hasText) override {
+        if (!clipboardOpens) return false;
+        text = clipboard;
+        hasText = clipboardHasText;
+        return true;
+    }
+    bool ClipboardHasText() override { return clipboardHasText; }
+    bool AskSavePath(const std::string& proposed, std::string& path) override {
+        log.push_back("savedialog:" + proposed);
+        path = savePath;
+        return dialogOk;
+    }
+    bool AskOpenPath(std::string& path) override {
+        path = openPath;
+        return dialogOk;
+    }
+    bool GameEndDialog(const std::string& cap, const std::string& text) override {
+        gameEnds.push_back(cap + "|" + text);
+        log.push_back("gameend:" + cap + "|" + text);
+        if (newGameAnswers.empty()) return false;
+        const bool again = newGameAnswers.front();
+        newGameAnswers.pop_front();
+        return again;
+    }
+    bool PlayRecordDialog(int& startChoice, int& interval) override {
+        log.push_back("playdialog:" + std::to_string(startChoice) + ":" + std::to_string(interval));
+        if (!dialogOk) return false;
+        startChoice = playStartChoice;
+        interval = playInterval;
+        return true;
+    }
+    bool PlayerSettingsDialog(int&, int&, int&, int&, std::string&, std::string&) override {
+        log.push_back("playerdialog");
+        return dialogOk;
+    }
+    OrvalisWindow Window() override { return nullptr; }
+
+    // Forgets what was recorded so far.
+    void ClearRecords() {
+        log.clear();
+        asked.clear();
+        output.clear();
+        sleeps.clear();
+        gameEnds.clear();
+    }
+
+    // The number of Ask calls whose text equals `text`.
+    int Asked(const std::string& text) const {
+        int n = 0;
+        for (const std::string& a : asked) n += a == text;
+        return n;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+};

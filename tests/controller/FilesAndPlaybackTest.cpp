@@ -1,0 +1,213 @@
+// Record files, the clipboard and record playback through the controller.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ControllerTestSupport.h"
+#include "RecordFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileTest : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        m_dir = fs::temp_directory_path() /
+                ("orvalis-controller-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+    std::string Path(const char* name) { return (m_dir / name).string(); }
+    void Write(const char* name, const std::string& text) {
+        std::ofstream(Path(name), std::ios::binary) << text;
+    }
+    fs::path m_dir;
+};
+
+TEST_F(FileTest, SaveAndOpen) {
+    Load("f5d6c3");
+    C().Execute(CommandId::Back);
+    m_port.savePath = Path("game.kif");
+    C().Execute(CommandId::Save);
+    ASSERT_TRUE(fs::exists(Path("game.kif")));
+    EXPECT_EQ(m_port.log.back().rfind("savedialog:", 0), 0u);
+    EXPECT_EQ(m_port.log.back().size(), std::string("savedialog:2026-01-01.kif").size());
+
+    C().Execute(CommandId::BoardReset);
+    C().StartGame();
+    m_port.openPath = Path("game.kif");
+    C().Execute(CommandId::Open);
+    EXPECT_EQ(Moves(), "f5d6c3");
+    EXPECT_EQ(R().Current(), 2);
+    EXPECT_EQ(C().m_playing, 0);
+    EXPECT_TRUE(m_port.asked.empty());
+}
+
+TEST_F(FileTest, ReadingFailures) {
+    struct Case {
+        const char* name;
+        const char* file;  // null: the file does not exist
+        std::vector<std::string> messages;
+        const char* moves;
+        int current;
+    };
+    const std::string missing = Path("missing.kif");
+    const Case cases[] = {
+        {"missing file", nullptr, {missing + "が開けません"}, "e6f4", 2},
+        {"bad square", "NormalBoard\nf5z9\n", {"記譜の読み込みに失敗しました"}, "", 0},
+        {"index too large", "NormalBoard\nf5d6=07\n", {"手番設定に失敗しました"}, "f5d6", 2},
+        {"both", "NormalBoard\nf5a1=03\n",
+         {"記譜の読み込みに失敗しました", "手番設定に失敗しました"}, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_port.asked.clear();
+        Load("e6f4");
+        C().StartGame();
+        std::string path = missing;
+        if (c.file) {
+            Write("case.kif", c.file);
+            path = Path("case.kif");
+        }
+        C().ReadRecord(path);
+        EXPECT_EQ(m_port.asked, c.messages);
+        EXPECT_EQ(Moves(), c.moves);
+        EXPECT_EQ(R().Current(), c.current);
+        if (c.file) {
+            EXPECT_EQ(C().m_playing, 0);
+        } else {
+            EXPECT_EQ(C().m_playing, 1);  // the current game is untouched
+        }
+    }
+}
+
+TEST_F(FileTest, SavingToAnUnwritablePath) {
+    m_port.savePath = Path("no/such/dir/game.kif");
+    C().Execute(CommandId::Save);
+    EXPECT_EQ(m_port.asked, std::vector<std::string>{Path("no/such/dir/game.kif") + "が開けません"});
+}
+
+TEST_F(FileTest, CopyAndPaste) {
+    EXPECT_FALSE(C().IsEnabled(CommandId::Copy));
+    Load("f5d6c3");
+    C().Execute(CommandId::Back);
+    EXPECT_TRUE(C().IsEnabled(CommandId::Copy));
+    C().Execute(CommandId::Copy);
+    EXPECT_EQ(m_port.clipboard, "F5D6");
+
+    m_port.clipboard = "f5 d6\r\n c3";
+    m_port.answers = {UiAnswer::No};
+    C().Execute(CommandId::BoardReset);
+    C().Execute(CommandId::Paste);
+    EXPECT_EQ(m_port.asked.back(), "[f5d6c3]\n\nこの棋譜を読み込みますか？");
+    EXPECT_EQ(R().Length(), 0);  // No leaves the game alone
+
+    C().StartGame();
+    C().Execute(CommandId::Paste);
+    EXPECT_EQ(Moves(), "f5d6c3");
+    EXPECT_EQ(R().Current(), 3);
+    EXPECT_EQ(C().m_playing, 0);
+
+    m_port.clipboard = "F5X9";
+    C().Execute(CommandId::Paste);
+    EXPECT_EQ(m_port.asked.back(), "記譜の読み込みに失敗しました");
+    EXPECT_EQ(R().Length(), 0);
+    EXPECT_EQ(R().IsStandardStart(), 1);
+}
+
+TEST_F(FileTest, PasteKeepsTheFirst1023Bytes) {
+    m_port.clipboard = "F5D6C3" + std::string(2000, ' ') + "D3";
+    m_port.clipboardHasText = true;
+    C().Execute(CommandId::Paste);
+    EXPECT_EQ(Moves(), "f5d6c3");
+}
+
+TEST_F(FileTest, ClipboardFailures) {
+    struct Case {
+        ClipboardResult result;
+        const char* message;
+    };
+    const Case cases[] = {
+        {ClipboardResult::NoMemory, "グローバルメモリを確保できません"},
+        {ClipboardResult::CannotLock, "グローバルメモリをロックできません"},
+        {ClipboardResult::CannotOpen, "クリップボードをオ－プンできません"},
+        {ClipboardResult::CannotEmpty, "クリップボードの内容を空にできません"},
+        {ClipboardResult::CannotSet, "クリップボードにデータを設定できません"},
+    };
+    Load("f5");
+    for (const Case& c : cases) {
+        m_port.clipboardResult = c.result;
+        C().Execute(CommandId::Copy);
+        EXPECT_EQ(m_port.asked.back(), c.message);
+    }
+    m_port.clipboardOpens = false;
+    C().Execute(CommandId::Paste);
+    EXPECT_EQ(m_port.asked.back(), "クリップボードをオープンできません");
+    m_port.clipboardOpens = true;
+    m_port.clipboardHasText = false;
+    const size_t before = m_port.asked.size();
+    C().Execute(CommandId::Paste);  // no text: nothing at all
+    EXPECT_EQ(m_port.asked.size(), before);
+}
+
+TEST_F(ControllerTest, PlaybackFromTheFirstMove) {
+    m_settings.WhitePlayer = 0;
+    Load("f5d6c3");
+    C().StartGame();
+    m_port.playInterval = 1000;
+    C().Execute(CommandId::PlayRecord);
+    EXPECT_EQ(m_port.sleeps, (std::vector<int>{1000, 1000, 1000}));
+    EXPECT_EQ(m_port.output, (std::vector<std::string>{"棋譜の再生>", "再生を開始しました", "黒> f5",
+                                                       "白> d6", "黒> c3", "再生を終了しました"}));
+    EXPECT_EQ(R().Current(), 3);
+    EXPECT_EQ(R().Length(), 3);
+    EXPECT_EQ(C().m_playing, 0);
+    EXPECT_EQ(m_port.status, "棋譜の再生を終了しました");
+    EXPECT_EQ(m_port.caption, "Orvalis Version 1.33");
+    EXPECT_TRUE(m_port.gameEnds.empty());
+    // The dialog reopens with the last choice and interval.
+    m_port.playStartChoice = 1;
+    m_port.playInterval = 250;
+    C().Execute(CommandId::PlayRecord);
+    m_port.dialogOk = false;
+    C().Execute(CommandId::PlayRecord);
+    EXPECT_EQ(m_port.log.back(), "playdialog:1:250");
+    EXPECT_EQ(m_settings.PlayRecordDelay, 250);
+}
+
+TEST_F(ControllerTest, PlaybackFromTheLastPositionOfAFinishedGame) {
+    m_settings.BlackPlayer = 1;
+    C().StartGame();
+    ASSERT_TRUE(R().IsGameOver());
+    m_port.playStartChoice = 1;
+    m_port.output.clear();
+    C().Execute(CommandId::PlayRecord);
+    EXPECT_TRUE(m_port.sleeps.empty());
+    EXPECT_EQ(m_port.output.size(), 3u);
+    EXPECT_EQ(m_port.gameEnds.size(), 2u);  // the game's end, then after playback
+}
+
+TEST_F(ControllerTest, EscapeStopsPlaybackBeforeTheNextPause) {
+    Load("f5d6c3");
+    m_port.escapeAfterChecks = 1;  // held from the second check on
+    C().Execute(CommandId::PlayRecord);
+    EXPECT_EQ(m_port.sleeps.size(), 1u);
+    EXPECT_EQ(R().Current(), 1);
+    EXPECT_EQ(R().Length(), 3);
+    EXPECT_EQ(Moves(), "f5d6c3");
+}
+
+TEST_F(ControllerTest, PlaybackReplaysAStoredPass) {
+    Load("C4C3F5B4A4A5B2A3C1A1");
+    C().Execute(CommandId::PlayRecord);
+    EXPECT_EQ(R().Current(), 10);
+    EXPECT_EQ(m_port.output[9], "白> a3");
+    EXPECT_EQ(m_port.output[10], "白> c1");
+    EXPECT_EQ(C().m_turn, BLACK);  // the colour of the last stored entry
+}
+
+}  // namespace
