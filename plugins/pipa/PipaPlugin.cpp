@@ -1,0 +1,62 @@
+// The think library "Pipa.btl": the four entry points around the Pipa core and its about box.
+// No exception leaves an entry point; texts handed out are owned here and never change.
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "BtlInterface.h"
+#include "Cp932.h"
+#include "PipaCore.h"
+
+namespace {
+
+// Both comments in code page 932, converted once on first use (btl_think may run on the
+// host's worker thread; a function-local static is initialised safely there too).
+const std::string& CommentCp932(const PipaAnswer& answer) {
+    static const std::string corner = Utf8ToCp932(PipaCommentText({0, true}));
+    static const std::string other = Utf8ToCp932(PipaCommentText({kPipaNoMove, false}));
+    return answer.corner ? corner : other;
+}
+
+}  // namespace
+
+int btl_version(void) {
+    return BTL_INTERFACE_VERSION;
+}
+
+const char* btl_name(void) {
+    return "Pipa";
+}
+
+// Shows the information box and returns 1; returns 0 and shows nothing without a window or
+// without a QApplication (a command-line host or a test).
+int btl_about(OrvalisWindow window) {
+    try {
+        if (window == nullptr ||
+            qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
+            return 0;
+        QMessageBox::information(static_cast<QWidget*>(window), QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ情報"),
+                                 QStringLiteral("Pipa\nCopyright (C) Tindwell"));
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+// The opponent's code is not needed: every stone not of `own` is the opponent's.
+const char* btl_think(OrvalisWindow, const unsigned char* board, int, int own, int* column,
+                      int* row) {
+    try {
+        const PipaAnswer answer = PipaThink(board, own);
+        // Without a legal move nothing is found and the host's column and row stay as they are.
+        if (answer.square != kPipaNoMove) {
+            if (column != nullptr) *column = answer.square / 8;
+            if (row != nullptr) *row = answer.square % 8;
+        }
+        return CommentCp932(answer).c_str();
+    } catch (...) {
+        return "";
+    }
+}
