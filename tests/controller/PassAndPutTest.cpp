@@ -65,6 +65,32 @@ TEST_F(PassAndPut, ForcedMoveOnlyWithAutoPut) {
     }
 }
 
+TEST_F(PassAndPut, ForcedMoveThenTheComputerPasses) {
+    // White to move plays a5; black's only answer is a6, after which white cannot move.
+    const char* rows[8] = {"*.......", "O..O....", "*O.O....", "*O......",
+                           "........", "........", "........", "........"};
+    CBoard start;
+    start.cells.fill(EMPTY);
+    for (int y = 1; y <= 8; ++y)
+        for (int x = 1; x <= 8; ++x)
+            start.Set(x, y, rows[y - 1][x - 1] == '*' ? BLACK : rows[y - 1][x - 1] == 'O' ? WHITE : EMPTY);
+    for (int autoPass : {0, 1}) {
+        SCOPED_TRACE(autoPass);
+        m_port.ClearRecords();
+        m_settings.AutoPut = 1;
+        m_settings.AutoPass = autoPass;
+        R().SetStart(start);
+        C().m_firstColor = WHITE;
+        C().StartGame();
+        ASSERT_EQ(m_port.output.size(), 2u);
+        EXPECT_EQ(m_port.output[0].substr(0, 15), "COM(白)> a5 = ");
+        EXPECT_EQ(m_port.output[1], "指定打ち(黒)> a6");
+        EXPECT_EQ(m_port.Asked("白はパスです"), autoPass ? 0 : 1);
+        EXPECT_EQ(C().m_turn, BLACK);  // the human is to move again
+        EXPECT_EQ(C().m_playing, 1);
+    }
+}
+
 TEST_F(PassAndPut, HumanAgainstHumanAnnouncesPassesAfterTheMove) {
     m_settings.WhitePlayer = 0;
     // Black's a5 leaves white (the human here) with h1 and black then without a move.
