@@ -89,7 +89,8 @@ void BM_BookLoad2460Lines(benchmark::State& state) {
     for (auto _ : state) {
         COpeningTree tree;
         tree.Create();
-        for (const std::string& text : texts) benchmark::DoNotOptimize(tree.AddLineText(text.c_str()));
+        for (const std::string& text : texts)
+            benchmark::DoNotOptimize(tree.AddLineText(text.c_str()));
         benchmark::DoNotOptimize(tree.CountLines());
         tree.Release();
     }

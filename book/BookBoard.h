@@ -17,9 +17,15 @@ struct BookBoard {
 // Cell values; a side to move uses the colour codes BOOK_BLACK and BOOK_WHITE.
 enum : int { BOOK_EMPTY = 0, BOOK_BLACK = 1, BOOK_WHITE = -1, BOOK_BORDER = 100 };
 
-constexpr int BookSquare(int x, int y) { return x + 9 * y; }
-constexpr int BookSquareX(int square) { return square % 9; }
-constexpr int BookSquareY(int square) { return square / 9; }
+constexpr int BookSquare(int x, int y) {
+    return x + 9 * y;
+}
+constexpr int BookSquareX(int square) {
+    return square % 9;
+}
+constexpr int BookSquareY(int square) {
+    return square / 9;
+}
 // True for the 64 playable squares (column and row 1..8); false for borders and outside.
 constexpr bool IsBookSquare(int square) {
     return square >= 0 && BookSquareX(square) >= 1 && BookSquareX(square) <= 8 &&
@@ -34,7 +40,9 @@ BookBoard BookStartBoard();
 // The program's board square by square: BLACK -> 1, WHITE -> -1, anything else -> 0.
 BookBoard ToBookBoard(const CBoard& board);
 // The program's colour as a side to move: BLACK -> 1, anything else -> -1.
-constexpr int ToBookSide(int color) { return color == BLACK ? BOOK_BLACK : BOOK_WHITE; }
+constexpr int ToBookSide(int color) {
+    return color == BLACK ? BOOK_BLACK : BOOK_WHITE;
+}
 
 // Plays `side` (1 or -1) on `square` when that is a legal move and turns the flanked stones.
 // Returns false, leaving the board untouched, when the square is not an empty playable

@@ -15,10 +15,14 @@ enum { kImageA, kImageB, kImageC, kImageD, kImageCount };
 // A square of an image back to the probe's coordinates; each map is its own inverse.
 int MapBack(int image, int n) {
     switch (image) {
-        case kImageB: return 9 * (n % 9) + n / 9;
-        case kImageC: return 90 - n;
-        case kImageD: return 90 - 9 * (n % 9) - n / 9;
-        default: return n;
+        case kImageB:
+            return 9 * (n % 9) + n / 9;
+        case kImageC:
+            return 90 - n;
+        case kImageD:
+            return 90 - 9 * (n % 9) - n / 9;
+        default:
+            return n;
     }
 }
 
@@ -174,7 +178,9 @@ int COpeningTree::LineWeight(const BookNode* node) {
     return node ? 1 + CountForks(node->child) : 0;
 }
 
-int COpeningTree::CountLines() const { return LineWeight(m_root); }
+int COpeningTree::CountLines() const {
+    return LineWeight(m_root);
+}
 
 unsigned COpeningTree::BeginSearch(const BookBoard& probe, int side) {
     for (BookBoard& image : m_images) image.cells.fill(BOOK_BORDER);

@@ -28,10 +28,10 @@ struct BookNode {
 
 class COpeningTree {
 public:
-    static constexpr int kMaxLineMoves = 60;                // a line without passes fills the board
-    static constexpr int kMaxListed = 64;                   // capacity of the ListMoves result
-    static constexpr std::size_t kFileLineLimit = 511;      // characters per read of a joseki file
-    static constexpr int kRootMove = BookSquare(6, 5);      // f5, the first move of the root
+    static constexpr int kMaxLineMoves = 60;            // a line without passes fills the board
+    static constexpr int kMaxListed = 64;               // capacity of the ListMoves result
+    static constexpr std::size_t kFileLineLimit = 511;  // characters per read of a joseki file
+    static constexpr int kRootMove = BookSquare(6, 5);  // f5, the first move of the root
 
     COpeningTree() = default;
     COpeningTree(const COpeningTree&) = delete;

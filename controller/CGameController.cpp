@@ -11,7 +11,9 @@
 
 namespace {
 
-const char* ColorName(int color) { return color == BLACK ? "黒" : "白"; }
+const char* ColorName(int color) {
+    return color == BLACK ? "黒" : "白";
+}
 
 std::string Printf(const char* format, int a, int b = 0) {
     char text[256];
@@ -178,10 +180,12 @@ void CGameController::ComputerMove(int color) {
 
         const bool onBoard = x >= 1 && x <= 8 && y >= 1 && y <= 8;
         if (!onBoard || !m_pRecord->CanPut(x, y, color)) {
-            m_port.Ask(Printf("コンピュータが不正な位置に置こうとしました\n外部リバーシルーチンのエラーです"
-                              "\n\n[%d, %d] - 外部リバーシルーチンの指定した位置\n",
-                              x, y),
-                       UiButtons::Ok, UiIcon::Error);
+            m_port.Ask(
+                Printf(
+                    "コンピュータが不正な位置に置こうとしました\n外部リバーシルーチンのエラーです"
+                    "\n\n[%d, %d] - 外部リバーシルーチンの指定した位置\n",
+                    x, y),
+                UiButtons::Ok, UiIcon::Error);
             m_playing = 0;
             return;
         }
@@ -285,7 +289,9 @@ void CGameController::OnLeftButtonDown(int px, int py, bool ctrl, bool shift) {
     m_turn = Opponent(m_turn);
 }
 
-void CGameController::OnLeftButtonUp() { m_paintMode = 0; }
+void CGameController::OnLeftButtonUp() {
+    m_paintMode = 0;
+}
 
 void CGameController::OnRightButtonDown(int px, int py, bool ctrl, bool shift) {
     int x = 0, y = 0;

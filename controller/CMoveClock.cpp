@@ -18,6 +18,7 @@ double CMoveClock::ElapsedSeconds() const {
     const auto ticks = std::chrono::duration_cast<std::chrono::milliseconds>(
                            std::chrono::steady_clock::now() - m_ticks)
                            .count();
-    const std::int64_t wall = 1000 * (static_cast<std::int64_t>(std::time(nullptr)) - m_wallSeconds);
+    const std::int64_t wall =
+        1000 * (static_cast<std::int64_t>(std::time(nullptr)) - m_wallSeconds);
     return 0.001 * static_cast<double>(ChooseElapsed(ticks, wall));
 }

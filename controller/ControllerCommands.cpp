@@ -352,8 +352,8 @@ void CGameController::PlayerSettings() {
     int blackConnect = m_settings.BlackComConnect, whiteConnect = m_settings.WhiteComConnect;
     std::string blackName = m_settings.BlackComName.toStdString();
     std::string whiteName = m_settings.WhiteComName.toStdString();
-    if (m_port.PlayerSettingsDialog(blackPlayer, whitePlayer, blackConnect, whiteConnect,
-                                    blackName, whiteName)) {
+    if (m_port.PlayerSettingsDialog(blackPlayer, whitePlayer, blackConnect, whiteConnect, blackName,
+                                    whiteName)) {
         m_settings.BlackPlayer = blackPlayer;
         m_settings.WhitePlayer = whitePlayer;
         m_settings.BlackComConnect = blackConnect;

@@ -8,7 +8,7 @@ enum : int { RULE_JAPANESE = 0, RULE_AMERICAN = 1, RULE_IOS = 2 };
 struct CGameScore {
     int black = 0;
     int white = 0;
-    std::string text;     // "黒の %d 石勝ちです", "白の %d 石勝ちです" or "引き分けです"
+    std::string text;  // "黒の %d 石勝ちです", "白の %d 石勝ちです" or "引き分けです"
     std::string caption;  // "終局 - %d 対 %d"
 };
 

@@ -18,12 +18,14 @@ void RemoveAll(CBoard& board) {
 
 void FlipTopBottom(CBoard& board) {
     for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 4; ++y) std::swap(board.cells[x * 10 + y], board.cells[x * 10 + 9 - y]);
+        for (int y = 1; y <= 4; ++y)
+            std::swap(board.cells[x * 10 + y], board.cells[x * 10 + 9 - y]);
 }
 
 void FlipLeftRight(CBoard& board) {
     for (int x = 1; x <= 4; ++x)
-        for (int y = 1; y <= 8; ++y) std::swap(board.cells[x * 10 + y], board.cells[(9 - x) * 10 + y]);
+        for (int y = 1; y <= 8; ++y)
+            std::swap(board.cells[x * 10 + y], board.cells[(9 - x) * 10 + y]);
 }
 
 // The rotations fill a scratch board and copy it back whole.

@@ -8,7 +8,9 @@ namespace {
 constexpr int kDirection[8] = {-11, -1, 9, -10, 10, -9, 1, 11};
 }  // namespace
 
-CBoard::CBoard() { SetStartPosition(); }
+CBoard::CBoard() {
+    SetStartPosition();
+}
 
 void CBoard::OnPut(int, int, int) {}
 void CBoard::OnFlip(int, int, int) {}
@@ -22,7 +24,9 @@ void CBoard::SetStartPosition() {
     Set(5, 4, BLACK);
 }
 
-void CBoard::CopyFrom(const CBoard& other) { cells = other.cells; }
+void CBoard::CopyFrom(const CBoard& other) {
+    cells = other.cells;
+}
 
 int CBoard::CanPut(int x, int y, int color) const {
     const int at = x * 10 + y;
@@ -73,8 +77,12 @@ int CBoard::PutImpl(int x, int y, int color) {
     return any ? 1 : 0;
 }
 
-int CBoard::Put(int x, int y, int color) { return PutImpl<true>(x, y, color); }
-int CBoard::PutQuiet(int x, int y, int color) { return PutImpl<false>(x, y, color); }
+int CBoard::Put(int x, int y, int color) {
+    return PutImpl<true>(x, y, color);
+}
+int CBoard::PutQuiet(int x, int y, int color) {
+    return PutImpl<false>(x, y, color);
+}
 
 int CBoard::HasMove(int color) const {
     for (int x = 1; x <= 8; ++x)

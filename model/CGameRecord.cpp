@@ -53,9 +53,13 @@ void CGameRecord::SetStandardStart() {
     Clear();
 }
 
-void CGameRecord::SetLive(const CBoard& board) { m_pLive->CopyFrom(board); }
+void CGameRecord::SetLive(const CBoard& board) {
+    m_pLive->CopyFrom(board);
+}
 
-int CGameRecord::IsStandardStart() const { return m_start.Equals(CBoard()); }
+int CGameRecord::IsStandardStart() const {
+    return m_start.Equals(CBoard());
+}
 
 void CGameRecord::MovesText(char* out) const {
     for (int i = 0; i < m_current; ++i) {

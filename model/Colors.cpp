@@ -11,5 +11,9 @@ std::string Format(int base, int x, int y) {
 }
 }  // namespace
 
-std::string SquareText(int x, int y) { return Format(96, x, y); }
-std::string SquareTextUpper(int x, int y) { return Format(64, x, y); }
+std::string SquareText(int x, int y) {
+    return Format(96, x, y);
+}
+std::string SquareTextUpper(int x, int y) {
+    return Format(64, x, y);
+}

@@ -19,7 +19,9 @@ const int StandardWeights[8][8] = {
 CPlayer::CPlayer(OrvalisWindow window, COpeningTree* book, IPlayerMessages* messages)
     : m_hWnd(window), m_pBook(book), m_pMessages(messages) {}
 
-std::string CPlayer::Name() const { return Cp932ToUtf8(m_name); }
+std::string CPlayer::Name() const {
+    return Cp932ToUtf8(m_name);
+}
 
 bool CPlayer::Connect(const std::string& path) {
     const int kind = KindOf(path);

@@ -152,8 +152,11 @@ CReplyParts SplitReply(std::string_view tail) {
         return parts;
     }
     constexpr double kMax = std::numeric_limits<float>::max();
-    if (number > kMax) parts.value = std::numeric_limits<float>::infinity();
-    else if (number < -kMax) parts.value = -std::numeric_limits<float>::infinity();
-    else parts.value = static_cast<float>(number);
+    if (number > kMax)
+        parts.value = std::numeric_limits<float>::infinity();
+    else if (number < -kMax)
+        parts.value = -std::numeric_limits<float>::infinity();
+    else
+        parts.value = static_cast<float>(number);
     return parts;
 }

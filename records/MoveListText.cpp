@@ -3,7 +3,9 @@
 
 #include "MovePairs.h"
 
-std::string CopyMoveListText(const CGameRecord& record) { return record.MovesText(); }
+std::string CopyMoveListText(const CGameRecord& record) {
+    return record.MovesText();
+}
 
 std::string PrepareMoveListText(std::string_view clipboard) {
     const std::size_t nul = clipboard.find('\0');

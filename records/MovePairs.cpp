@@ -3,7 +3,9 @@
 
 namespace {
 // ASCII only: bytes of other encodings stay as they are and fail the range check.
-int LowerAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
+int LowerAscii(unsigned char c) {
+    return c >= 'A' && c <= 'Z' ? c + 32 : c;
+}
 }  // namespace
 
 bool ReplayMovePairs(CGameRecord& record, CBoard& scratch, int color, std::string_view pairs) {

@@ -114,7 +114,9 @@ bool IsNormalBoard(std::string_view line) {
 }
 
 // A line as the C string the reader sees: up to the first NUL.
-std::string_view AsCString(const std::string& line) { return {line.c_str(), std::strlen(line.c_str())}; }
+std::string_view AsCString(const std::string& line) {
+    return {line.c_str(), std::strlen(line.c_str())};
+}
 }  // namespace
 
 std::string FormatRecordFile(const CGameRecord& record, int firstColor) {

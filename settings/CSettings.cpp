@@ -44,7 +44,9 @@ constexpr const char* NameOf(std::int32_t CSettings::*member) {
 }
 
 // Flags are checked as a C program checks them: anything but 0 is on.
-bool IsOn(std::int32_t flag) { return flag != 0; }
+bool IsOn(std::int32_t flag) {
+    return flag != 0;
+}
 
 // A number as the store gives it: an integer from the registry, a text from the Linux file.
 // Anything else, and anything outside the signed 32-bit range, is unreadable.
@@ -97,8 +99,7 @@ QString FindBesideProgram(const QString& programDir, const QString& name) {
     const QDir dir(programDir);
     const QStringList files = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const QString& file : files)
-        if (file.compare(name, Qt::CaseInsensitive) == 0)
-            return CutSettingText(dir.filePath(file));
+        if (file.compare(name, Qt::CaseInsensitive) == 0) return CutSettingText(dir.filePath(file));
     return {};
 }
 
@@ -218,7 +219,9 @@ CWindowRect WindowRectAtLoad(std::int32_t currentLeft, std::int32_t currentTop,
     return rect;
 }
 
-CStoredPlacement LoadPlacement() { return ReadPlacement(CSettingsStore()); }
+CStoredPlacement LoadPlacement() {
+    return ReadPlacement(CSettingsStore());
+}
 
 CShowState StartShowState(const CStoredPlacement& stored) {
     if (!IsOn(stored.RememberWindowSize.value_or(0))) return CShowState::Normal;

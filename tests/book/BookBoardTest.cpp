@@ -69,11 +69,11 @@ TEST(BookBoardTest, RefusedMovesLeaveTheBoardUntouched) {
         int side;
     };
     const Case cases[] = {
-        {"occupied d4", 40, BOOK_BLACK},   {"no flank f4 for black", Square("f4"), BOOK_BLACK},
-        {"border 18", 18, BOOK_BLACK},     {"border 0", 0, BOOK_BLACK},
-        {"border 90", 90, BOOK_BLACK},     {"below the board", -1, BOOK_BLACK},
+        {"occupied d4", 40, BOOK_BLACK},     {"no flank f4 for black", Square("f4"), BOOK_BLACK},
+        {"border 18", 18, BOOK_BLACK},       {"border 0", 0, BOOK_BLACK},
+        {"border 90", 90, BOOK_BLACK},       {"below the board", -1, BOOK_BLACK},
         {"above the board", 91, BOOK_BLACK}, {"far outside", 1000, BOOK_BLACK},
-        {"side 0", Square("f5"), 0},       {"side 2", Square("f5"), 2},
+        {"side 0", Square("f5"), 0},         {"side 2", Square("f5"), 2},
     };
     for (const Case& c : cases) {
         BookBoard board = BookStartBoard();

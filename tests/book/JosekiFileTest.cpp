@@ -16,7 +16,9 @@ using booktest::TempFile;
 using Strings = std::vector<std::string>;
 
 namespace {
-std::string Bytes(const char* text, std::size_t size) { return std::string(text, size); }
+std::string Bytes(const char* text, std::size_t size) {
+    return std::string(text, size);
+}
 
 struct LoadCase {
     const char* name;
@@ -26,7 +28,9 @@ struct LoadCase {
     int lines;  // CountLines afterwards
 };
 
-void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const LoadCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const std::string kPadTo511 = "f5" + std::string(509, ' ');  // one full read, a valid line
 

@@ -39,16 +39,16 @@ TEST(OpeningTreeLines, AcceptsOnlyLinesPlayableWithoutPasses) {
         {"f", false},                // odd lengths end in a pair with the NUL
         {"f5d", false},
         {"f5d6c", false},
-        {"d6", false},               // not a legal first move
-        {"f5e3", false},             // flanks nothing
-        {"f5f5", false},             // occupied by the move before
-        {"f5e4", false},             // occupied from the start
-        {"f5d6c5f5", false},         // occupied late in the line
-        {"f5i4", false},             // column 9
-        {"f5`4", false},             // column 0
-        {"f5d0", false},             // row 0
-        {"f5d9", false},             // row 9
-        {"f5 d6", false},            // blanks are removed by the file reader only
+        {"d6", false},        // not a legal first move
+        {"f5e3", false},      // flanks nothing
+        {"f5f5", false},      // occupied by the move before
+        {"f5e4", false},      // occupied from the start
+        {"f5d6c5f5", false},  // occupied late in the line
+        {"f5i4", false},      // column 9
+        {"f5`4", false},      // column 0
+        {"f5d0", false},      // row 0
+        {"f5d9", false},      // row 9
+        {"f5 d6", false},     // blanks are removed by the file reader only
     };
     for (const Case& c : cases) {
         COpeningTree tree;
@@ -165,12 +165,12 @@ TEST_F(BookFixture, PositionsOutsideTheBookGiveNothing) {
     BookBoard borders;
     borders.cells.fill(BOOK_BORDER);
     const booktest::Position cases[] = {
-        Play("f5f6"),                        // another reply
-        Play("f5d6c3d3c4"),                  // past the end of the line
-        {BookStartBoard(), BOOK_WHITE},      // the start with the wrong side
-        {EmptyBookBoard(), BOOK_BLACK},      // fewer stones than the start
-        {borders, BOOK_BLACK},               // no squares at all
-        {Play("f5").board, 0},               // not a side
+        Play("f5f6"),                    // another reply
+        Play("f5d6c3d3c4"),              // past the end of the line
+        {BookStartBoard(), BOOK_WHITE},  // the start with the wrong side
+        {EmptyBookBoard(), BOOK_BLACK},  // fewer stones than the start
+        {borders, BOOK_BLACK},           // no squares at all
+        {Play("f5").board, 0},           // not a side
     };
     for (const booktest::Position& position : cases) {
         EXPECT_EQ(Find(position), "none");

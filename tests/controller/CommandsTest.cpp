@@ -18,7 +18,9 @@ TEST_F(ControllerTest, NavigationStopsAGameAndDerivesTheTurn) {
         int turn;
     };
     const Step steps[] = {
-        {CommandId::Back, 4, BLACK}, {CommandId::First, 0, BLACK}, {CommandId::Forward, 1, WHITE},
+        {CommandId::Back, 4, BLACK},
+        {CommandId::First, 0, BLACK},
+        {CommandId::Forward, 1, WHITE},
         {CommandId::Last, 5, WHITE},
     };
     for (const Step& s : steps) {
@@ -171,10 +173,10 @@ TEST_F(ControllerTest, TransformsWorkOnlyInSetupMode) {
 TEST_F(ControllerTest, SetupModeDisablesTheGameCommands) {
     Load("f5d6");
     C().Execute(CommandId::SetupMode);
-    const CommandId disabled[] = {CommandId::First,     CommandId::Back,   CommandId::Undo,
-                                  CommandId::BoardReset, CommandId::NewGame, CommandId::Start,
-                                  CommandId::Open,      CommandId::Save,   CommandId::Copy,
-                                  CommandId::Paste,     CommandId::PlayRecord};
+    const CommandId disabled[] = {CommandId::First,      CommandId::Back,      CommandId::Undo,
+                                  CommandId::BoardReset, CommandId::NewGame,   CommandId::Start,
+                                  CommandId::Open,       CommandId::Save,      CommandId::Copy,
+                                  CommandId::Paste,      CommandId::PlayRecord};
     m_port.clipboardHasText = true;
     for (CommandId id : disabled) EXPECT_FALSE(C().IsEnabled(id)) << static_cast<int>(id);
     EXPECT_TRUE(C().IsEnabled(CommandId::SetupMode));

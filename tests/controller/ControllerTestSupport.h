@@ -30,7 +30,9 @@ protected:
         C().OnRightButtonDown(Px(x), Px(y), ctrl, shift);
         C().OnRightButtonUp();
     }
-    int Px(int square) const { return 20 + (square - 1) * m_port.squareSize + m_port.squareSize / 2; }
+    int Px(int square) const {
+        return 20 + (square - 1) * m_port.squareSize + m_port.squareSize / 2;
+    }
     // Loads a move list as the record, shown at its last move.
     void Load(const char* moves) { ASSERT_TRUE(ReadMoveListText(R(), moves)) << moves; }
     std::string Moves() const {

@@ -30,7 +30,7 @@ public:
     int playInterval = 1000;
     int escapeAfterChecks = -1;  // IsEscapeHeld turns true after this many calls (-1 never)
     int escapeChecks = 0;
-    int squareSize = 50;         // a 440 x 440 client area
+    int squareSize = 50;                // a 440 x 440 client area
     std::vector<std::string> gameEnds;  // "caption|text"
     int redraws = 0;
 
@@ -64,7 +64,9 @@ public:
     }
     void Redraw() override { ++redraws; }
     void DrawHints(int color) override { log.push_back("hints:" + std::to_string(color)); }
-    void ShowSetupToolbar(bool shown) override { log.push_back(shown ? "setupbar:on" : "setupbar:off"); }
+    void ShowSetupToolbar(bool shown) override {
+        log.push_back(shown ? "setupbar:on" : "setupbar:off");
+    }
     void SetWaitCursor(bool) override {}
     void RefreshCursor() override {}
     void BringToForeground() override {}

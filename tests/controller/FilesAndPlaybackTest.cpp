@@ -60,8 +60,11 @@ TEST_F(FileTest, ReadingFailures) {
         {"missing file", nullptr, {missing + "が開けません"}, "e6f4", 2},
         {"bad square", "NormalBoard\nf5z9\n", {"記譜の読み込みに失敗しました"}, "", 0},
         {"index too large", "NormalBoard\nf5d6=07\n", {"手番設定に失敗しました"}, "f5d6", 2},
-        {"both", "NormalBoard\nf5a1=03\n",
-         {"記譜の読み込みに失敗しました", "手番設定に失敗しました"}, "", 0},
+        {"both",
+         "NormalBoard\nf5a1=03\n",
+         {"記譜の読み込みに失敗しました", "手番設定に失敗しました"},
+         "",
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,7 +91,8 @@ TEST_F(FileTest, ReadingFailures) {
 TEST_F(FileTest, SavingToAnUnwritablePath) {
     m_port.savePath = Path("no/such/dir/game.kif");
     C().Execute(CommandId::Save);
-    EXPECT_EQ(m_port.asked, std::vector<std::string>{Path("no/such/dir/game.kif") + "が開けません"});
+    EXPECT_EQ(m_port.asked,
+              std::vector<std::string>{Path("no/such/dir/game.kif") + "が開けません"});
 }
 
 TEST_F(FileTest, CopyAndPaste) {
@@ -161,8 +165,9 @@ TEST_F(ControllerTest, PlaybackFromTheFirstMove) {
     m_port.playInterval = 1000;
     C().Execute(CommandId::PlayRecord);
     EXPECT_EQ(m_port.sleeps, (std::vector<int>{1000, 1000, 1000}));
-    EXPECT_EQ(m_port.output, (std::vector<std::string>{"棋譜の再生>", "再生を開始しました", "黒> f5",
-                                                       "白> d6", "黒> c3", "再生を終了しました"}));
+    EXPECT_EQ(m_port.output,
+              (std::vector<std::string>{"棋譜の再生>", "再生を開始しました", "黒> f5", "白> d6",
+                                        "黒> c3", "再生を終了しました"}));
     EXPECT_EQ(R().Current(), 3);
     EXPECT_EQ(R().Length(), 3);
     EXPECT_EQ(C().m_playing, 0);

@@ -20,7 +20,7 @@ TEST_F(ControllerTest, HumanAgainstTheStandardRoutine) {
     EXPECT_FLOAT_EQ(C().m_evalValue, 8);
     EXPECT_EQ(C().m_turn, BLACK);
     EXPECT_EQ(m_port.caption, "Orvalis Version 1.33");  // restored after thinking
-    EXPECT_EQ(C().m_keyX, 4);                            // the cursor follows the placed disc
+    EXPECT_EQ(C().m_keyX, 4);                           // the cursor follows the placed disc
     EXPECT_EQ(C().m_keyY, 6);
 }
 
@@ -44,7 +44,10 @@ TEST_F(ControllerTest, ComputerAgainstComputerToTheEnd) {
 
     m_port.answers = {UiAnswer::Yes};
     C().StartGame();
-    EXPECT_EQ(m_port.Asked("コンピュータ同士の対局です\n観戦しますか？\n\n中断するには [ESC] を押してください"), 2);
+    EXPECT_EQ(
+        m_port.Asked(
+            "コンピュータ同士の対局です\n観戦しますか？\n\n中断するには [ESC] を押してください"),
+        2);
     EXPECT_TRUE(R().IsGameOver());
     ASSERT_EQ(m_port.gameEnds.size(), 1u);
     EXPECT_EQ(C().m_playing, 0);
@@ -99,18 +102,20 @@ TEST_F(ControllerTest, IllegalComputerMoveStopsTheGame) {
     Click(6, 5);
     EXPECT_EQ(C().m_playing, 0);
     EXPECT_EQ(R().Length(), 1);
-    EXPECT_EQ(m_port.Asked("コンピュータが不正な位置に置こうとしました\n外部リバーシルーチンのエラーです"
-                           "\n\n[8, 1] - 外部リバーシルーチンの指定した位置\n"),
-              1);
+    EXPECT_EQ(
+        m_port.Asked("コンピュータが不正な位置に置こうとしました\n外部リバーシルーチンのエラーです"
+                     "\n\n[8, 1] - 外部リバーシルーチンの指定した位置\n"),
+        1);
     // A null reply is the square (-1, -1).
     ASSERT_TRUE(C().Player(WHITE).Connect(ORVALIS_FIXTURE_DIR "/nullreply.rvs"));
     C().Execute(CommandId::Back);
     C().StartGame();
     Click(6, 5);
     EXPECT_EQ(m_port.output.back(), "COM(白)> _-1 = ERROR(null pointer returned)");
-    EXPECT_EQ(m_port.Asked("コンピュータが不正な位置に置こうとしました\n外部リバーシルーチンのエラーです"
-                           "\n\n[-1, -1] - 外部リバーシルーチンの指定した位置\n"),
-              1);
+    EXPECT_EQ(
+        m_port.Asked("コンピュータが不正な位置に置こうとしました\n外部リバーシルーチンのエラーです"
+                     "\n\n[-1, -1] - 外部リバーシルーチンの指定した位置\n"),
+        1);
 }
 
 TEST_F(ControllerTest, ThinkDelayPausesAfterAFastAnswer) {
@@ -153,7 +158,7 @@ TEST(GameScore, Rules) {
 
 TEST(CMoveClock, ChoosesTicksUnlessTheWallClockDisagrees) {
     EXPECT_EQ(CMoveClock::ChooseElapsed(1234, 1000), 1234);
-    EXPECT_EQ(CMoveClock::ChooseElapsed(6000, 1000), 6000);    // within five seconds
+    EXPECT_EQ(CMoveClock::ChooseElapsed(6000, 1000), 6000);     // within five seconds
     EXPECT_EQ(CMoveClock::ChooseElapsed(-100000, 3000), 3000);  // a wrapped counter
     EXPECT_EQ(CMoveClock::ChooseElapsed(7300000, 7300000), 0);  // over two hours
 }

@@ -7,7 +7,8 @@ namespace {
 
 // After black's a5 the standard routine answers h1, and black then has no legal move.
 const char* kPassGame =
-    "d3c5e6e3c3f7b5b3c2c1e2f5a3c6g5h5f4g3g6c4e8a4e7f1a2f2e1f6d2f3b2h6d6b1h4b4g1h2g2c7h7a1d7d8g4d1b7f8";
+    "d3c5e6e3c3f7b5b3c2c1e2f5a3c6g5h5f4g3g6c4e8a4e7f1a2f2e1f6d2f3b2h6d6b1h4b4g1h2g2c7h7a1d7d8g4d1b7"
+    "f8";
 // After black's a6 the standard routine answers a8, and black then has only c4.
 const char* kPutGame =
     "e6f4f3f2g2d6f1e3d3f6c6g1e7b6c5d7g3d2g5g6a7f5h6e8c1c7h1a5e1g4c8h3f7b8h4d1b7d8c3h2";
@@ -73,7 +74,10 @@ TEST_F(PassAndPut, ForcedMoveThenTheComputerPasses) {
     start.cells.fill(EMPTY);
     for (int y = 1; y <= 8; ++y)
         for (int x = 1; x <= 8; ++x)
-            start.Set(x, y, rows[y - 1][x - 1] == '*' ? BLACK : rows[y - 1][x - 1] == 'O' ? WHITE : EMPTY);
+            start.Set(x, y,
+                      rows[y - 1][x - 1] == '*'   ? BLACK
+                      : rows[y - 1][x - 1] == 'O' ? WHITE
+                                                  : EMPTY);
     for (int autoPass : {0, 1}) {
         SCOPED_TRACE(autoPass);
         m_port.ClearRecords();

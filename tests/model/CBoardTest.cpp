@@ -21,7 +21,9 @@ class RecordingBoard : public CBoard {
 public:
     std::vector<Call> calls;
     void OnPut(int x, int y, int color) override { calls.push_back({'P', x, y, color, Get(x, y)}); }
-    void OnFlip(int x, int y, int color) override { calls.push_back({'F', x, y, color, Get(x, y)}); }
+    void OnFlip(int x, int y, int color) override {
+        calls.push_back({'F', x, y, color, Get(x, y)});
+    }
     void OnMoveDone() override { calls.push_back({'D', 0, 0, 0, 0}); }
 };
 
@@ -85,9 +87,9 @@ TEST(CBoard, SeveralDirectionsTurnInTableOrderNearestFirst) {
     ASSERT_EQ(b.Put(4, 4, BLACK), 1);
     std::vector<std::tuple<char, int, int>> order;
     for (const Call& c : b.calls) order.emplace_back(c.kind, c.x, c.y);
-    const std::vector<std::tuple<char, int, int>> expected = {
-        {'P', 4, 4}, {'F', 3, 3}, {'F', 2, 2}, {'F', 5, 4},
-        {'F', 4, 5}, {'F', 4, 6}, {'F', 4, 7}, {'D', 0, 0}};
+    const std::vector<std::tuple<char, int, int>> expected = {{'P', 4, 4}, {'F', 3, 3}, {'F', 2, 2},
+                                                              {'F', 5, 4}, {'F', 4, 5}, {'F', 4, 6},
+                                                              {'F', 4, 7}, {'D', 0, 0}};
     EXPECT_EQ(order, expected);
     // While a later direction's hooks run, the earlier ones are already turned.
     for (const Call& c : b.calls)

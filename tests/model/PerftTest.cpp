@@ -32,7 +32,8 @@ std::uint64_t Perft(const CBoard& b, int color, int depth, bool passed = false) 
 TEST(Perft, StartPositionToDepthNine) {
     const std::uint64_t expected[] = {1, 4, 12, 56, 244, 1396, 8200, 55092, 390216, 3005288};
     const CBoard start;
-    for (int depth = 0; depth <= 9; ++depth) EXPECT_EQ(Perft(start, BLACK, depth), expected[depth]) << depth;
+    for (int depth = 0; depth <= 9; ++depth)
+        EXPECT_EQ(Perft(start, BLACK, depth), expected[depth]) << depth;
 }
 
 }  // namespace

@@ -265,7 +265,8 @@ TEST(CPlayer, Setup) {
         EXPECT_EQ(p.Setup(Fixture(c.file)), c.ok);
         EXPECT_FALSE(p.IsConnected());  // setup disconnects first and never connects
         if (c.notice) {
-            EXPECT_EQ(messages.calls, std::vector<std::string>{"info:確認:設定する項目がありません"});
+            EXPECT_EQ(messages.calls,
+                      std::vector<std::string>{"info:確認:設定する項目がありません"});
         } else {
             EXPECT_TRUE(messages.calls.empty());
         }

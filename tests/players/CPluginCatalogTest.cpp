@@ -26,7 +26,8 @@ protected:
 
     // A directory under the test's root holding copies of the given fixtures, each as
     // "fixture=name in the directory".
-    std::string Dir(const char* name, std::initializer_list<std::pair<const char*, const char*>> files) {
+    std::string Dir(const char* name,
+                    std::initializer_list<std::pair<const char*, const char*>> files) {
         const fs::path dir = m_root / name;
         fs::create_directories(dir);
         for (const auto& [fixture, as] : files) fs::copy_file(Fixture(fixture), dir / as);
@@ -93,7 +94,8 @@ TEST_F(Catalog, AtMostTwentyDirectories) {
 
 TEST_F(Catalog, SearchDirectoriesComeFromTheSettingsStore) {
     const std::string d = Dir("stored", {{"good.btl", "s.btl"}});
-    SaveSearchDirectories({QString::fromStdString(d), QString::fromStdString((m_root / "gone").string())});
+    SaveSearchDirectories(
+        {QString::fromStdString(d), QString::fromStdString((m_root / "gone").string())});
     CPluginCatalog c;
     ScanPlugins(c, Dir("program", {}));
     EXPECT_EQ(c.directories.size(), 3u);
@@ -112,8 +114,8 @@ TEST(PlayerConnection, AtStartupAFailureFallsBackToTheStandardRoutine) {
     CPlayer black, white;
     CRecordingMessages messages;
     ConnectPlayersAtStartup(s, black, white, messages);
-    EXPECT_EQ(messages.calls,
-              std::vector<std::string>{"message:" + Fixture("missing.rvs") + "の接続に失敗しました"});
+    EXPECT_EQ(messages.calls, std::vector<std::string>{"message:" + Fixture("missing.rvs") +
+                                                       "の接続に失敗しました"});
     EXPECT_EQ(s.BlackComConnect, 0);
     EXPECT_EQ(s.WhiteComConnect, 1);
     EXPECT_FALSE(black.IsConnected());

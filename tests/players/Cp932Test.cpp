@@ -12,10 +12,10 @@ TEST(Cp932, RoundTrip) {
 }
 
 TEST(Cp932, BadInputIsReplaced) {
-    EXPECT_EQ(Utf8ToCp932("a\xF0\x9F\x98\x80z"), "a?z");      // no such character in 932
-    EXPECT_EQ(Utf8ToCp932("a\xFFz"), "a?z");                  // not UTF-8
-    EXPECT_EQ(Cp932ToUtf8("a\x82"), "a\xEF\xBF\xBD");         // lead byte at the end
-    EXPECT_EQ(Cp932ToUtf8("\xA0z"), "\xEF\xBF\xBDz");         // not a 932 byte
+    EXPECT_EQ(Utf8ToCp932("a\xF0\x9F\x98\x80z"), "a?z");  // no such character in 932
+    EXPECT_EQ(Utf8ToCp932("a\xFFz"), "a?z");              // not UTF-8
+    EXPECT_EQ(Cp932ToUtf8("a\x82"), "a\xEF\xBF\xBD");     // lead byte at the end
+    EXPECT_EQ(Cp932ToUtf8("\xA0z"), "\xEF\xBF\xBDz");     // not a 932 byte
 }
 
 TEST(Cp932, BarSearchStepsOverDoubleByteCharacters) {
@@ -25,9 +25,9 @@ TEST(Cp932, BarSearchStepsOverDoubleByteCharacters) {
     };
     const Case cases[] = {
         {"ab|c", 2},
-        {"\x83\x7C|x", 2},       // "ポ" ends in the "|" code
+        {"\x83\x7C|x", 2},  // "ポ" ends in the "|" code
         {"\x83\x7C", std::string_view::npos},
-        {"\xB1|", 1},            // half-width katakana is one byte
+        {"\xB1|", 1},  // half-width katakana is one byte
         {"\x83", std::string_view::npos},
         {"", std::string_view::npos},
     };

@@ -6,7 +6,9 @@
 
 #include "IPlayerMessages.h"
 
-inline std::string Fixture(const char* file) { return std::string(ORVALIS_FIXTURE_DIR "/") + file; }
+inline std::string Fixture(const char* file) {
+    return std::string(ORVALIS_FIXTURE_DIR "/") + file;
+}
 
 struct CRecordingMessages : IPlayerMessages {
     std::vector<std::string> calls;  // "info:<caption>:<text>", "message:<text>", "out:<line>"

@@ -26,8 +26,8 @@ TEST(PluginContract, PositionString) {
     const std::string black = MakePositionString(start, BLACK);
     ASSERT_EQ(black.size(), 66u);
     EXPECT_EQ(black.substr(0, 2), "*|");
-    EXPECT_EQ(black.substr(2), std::string(27, '-') + "0*" + std::string(6, '-') + "*0" +
-                                   std::string(27, '-'));
+    EXPECT_EQ(black.substr(2),
+              std::string(27, '-') + "0*" + std::string(6, '-') + "*0" + std::string(27, '-'));
     EXPECT_EQ(MakePositionString(start, WHITE).substr(0, 2), "0|");
     start.Set(8, 1, BLACK);  // h1 is offset 9
     EXPECT_EQ(MakePositionString(start, BLACK)[9], '*');

@@ -147,9 +147,9 @@ TEST(RecordFile, PassIsWrittenAndInferred) {
     }
     CGameRecord r;
     r.SetStart(start);
-    ASSERT_EQ(r.Play(1, 1, BLACK), 1);   // turns b1
+    ASSERT_EQ(r.Play(1, 1, BLACK), 1);  // turns b1
     ASSERT_EQ(r.HasMove(WHITE), 0);
-    ASSERT_EQ(r.Play(5, 1, BLACK), 1);   // e1 turns d1
+    ASSERT_EQ(r.Play(5, 1, BLACK), 1);  // e1 turns d1
     const std::string text = FormatRecordFile(r, BLACK);
     const std::string history = text.substr(text.find("History:\r\n") + 10);
     EXPECT_EQ(history, " 1. a1                2. --\r\n 3. e1               ");

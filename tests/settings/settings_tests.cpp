@@ -14,7 +14,9 @@
 
 #include "CSettings.h"
 
-void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 void PrintTo(const CWindowRect& r, std::ostream* os) {
     *os << "{" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << "}";
@@ -30,9 +32,13 @@ public:
                     kSettingsApplication) {}
 };
 
-QString StoreFile() { return CRawStore().fileName(); }
+QString StoreFile() {
+    return CRawStore().fileName();
+}
 
-void ClearStore() { CRawStore().clear(); }
+void ClearStore() {
+    CRawStore().clear();
+}
 
 // Replaces the whole store by this file content. The store is emptied first, so QSettings'
 // in-process cache sees a changed file and parses it the way a new process would.
@@ -55,9 +61,15 @@ void ReloadStoreFromDisk() {
     WriteStoreFile(content);
 }
 
-void Put(const QString& key, const QVariant& value) { CRawStore().setValue(key, value); }
-QVariant Get(const QString& key) { return CRawStore().value(key); }
-bool Has(const QString& key) { return CRawStore().contains(key); }
+void Put(const QString& key, const QVariant& value) {
+    CRawStore().setValue(key, value);
+}
+QVariant Get(const QString& key) {
+    return CRawStore().value(key);
+}
+bool Has(const QString& key) {
+    return CRawStore().contains(key);
+}
 
 using CRawValues = std::map<QString, QVariant>;
 void PutAll(const CRawValues& values) {
@@ -302,11 +314,11 @@ TEST(CutSettingText, KeepsAtMost259BytesOnACharacterBoundary) {
         {QString(259, 'a'), QString(259, 'a')},
         {QString(260, 'a'), QString(259, 'a')},
         {a256 + QChar(u'あ'), a256 + QChar(u'あ')},  // 259 bytes
-        {a258 + QChar(u'あ'), a258},                // 261 bytes: the whole character goes
-        {a258 + QChar(u'é'), a258},                 // 260 bytes
+        {a258 + QChar(u'あ'), a258},                 // 261 bytes: the whole character goes
+        {a258 + QChar(u'é'), a258},                  // 260 bytes
         {a256 + QChar(u'é') + 'b', a256 + QChar(u'é') + 'b'},  // 259 bytes
-        {a255 + emoji, a255 + emoji},  // 259 bytes
-        {a256 + emoji, a256},          // no half surrogate pair is left
+        {a255 + emoji, a255 + emoji},                          // 259 bytes
+        {a256 + emoji, a256},                                  // no half surrogate pair is left
         {QString::fromUtf16(u"ab\0cd", 5), QString("ab")},
         {QString(), QString()},
     };
@@ -338,7 +350,7 @@ TEST_F(SettingsTest, RememberedPlacementComesBack) {
 
 TEST_F(SettingsTest, PlacementIsNeitherUsedNorUpdatedWhenNotRemembered) {
     const CRawValues stored = {
-        {"RememberWindowSize", 0}, {"Left", 1}, {"Top", 2},    {"Right", 300},
+        {"RememberWindowSize", 0}, {"Left", 1},   {"Top", 2},    {"Right", 300},
         {"Bottom", 400},           {"Zoomed", 1}, {"Iconic", 0},
     };
     PutAll(stored);
@@ -350,7 +362,8 @@ TEST_F(SettingsTest, PlacementIsNeitherUsedNorUpdatedWhenNotRemembered) {
     EXPECT_EQ(StartShowState(LoadPlacement()), CShowState::Normal);
 
     settings.Save(CWindowPlacement{{7, 8, 900, 800}, false, true});
-    for (const auto& [key, value] : stored) EXPECT_EQ(Get(key).toInt(), value.toInt()) << key.toStdString();
+    for (const auto& [key, value] : stored)
+        EXPECT_EQ(Get(key).toInt(), value.toInt()) << key.toStdString();
 
     // Nor written when there were none.
     ClearStore();
@@ -405,7 +418,9 @@ TEST_F(SettingsTest, StartShowStateReadsMissingValuesAsZero) {
         {"zoomed wins over iconic",
          {{"RememberWindowSize", 1}, {"Zoomed", 1}, {"Iconic", 1}},
          CShowState::Maximised},
-        {"iconic", {{"RememberWindowSize", 1}, {"Zoomed", 0}, {"Iconic", 1}}, CShowState::Minimised},
+        {"iconic",
+         {{"RememberWindowSize", 1}, {"Zoomed", 0}, {"Iconic", 1}},
+         CShowState::Minimised},
         {"not remembered", {{"RememberWindowSize", 0}, {"Zoomed", 1}}, CShowState::Normal},
         {"unreadable remember", {{"RememberWindowSize", "yes"}, {"Zoomed", 1}}, CShowState::Normal},
     };

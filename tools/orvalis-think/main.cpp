@@ -37,10 +37,14 @@ bool ReadBoard(const std::string& squares, CBoard& board) {
     for (int i = 0; i < 64; ++i) {
         const char c = squares[i];
         int v;
-        if (std::strchr("*xXbB", c)) v = BLACK;
-        else if (std::strchr("0oOwW", c)) v = WHITE;
-        else if (c == '-' || c == '.') v = EMPTY;
-        else return false;
+        if (std::strchr("*xXbB", c))
+            v = BLACK;
+        else if (std::strchr("0oOwW", c))
+            v = WHITE;
+        else if (c == '-' || c == '.')
+            v = EMPTY;
+        else
+            return false;
         board.Set(i % 8 + 1, i / 8 + 1, v);
     }
     return true;
@@ -69,11 +73,16 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (i + 1 >= argc) return Usage(("missing value after " + arg).c_str());
         const std::string value = argv[++i];
-        if (arg == "--moves") moves = value;
-        else if (arg == "--board") squares = value;
-        else if (arg == "--side") side = value;
-        else if (arg == "--book") bookFile = value;
-        else return Usage(("unknown option " + arg).c_str());
+        if (arg == "--moves")
+            moves = value;
+        else if (arg == "--board")
+            squares = value;
+        else if (arg == "--side")
+            side = value;
+        else if (arg == "--book")
+            bookFile = value;
+        else
+            return Usage(("unknown option " + arg).c_str());
     }
     if (side != "black" && side != "white") return Usage("--side is black or white");
 
@@ -95,8 +104,9 @@ int main(int argc, char** argv) {
     if (!bookFile.empty()) {
         int line = 0;
         if (!book.LoadFile(bookFile, line)) {
-            std::fprintf(stderr, "orvalis-think: %s: %s\n", bookFile.c_str(),
-                         line ? ("invalid line " + std::to_string(line)).c_str() : "cannot be read");
+            std::fprintf(
+                stderr, "orvalis-think: %s: %s\n", bookFile.c_str(),
+                line ? ("invalid line " + std::to_string(line)).c_str() : "cannot be read");
             return 1;
         }
     }
