@@ -1,0 +1,107 @@
+// The main frame with the board window: command states through the real actions, a game by
+// simulated clicks, the status panes, the output window, setup mode and a screenshot.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTest>
+#include <QToolBar>
+
+#include "CBoardWnd.h"
+#include "CMainFrame.h"
+#include "COutputWindow.h"
+
+namespace {
+
+class MainFrame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_settings.Load(ORVALIS_PROGRAM_DIR);
+        m_settings.StartWarn = 0;
+        m_settings.Animate = 0;
+        m_settings.Sound = 0;
+        m_frame = std::make_unique<CMainFrame>(m_settings, ORVALIS_PROGRAM_DIR);
+        m_frame->resize(640, 600);
+        m_frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
+    }
+    void TearDown() override { m_frame->close(); }
+    CBoardWnd& Board() { return m_frame->Board(); }
+    QPoint Centre(int x, int y) {
+        const int s = Board().SquareSize();
+        return {20 + (x - 1) * s + s / 2, 20 + (y - 1) * s + s / 2};
+    }
+    bool Enabled(int id) {
+        m_frame->RefreshCommandStates();
+        return m_frame->Action(id)->isEnabled();
+    }
+    CSettings m_settings;
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+TEST_F(MainFrame, TitleMenusAndInitialCommandStates) {
+    EXPECT_EQ(m_frame->windowTitle(), "Orvalis Version 1.33");
+    EXPECT_GE(m_frame->minimumWidth(), 300);
+    EXPECT_GE(m_frame->minimumHeight(), 340);
+    EXPECT_TRUE(Enabled(32771));   // start
+    EXPECT_FALSE(Enabled(32772));  // stop
+    EXPECT_FALSE(Enabled(32774));  // back: nothing to go back to
+    EXPECT_FALSE(Enabled(57634));  // copy: no moves
+    EXPECT_TRUE(m_frame->Action(32807)->isChecked());
+    EXPECT_EQ(m_frame->Action(32771)->text(), "開始(&S)\tSpace");
+    EXPECT_EQ(m_frame->Action(32771)->statusTip(), "対局を開始する");
+    EXPECT_EQ(m_frame->Action(32771)->toolTip(), "対局開始");
+    EXPECT_FALSE(m_frame->SetupToolbar()->isVisible());
+}
+
+TEST_F(MainFrame, AClickIsAnsweredByTheStandardRoutine) {
+    m_frame->Action(32771)->trigger();
+    EXPECT_TRUE(Enabled(32772));
+    QTest::mouseClick(&Board(), Qt::LeftButton, {}, Centre(6, 5));
+    CGameRecord& r = Board().Controller().Record();
+    ASSERT_EQ(r.Length(), 2);
+    EXPECT_EQ(SquareText(r.Move(1).x, r.Move(1).y), "d6");
+    m_frame->RefreshCommandStates();
+    EXPECT_EQ(m_frame->PaneText(1), "黒番");
+    EXPECT_EQ(m_frame->PaneText(2), "●03 ○03");
+    EXPECT_EQ(m_frame->PaneText(3), "58");
+    EXPECT_EQ(m_frame->PaneText(5), "+?.??");
+    EXPECT_TRUE(Enabled(57643));
+    EXPECT_EQ(m_frame->PaneText(0), "STANDARD REVERSI ROUTINE");
+}
+
+TEST_F(MainFrame, SetupModeByClicksShowsItsToolbar) {
+    m_frame->Action(32785)->trigger();
+    EXPECT_TRUE(m_frame->SetupToolbar()->isVisible());
+    EXPECT_TRUE(m_frame->Action(32785)->isChecked());
+    EXPECT_FALSE(Enabled(32771));
+    QTest::mouseClick(&Board(), Qt::LeftButton, {}, Centre(1, 1));
+    EXPECT_EQ(Board().Controller().Record().Get(1, 1), BLACK);
+    m_frame->RefreshCommandStates();
+    EXPECT_EQ(m_frame->PaneText(1), "設定");
+}
+
+TEST_F(MainFrame, OutputWindowKeepsOnlyLinesWrittenWhileShown) {
+    m_frame->AppendOutput("lost");
+    m_frame->Action(32841)->trigger();
+    EXPECT_TRUE(m_frame->Output().isVisible());
+    m_frame->AppendOutput("kept");
+    m_frame->Output().close();  // the close box only hides it
+    EXPECT_FALSE(m_frame->Output().isVisible());
+    m_frame->AppendOutput("lost too");
+    m_frame->Action(32841)->trigger();
+    EXPECT_EQ(m_frame->Output().Text(), "kept");
+}
+
+TEST_F(MainFrame, Screenshot) {
+    m_frame->Action(32771)->trigger();
+    for (const QPoint& move : {Centre(6, 5), Centre(3, 3), Centre(3, 5)})
+        QTest::mouseClick(&Board(), Qt::LeftButton, {}, move);
+    m_frame->RefreshCommandStates();
+    const QImage shot = m_frame->grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+    if (const char* path = std::getenv("ORVALIS_SCREENSHOT")) {
+        EXPECT_TRUE(shot.save(path));
+    }
+}
+
+}  // namespace

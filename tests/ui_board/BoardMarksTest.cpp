@@ -1,0 +1,193 @@
+// The marks over the board: the next-move mark, the keyboard cursor, the coordinates switch,
+// which colours need RebuildBrushes, and the hint display.
+#include <gtest/gtest.h>
+
+#include "BoardTestSupport.h"
+#include "CGameRecord.h"
+
+using namespace board_test;
+using Kind = CCanvasCall::Kind;
+
+namespace {
+constexpr ColorRef kFirst = MakeColorRef(1, 2, 3);
+constexpr ColorRef kAfter = MakeColorRef(250, 251, 252);
+
+// f5 (black), d6 (white), c3 (black), with the disc colours told apart from the pens.
+class RecordedGame : public ::testing::Test {
+protected:
+    RecordedGame() {
+        m_settings.FirstColor = static_cast<std::int32_t>(kFirst);
+        m_settings.AfterColor = static_cast<std::int32_t>(kAfter);
+        EXPECT_EQ(m_record.Play(6, 5, BLACK), 1);
+        EXPECT_EQ(m_record.Play(4, 6, WHITE), 1);
+        EXPECT_EQ(m_record.Play(3, 3, BLACK), 1);
+    }
+    CBoardScene Scene() {
+        CBoardScene scene = MakeScene(m_record.Live(), m_settings, 440, 440);
+        SetSceneRecord(scene, m_record);
+        return scene;
+    }
+    std::vector<CCanvasCall> Draw(const CBoardScene& scene) {
+        CRecordingCanvas canvas;
+        CBoardPainter(scene).DrawBoard(canvas);
+        return canvas.Calls();
+    }
+    CGameRecord m_record;
+    CSettings m_settings;
+};
+}  // namespace
+
+TEST_F(RecordedGame, NextMoveMarkShowsTheStoredNextMoveInItsPlayersColour) {
+    struct Case {
+        int goTo;
+        int setupMode;
+        int showNextPos;
+        bool mark;
+        CPixelRect rect;
+        ColorRef brush;
+    };
+    const Case cases[] = {
+        {0, 0, 1, true, {282, 232, 308, 258}, kFirst},  // f5 by black
+        {1, 0, 1, true, {182, 282, 208, 308}, kAfter},  // d6 by white
+        {2, 0, 1, true, {132, 132, 158, 158}, kFirst},  // c3 by black
+        {3, 0, 1, false, {}, 0},                        // at the end of the record
+        {1, 1, 1, false, {}, 0},                        // setup mode
+        {1, 0, 0, false, {}, 0},                        // ShowNextPos off
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "at move " << c.goTo << " setup " << c.setupMode
+                                          << " ShowNextPos " << c.showNextPos);
+        ASSERT_EQ(m_record.GoTo(c.goTo), 1);
+        m_settings.ShowNextPos = c.showNextPos;
+        CBoardScene scene = Scene();
+        scene.setupMode = c.setupMode;
+        const auto calls = Draw(scene);
+        // Half-size ellipses with a 1-pixel pen are the mark and nothing else.
+        std::vector<CCanvasCall> marks;
+        for (const CCanvasCall& call : OfKind(calls, Kind::Ellipse))
+            if (call.pen.width == 1) marks.push_back(call);
+        if (!c.mark) {
+            EXPECT_TRUE(marks.empty());
+            continue;
+        }
+        const CCanvasCall expected = Ellipse(c.rect.left, c.rect.top, c.rect.right,
+                                             c.rect.bottom, SolidPen(kBlack, 1),
+                                             SolidBrush(c.brush));
+        ExpectCalls(marks, {expected});
+        // Over the discs, under the coordinates.
+        const long at = IndexOf(calls, expected);
+        EXPECT_EQ(at, 1 + 64 + static_cast<long>(m_record.Live().Count(BLACK) +
+                                                 m_record.Live().Count(WHITE)) +
+                          4);
+        EXPECT_EQ(calls[at + 1].kind, Kind::Text);
+    }
+}
+
+TEST_F(RecordedGame, KeyboardCursorIsDrawnLastWheneverTheSettingIsOn) {
+    const CCanvasCall cursor = Rect(123, 223, 168, 268, SolidPen(MakeColorRef(0, 128, 0), 2),
+                                    Hollow());
+    m_settings.KeyCursorColor = static_cast<std::int32_t>(MakeColorRef(0, 128, 0));
+    struct Case {
+        int keyCursor, playing, setupMode;
+    };
+    for (const Case& c : {Case{1, 0, 0}, Case{1, 1, 0}, Case{1, 0, 1}, Case{0, 1, 0}}) {
+        SCOPED_TRACE(::testing::Message() << "KeyCursor " << c.keyCursor << " playing "
+                                          << c.playing << " setup " << c.setupMode);
+        m_settings.KeyCursor = c.keyCursor;
+        CBoardScene scene = Scene();
+        scene.playing = c.playing;
+        scene.setupMode = c.setupMode;
+        scene.keyX = 3;
+        scene.keyY = 5;
+        const auto calls = Draw(scene);
+        if (c.keyCursor) {
+            EXPECT_TRUE(SameCall(calls.back(), cursor)) << calls.back();
+        } else {
+            EXPECT_EQ(OfKind(calls, Kind::Rectangle).size(), 64u);
+        }
+    }
+}
+
+TEST_F(RecordedGame, CoordinatesOnlyWithShowPosStr) {
+    m_settings.ShowPosStr = 0;
+    EXPECT_TRUE(OfKind(Draw(Scene()), Kind::Text).empty());
+}
+
+TEST_F(RecordedGame, GridColoursApplyAtOnceButDiscAndBoardColoursWaitForRebuildBrushes) {
+    CBoardScene scene = Scene();  // brushes made from the settings as they were
+    m_settings.LineColor = static_cast<std::int32_t>(MakeColorRef(9, 9, 9));
+    m_settings.BoardColor = static_cast<std::int32_t>(MakeColorRef(7, 7, 7));
+    m_settings.FirstColor = static_cast<std::int32_t>(MakeColorRef(5, 5, 5));
+    auto calls = Draw(scene);
+    EXPECT_EQ(calls[0].colour, kBoardBlue);
+    EXPECT_EQ(calls[1].pen, SolidPen(MakeColorRef(9, 9, 9), 2));
+    EXPECT_EQ(CountOf(calls, Ellipse(124, 124, 167, 167, SolidPen(MakeColorRef(9, 9, 9), 2),
+                                     SolidBrush(kFirst))),
+              1);  // c3
+
+    scene.brushes = RebuildBrushes(m_settings);
+    calls = Draw(scene);
+    EXPECT_EQ(calls[0].colour, MakeColorRef(7, 7, 7));
+    EXPECT_EQ(CountOf(calls, Ellipse(124, 124, 167, 167, SolidPen(MakeColorRef(9, 9, 9), 2),
+                                     SolidBrush(MakeColorRef(5, 5, 5)))),
+              1);
+}
+
+TEST_F(RecordedGame, HintsNeedAGameOutsideSetupAndALegalMove) {
+    CBoardScene scene = Scene();
+    scene.turn = WHITE;
+    struct Case {
+        int playing, setupMode;
+    };
+    for (const Case& c : {Case{0, 0}, Case{1, 1}}) {
+        scene.playing = c.playing;
+        scene.setupMode = c.setupMode;
+        CRecordingCanvas canvas;
+        EXPECT_EQ(CBoardPainter(scene).DrawHints(canvas), 0);
+        EXPECT_TRUE(canvas.Calls().empty());
+    }
+
+    CBoard stuck = EmptyBoard();
+    stuck.Set(1, 1, BLACK);
+    scene.board = &stuck;
+    scene.playing = 1;
+    scene.setupMode = 0;
+    CRecordingCanvas canvas;
+    EXPECT_EQ(CBoardPainter(scene).DrawHints(canvas), 0);
+    EXPECT_TRUE(canvas.Calls().empty());
+}
+
+TEST(BoardHints, FirstMoveMarksOnlyTheLegalSquares) {
+    CGameRecord record;
+    CSettings settings;
+    settings.OtherColor = static_cast<std::int32_t>(MakeColorRef(0, 0, 128));
+    CBoardScene scene = MakeScene(record.Live(), settings, 440, 440);
+    SetSceneRecord(scene, record);
+    scene.playing = 1;
+    scene.turn = BLACK;
+    CRecordingCanvas canvas;
+    EXPECT_EQ(CBoardPainter(scene).DrawHints(canvas), 1);
+    const CCanvasBrush hint = SolidBrush(MakeColorRef(0, 0, 128));
+    ExpectCalls(canvas.Calls(), {Ellipse(124, 174, 167, 217, NullPen(), hint),   // c4
+                                 Ellipse(174, 124, 217, 167, NullPen(), hint),   // d3
+                                 Ellipse(224, 274, 267, 317, NullPen(), hint),   // e6
+                                 Ellipse(274, 224, 317, 267, NullPen(), hint)}); // f5
+}
+
+TEST(BoardHints, LaterMovesAlsoMarkTheLastPlacedDisc) {
+    CGameRecord record;
+    ASSERT_EQ(record.Play(6, 5, BLACK), 1);
+    CSettings settings;
+    CBoardScene scene = MakeScene(record.Live(), settings, 440, 440);
+    SetSceneRecord(scene, record);
+    scene.playing = 1;
+    scene.turn = WHITE;
+    CRecordingCanvas canvas;
+    EXPECT_EQ(CBoardPainter(scene).DrawHints(canvas), 1);
+    const CCanvasBrush hint = SolidBrush(MakeColorRef(0, 0, 128));
+    ExpectCalls(canvas.Calls(),
+                {Ellipse(174, 274, 217, 317, NullPen(), hint),  // d6
+                 Ellipse(274, 174, 317, 217, NullPen(), hint),  // f4
+                 Ellipse(274, 274, 317, 317, NullPen(), hint),  // f6
+                 Ellipse(282, 232, 309, 259, NullPen(), SolidBrush(MakeColorRef(255, 0, 0)))});
+}

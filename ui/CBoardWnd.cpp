@@ -1,0 +1,453 @@
+// CBoardWnd: drawing, input, the clock timer, dropped files and the controller's UI port.
+#include "CBoardWnd.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QThread>
+#include <QTimer>
+
+#include "CBoardCursors.h"
+#include "CGameEndDialog.h"
+#include "CPlayRecordDialog.h"
+#include "CPlayerDialog.h"
+#include "CQPainterCanvas.h"
+#include "CViewBoard.h"
+#include "IFrameView.h"
+
+namespace {
+constexpr char kCaption[] = "Orvalis Version 1.32";
+const char* kRecordFilter = "棋譜ファイル(*.kif)";
+}  // namespace
+
+// Holds back every mouse and key event of the application while long work runs, noting
+// whether Escape is down; before a computer move an Escape press also reaches the controller.
+class CBoardWnd::CInputGate : public QObject {
+public:
+    explicit CInputGate(CBoardWnd& wnd) : m_wnd(wnd) {}
+    UiPump m_pump = UiPump::PaintOnly;
+    bool m_escapeDown = false;
+    int m_depth = 0;
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease: {
+                auto* key = static_cast<QKeyEvent*>(event);
+                if (key->key() == Qt::Key_Escape && !key->isAutoRepeat()) {
+                    const bool down = event->type() == QEvent::KeyPress;
+                    m_escapeDown = down;
+                    if (down && m_pump == UiPump::PaintTimerKeys)
+                        m_wnd.Controller().OnKeyDown(BoardKey::Escape);
+                }
+                return true;
+            }
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+            case QEvent::Drop:
+                return true;
+            default:
+                return false;
+        }
+    }
+
+private:
+    CBoardWnd& m_wnd;
+};
+
+CBoardWnd::CBoardWnd(IFrameView& frame, CSettings& settings, const QString& programDir,
+                     QWidget* parent)
+    : QWidget(parent),
+      m_frame(frame),
+      m_settings(settings),
+      m_programDir(programDir),
+      m_gate(std::make_unique<CInputGate>(*this)) {
+    m_controller = std::make_unique<CGameController>(
+        *this, settings, std::make_unique<CViewBoard>(*this, settings));
+    setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
+    setMouseTracking(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(100, 100);
+    RebuildBrushes();
+}
+
+CBoardWnd::~CBoardWnd() {
+    if (m_timer) killTimer(m_timer);
+}
+
+void CBoardWnd::Initialise() {
+    m_controller->Initialise();
+    m_timer = startTimer(200);
+    RebuildBrushes();
+    Redraw();
+}
+
+void CBoardWnd::SaveAndShutdown() {
+    if (m_timer) killTimer(m_timer);
+    m_timer = 0;
+    QWidget* main = window();
+    CWindowPlacement placement;
+    const QRect normal = main->normalGeometry().isValid() ? main->normalGeometry() : main->geometry();
+    placement.rect = {normal.left(), normal.top(), normal.right() + 1, normal.bottom() + 1};
+    placement.zoomed = main->isMaximized();
+    placement.iconic = main->isMinimized();
+    m_settings.Save(placement);
+    m_controller->Shutdown();
+}
+
+void CBoardWnd::RebuildBrushes() { m_brushes = ::RebuildBrushes(m_settings); }
+
+CBoardScene CBoardWnd::Scene() const {
+    CBoardScene scene;
+    scene.settings = &m_settings;
+    scene.brushes = m_brushes;
+    scene.clientWidth = width();
+    scene.clientHeight = height();
+    SetSceneRecord(scene, m_controller->Record());
+    scene.setupMode = m_controller->m_setupMode;
+    scene.playing = m_controller->m_playing;
+    scene.turn = m_controller->m_turn;
+    scene.keyX = m_controller->m_keyX;
+    scene.keyY = m_controller->m_keyY;
+    return scene;
+}
+
+void CBoardWnd::Redraw() {
+    if (width() <= 0 || height() <= 0) return;
+    if (m_image.size() != size()) m_image = QImage(size(), QImage::Format_RGB32);
+    QPainter painter(&m_image);
+    CQPainterCanvas canvas(painter);
+    CBoardPainter(Scene()).DrawBoard(canvas);
+    painter.end();
+    repaint();
+}
+
+void CBoardWnd::ShowFrame(int delay) {
+    repaint();
+    if (delay > 0) QThread::msleep(static_cast<unsigned long>(delay));
+}
+
+void CBoardWnd::AnimateFlip(int x, int y) {
+    QPainter painter(&m_image);
+    CQPainterCanvas canvas(painter);
+    CBoardPainter(Scene()).AnimateFlip(canvas, x, y, [this](int delay) { ShowFrame(delay); });
+    painter.end();
+    repaint();
+}
+
+void CBoardWnd::AnimateFlipAll(const CBoard& before, const CBoard& after) {
+    QPainter painter(&m_image);
+    CQPainterCanvas canvas(painter);
+    CBoardPainter(Scene()).AnimateFlipAll(canvas, before, after,
+                                          [this](int delay) { ShowFrame(delay); });
+    painter.end();
+    repaint();
+}
+
+void CBoardWnd::DrawStoneNow(int x, int y) {
+    QPainter painter(&m_image);
+    CQPainterCanvas canvas(painter);
+    CBoardPainter(Scene()).DrawStone(canvas, x, y);
+    painter.end();
+    repaint();
+}
+
+void CBoardWnd::MoveKeyCursor(int x, int y) {
+    m_controller->m_keyX = x;
+    m_controller->m_keyY = y;
+}
+
+void CBoardWnd::PlayPutSound() { ::PlayPutSound(m_settings, m_sound); }
+
+void CBoardWnd::DrawHints(int) {
+    QPainter painter(&m_image);
+    CQPainterCanvas canvas(painter);
+    const int drawn = CBoardPainter(Scene()).DrawHints(canvas);
+    painter.end();
+    if (!drawn) m_controller->m_hintShown = 0;
+    repaint();
+}
+
+void CBoardWnd::paintEvent(QPaintEvent*) {
+    if (m_image.size() != size()) Redraw();
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_image);
+}
+
+void CBoardWnd::resizeEvent(QResizeEvent*) { Redraw(); }
+
+void CBoardWnd::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    setFocus();
+    if (event->button() == Qt::LeftButton)
+        m_controller->OnLeftButtonDown(p.x(), p.y(), ctrl, shift);
+    else if (event->button() == Qt::RightButton)
+        m_controller->OnRightButtonDown(p.x(), p.y(), ctrl, shift);
+    RefreshCursor();
+    m_frame.RefreshCommandStates();
+}
+
+void CBoardWnd::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        m_controller->OnLeftButtonUp();
+    else if (event->button() == Qt::RightButton)
+        m_controller->OnRightButtonUp();
+}
+
+void CBoardWnd::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    m_controller->OnMouseMove(p.x(), p.y());
+}
+
+void CBoardWnd::keyPressEvent(QKeyEvent* event) {
+    static const struct {
+        int key;
+        BoardKey board;
+    } keys[] = {{Qt::Key_Escape, BoardKey::Escape}, {Qt::Key_Tab, BoardKey::Tab},
+                {Qt::Key_Return, BoardKey::Enter},  {Qt::Key_Enter, BoardKey::Enter},
+                {Qt::Key_Left, BoardKey::Left},     {Qt::Key_Right, BoardKey::Right},
+                {Qt::Key_Up, BoardKey::Up},         {Qt::Key_Down, BoardKey::Down}};
+    for (const auto& k : keys)
+        if (event->key() == k.key) {
+            if (!event->isAutoRepeat() || k.board != BoardKey::Tab) m_controller->OnKeyDown(k.board);
+            m_frame.RefreshCommandStates();
+            return;
+        }
+    QWidget::keyPressEvent(event);
+}
+
+void CBoardWnd::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Tab && !event->isAutoRepeat()) m_controller->OnKeyUp(BoardKey::Tab);
+    QWidget::keyReleaseEvent(event);
+}
+
+// Tab belongs to the hint display, not to focus changes.
+bool CBoardWnd::focusNextPrevChild(bool) { return false; }
+
+void CBoardWnd::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == m_timer) m_controller->OnTimer();
+}
+
+void CBoardWnd::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CBoardWnd::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    // Only the first of several dropped files is read.
+    if (!urls.isEmpty() && urls.first().isLocalFile()) {
+        event->acceptProposedAction();
+        m_controller->ReadRecord(urls.first().toLocalFile().toStdString());
+        m_frame.RefreshCommandStates();
+    }
+}
+
+UiAnswer CBoardWnd::Ask(const std::string& text, UiButtons buttons, UiIcon icon) {
+    const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information,
+                                       QMessageBox::Question, QMessageBox::Warning,
+                                       QMessageBox::Critical};
+    QMessageBox::StandardButtons standard = QMessageBox::Ok;
+    if (buttons == UiButtons::YesNo) standard = QMessageBox::Yes | QMessageBox::No;
+    if (buttons == UiButtons::YesNoCancel)
+        standard = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    QMessageBox box(icons[static_cast<int>(icon)], kCaption, QString::fromStdString(text), standard,
+                    window());
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return UiAnswer::Yes;
+        case QMessageBox::No:
+            return UiAnswer::No;
+        case QMessageBox::Cancel:
+            return UiAnswer::Cancel;
+        default:
+            return buttons == UiButtons::Ok ? UiAnswer::Ok : UiAnswer::Cancel;
+    }
+}
+
+void CBoardWnd::ShowInformation(const std::string& text, const std::string& caption) {
+    QMessageBox::information(window(), QString::fromStdString(caption), QString::fromStdString(text));
+}
+
+void CBoardWnd::ShowMessage(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, kCaption, QString::fromStdString(text), QMessageBox::Ok,
+                    window());
+    box.exec();
+}
+
+void CBoardWnd::AppendOutput(const std::string& line) {
+    m_frame.AppendOutput(QString::fromStdString(line));
+}
+
+void CBoardWnd::SetStatusText(const std::string& text) {
+    m_frame.SetStatusText(QString::fromStdString(text));
+}
+
+void CBoardWnd::SetBusyIcon(bool busy) { m_frame.SetBusyIcon(busy); }
+
+std::string CBoardWnd::SwapCaption(const std::string& caption) {
+    const std::string old = m_frame.Caption().toStdString();
+    m_frame.SetCaption(QString::fromStdString(caption));
+    return old;
+}
+
+void CBoardWnd::ShowSetupToolbar(bool shown) { m_frame.ShowSetupToolbar(shown); }
+
+void CBoardWnd::SetWaitCursor(bool wait) {
+    if (wait) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ++m_waitCursors;
+    } else if (m_waitCursors > 0) {
+        QApplication::restoreOverrideCursor();
+        --m_waitCursors;
+    }
+}
+
+void CBoardWnd::RefreshCursor() {
+    const CBoardCursor cursor =
+        ChooseBoardCursor(m_controller->m_setupMode, m_controller->m_playing, m_controller->m_turn,
+                          m_settings.CursorType);
+    if (cursor == CBoardCursor::Class)
+        unsetCursor();
+    else
+        setCursor(MakeBoardCursor(cursor));
+}
+
+void CBoardWnd::BringToForeground() {
+    window()->raise();
+    window()->activateWindow();
+}
+
+void CBoardWnd::ShowContextMenu(int px, int py) {
+    if (QMenu* menu = m_frame.BoardContextMenu()) menu->exec(mapToGlobal(QPoint(px, py)));
+}
+
+int CBoardWnd::SquareSize() const { return GetSquareSize(width(), height()); }
+
+void CBoardWnd::RunGated(QEventLoop& loop, UiPump pump) {
+    const UiPump saved = m_gate->m_pump;
+    m_gate->m_pump = pump;
+    if (m_gate->m_depth++ == 0) qApp->installEventFilter(m_gate.get());
+    loop.exec();
+    if (--m_gate->m_depth == 0) qApp->removeEventFilter(m_gate.get());
+    m_gate->m_pump = saved;
+}
+
+void CBoardWnd::PumpEvents(UiPump pump) {
+    const UiPump saved = m_gate->m_pump;
+    m_gate->m_pump = pump;
+    if (m_gate->m_depth++ == 0) qApp->installEventFilter(m_gate.get());
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (--m_gate->m_depth == 0) qApp->removeEventFilter(m_gate.get());
+    m_gate->m_pump = saved;
+}
+
+void CBoardWnd::RunIdle() { m_frame.RefreshCommandStates(); }
+
+void CBoardWnd::WaitForWorker(const std::atomic<bool>& finished) {
+    QEventLoop loop;
+    m_waitLoop = &loop;
+    // A wake-up left over from an earlier wait can end the loop early: look again.
+    while (!finished.load()) RunGated(loop, UiPump::PaintTimer);
+    m_waitLoop = nullptr;
+}
+
+void CBoardWnd::WakeWaiter() {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_waitLoop) m_waitLoop->quit();
+        },
+        Qt::QueuedConnection);
+}
+
+bool CBoardWnd::IsEscapeHeld() {
+    PumpEvents(UiPump::PaintOnly);
+    return m_gate->m_escapeDown;
+}
+
+void CBoardWnd::Sleep(int milliseconds) {
+    if (milliseconds <= 0) return;
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    RunGated(loop, UiPump::PaintOnly);
+}
+
+void CBoardWnd::Beep() { QApplication::beep(); }
+
+void CBoardWnd::PlaySoundFile(const std::string& path) {
+    m_sound.PlayWaveFile(QString::fromStdString(path));
+}
+
+ClipboardResult CBoardWnd::SetClipboardText(const std::string& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return ClipboardResult::CannotOpen;
+    clipboard->setText(QString::fromStdString(text));
+    return ClipboardResult::Ok;
+}
+
+bool CBoardWnd::GetClipboardText(std::string& text, bool& hasText) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return false;
+    const QMimeData* data = clipboard->mimeData();
+    hasText = data && data->hasText();
+    text = hasText ? clipboard->text().toStdString() : std::string();
+    return true;
+}
+
+bool CBoardWnd::ClipboardHasText() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    return data && data->hasText();
+}
+
+bool CBoardWnd::AskSavePath(const std::string& proposedName, std::string& path) {
+    QFileDialog dialog(window(), QString(), QString::fromStdString(proposedName), kRecordFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("kif");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    path = dialog.selectedFiles().first().toStdString();
+    return true;
+}
+
+bool CBoardWnd::AskOpenPath(std::string& path) {
+    QFileDialog dialog(window(), QString(), QString(), kRecordFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix("kif");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    path = dialog.selectedFiles().first().toStdString();
+    return true;
+}
+
+bool CBoardWnd::GameEndDialog(const std::string& caption, const std::string& text) {
+    // The result dialog has no owner window.
+    return RunGameEndDialog(caption, text, nullptr);
+}
+
+bool CBoardWnd::PlayRecordDialog(int& startChoice, int& interval) {
+    return RunPlayRecordDialog(startChoice, interval, nullptr);
+}
+
+bool CBoardWnd::PlayerSettingsDialog(int& blackPlayer, int& whitePlayer, int& blackConnect,
+                                     int& whiteConnect, std::string& blackName,
+                                     std::string& whiteName) {
+    return RunPlayerDialog(m_programDir.toStdString(), window(), blackPlayer, whitePlayer,
+                           blackConnect, whiteConnect, blackName, whiteName);
+}
+
+OrvalisWindow CBoardWnd::Window() { return static_cast<QWidget*>(window()); }

@@ -1,0 +1,112 @@
+// CBoardWnd: the board window. It owns the game controller and its live board, draws the board
+// into a back buffer, passes mouse, keys, the clock timer and dropped files on to the
+// controller, and is the controller's UI port on Qt. User-interface thread only, except
+// WakeWaiter.
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "CBoardPainter.h"
+#include "CGameController.h"
+#include "CPutSound.h"
+#include "IBoardPresenter.h"
+#include "IUiPort.h"
+
+class IFrameView;
+class QEventLoop;
+
+class CBoardWnd : public QWidget, public IUiPort, public IBoardPresenter {
+    Q_OBJECT
+public:
+    CBoardWnd(IFrameView& frame, CSettings& settings, const QString& programDir, QWidget* parent);
+    ~CBoardWnd() override;
+
+    // The creation steps after the settings are loaded: players, joseki file, timer.
+    void Initialise();
+    // Settings saved with the main window's placement, players disconnected.
+    void SaveAndShutdown();
+    CGameController& Controller() { return *m_controller; }
+    const QImage& Picture() const { return m_image; }
+    // Rebuilds the three brushes from the colour settings.
+    void RebuildBrushes();
+
+    // IUiPort
+    UiAnswer Ask(const std::string& text, UiButtons buttons, UiIcon icon) override;
+    void ShowInformation(const std::string& text, const std::string& caption) override;
+    void ShowMessage(const std::string& text) override;
+    void AppendOutput(const std::string& line) override;
+    void SetStatusText(const std::string& text) override;
+    void SetBusyIcon(bool busy) override;
+    std::string SwapCaption(const std::string& caption) override;
+    void Redraw() override;
+    void DrawHints(int color) override;
+    void ShowSetupToolbar(bool shown) override;
+    void SetWaitCursor(bool wait) override;
+    void RefreshCursor() override;
+    void BringToForeground() override;
+    void ShowContextMenu(int px, int py) override;
+    int SquareSize() const override;
+    void PumpEvents(UiPump pump) override;
+    void RunIdle() override;
+    void WaitForWorker(const std::atomic<bool>& finished) override;
+    void WakeWaiter() override;
+    bool IsEscapeHeld() override;
+    void Sleep(int milliseconds) override;
+    void Beep() override;
+    void PlaySoundFile(const std::string& path) override;
+    ClipboardResult SetClipboardText(const std::string& text) override;
+    bool GetClipboardText(std::string& text, bool& hasText) override;
+    bool ClipboardHasText() override;
+    bool AskSavePath(const std::string& proposedName, std::string& path) override;
+    bool AskOpenPath(std::string& path) override;
+    bool GameEndDialog(const std::string& caption, const std::string& text) override;
+    bool PlayRecordDialog(int& startChoice, int& interval) override;
+    bool PlayerSettingsDialog(int& blackPlayer, int& whitePlayer, int& blackConnect,
+                              int& whiteConnect, std::string& blackName,
+                              std::string& whiteName) override;
+    OrvalisWindow Window() override;
+
+    // IBoardPresenter
+    void MoveKeyCursor(int x, int y) override;
+    void RedrawBoard() override { Redraw(); }
+    void AnimateFlip(int x, int y) override;
+    void AnimateFlipAll(const CBoard& before, const CBoard& after) override;
+    void DrawStoneNow(int x, int y) override;
+    void PlayPutSound() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void timerEvent(QTimerEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    class CInputGate;
+    CBoardScene Scene() const;
+    // Runs `loop` with user input held back (Escape is only noted, or in PaintTimerKeys
+    // passed to the controller).
+    void RunGated(QEventLoop& loop, UiPump pump);
+    void ShowFrame(int delay);
+
+    IFrameView& m_frame;
+    CSettings& m_settings;
+    QString m_programDir;
+    std::unique_ptr<CGameController> m_controller;
+    std::unique_ptr<CInputGate> m_gate;
+    CBoardBrushes m_brushes;
+    CQtSoundOutput m_sound;
+    QImage m_image;
+    QPointer<QEventLoop> m_waitLoop;
+    int m_timer = 0;
+    int m_waitCursors = 0;
+};

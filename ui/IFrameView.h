@@ -1,0 +1,22 @@
+// IFrameView: what the board window needs of the main frame around it.
+#pragma once
+
+#include <QString>
+
+class QMenu;
+
+class IFrameView {
+public:
+    virtual ~IFrameView() = default;
+    virtual void SetStatusText(const QString& text) = 0;
+    virtual void SetBusyIcon(bool busy) = 0;
+    // The main window's caption.
+    virtual QString Caption() const = 0;
+    virtual void SetCaption(const QString& caption) = 0;
+    virtual void ShowSetupToolbar(bool shown) = 0;
+    virtual void AppendOutput(const QString& line) = 0;
+    // Command states and status panes, as the idle update does.
+    virtual void RefreshCommandStates() = 0;
+    // The board's right-click menu, built from the frame's actions.
+    virtual QMenu* BoardContextMenu() = 0;
+};

@@ -1,0 +1,209 @@
+// CBoardPainter: the board's drawing in window pixels, with the margin fixed at 20.
+#include "CBoardPainter.h"
+
+#include <algorithm>
+#include <cassert>
+#include <string>
+
+#include "CSettings.h"
+
+namespace {
+constexpr int m = kBoardMargin;
+constexpr ColorRef kStarColour = MakeColorRef(0, 0, 0);
+constexpr ColorRef kNextMarkPenColour = MakeColorRef(0, 0, 0);
+constexpr int kLabelHeight = 16;
+
+ColorRef SettingColour(std::int32_t value) { return static_cast<ColorRef>(value) & 0xFFFFFF; }
+}  // namespace
+
+int GetSquareSize(int clientWidth, int clientHeight) {
+    int side = std::min(clientWidth, clientHeight);
+    if (side < 200) side = 200;
+    return (side - 2 * m) / 8;
+}
+
+CPixelRect SquareRect(int s, int x, int y) {
+    return {m + (x - 1) * s, m + (y - 1) * s, m + x * s, m + y * s};
+}
+
+CPixelRect DiscRect(int s, int x, int y) {
+    return {m + (x - 1) * s + 4, m + (y - 1) * s + 4, m + x * s - 3, m + y * s - 3};
+}
+
+CFlipFrames FlipFrames(int s) { return {(s - 7) / 2, (s - 7) / 14 + 1}; }
+
+CBoardBrushes RebuildBrushes(const CSettings& settings) {
+    return {SettingColour(settings.BoardColor), SettingColour(settings.FirstColor),
+            SettingColour(settings.AfterColor)};
+}
+
+void SetSceneRecord(CBoardScene& scene, const CGameRecord& record) {
+    scene.board = &record.Live();
+    scene.current = record.Current();
+    scene.length = record.Length();
+    scene.nextMove = scene.current < scene.length ? record.Move(scene.current) : MoveEntry{};
+    scene.lastMove = scene.current > 0 ? record.Move(scene.current - 1) : MoveEntry{};
+}
+
+CBoardPainter::CBoardPainter(const CBoardScene& scene)
+    : m_scene(scene),
+      m_settings(*scene.settings),
+      m_s(GetSquareSize(scene.clientWidth, scene.clientHeight)) {
+    assert(scene.board && scene.settings);
+}
+
+ColorRef CBoardPainter::StoneBrush(int color) const {
+    return color == WHITE ? m_scene.brushes.after : m_scene.brushes.first;
+}
+
+void CBoardPainter::DrawBoard(CBoardCanvas& canvas) const {
+    const CCanvasSelection restore(canvas);
+    const int s = m_s;
+    canvas.FillRect(0, 0, m_scene.clientWidth, m_scene.clientHeight, m_scene.brushes.board);
+
+    const ColorRef line = SettingColour(m_settings.LineColor);
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            canvas.SelectHollowBrush();
+            canvas.SelectPen(line, 2);
+            canvas.Rectangle(m + (x - 1) * s, m + (y - 1) * s, m + x * s + 1, m + y * s + 1);
+            DrawStone(canvas, x, y);
+            if ((x == 2 || x == 6) && (y == 2 || y == 6)) {
+                canvas.SelectBrush(kStarColour);
+                canvas.Ellipse(m + x * s - 3, m + y * s - 3, m + x * s + 4, m + y * s + 4);
+            }
+        }
+    }
+
+    if (!m_scene.setupMode && m_settings.ShowNextPos && m_scene.current < m_scene.length) {
+        const MoveEntry& next = m_scene.nextMove;
+        canvas.SelectPen(kNextMarkPenColour, 1);
+        canvas.SelectBrush(StoneBrush(next.color));
+        canvas.Ellipse(m + (next.x - 1) * s + s / 4, m + (next.y - 1) * s + s / 4,
+                       m + next.x * s - s / 4, m + next.y * s - s / 4);
+    }
+
+    if (m_settings.ShowPosStr) DrawCoordinates(canvas);
+
+    if (m_settings.KeyCursor) {
+        const int kx = m_scene.keyX;
+        const int ky = m_scene.keyY;
+        canvas.SelectPen(SettingColour(m_settings.KeyCursorColor), 2);
+        canvas.SelectHollowBrush();
+        canvas.Rectangle(m + (kx - 1) * s + 3, m + (ky - 1) * s + 3, m + kx * s - 2,
+                         m + ky * s - 2);
+    }
+}
+
+void CBoardPainter::DrawStone(CBoardCanvas& canvas, int x, int y) const {
+    const int value = m_scene.board->Get(x, y);
+    if (value != BLACK && value != WHITE) return;
+    const CCanvasSelection restore(canvas);
+    canvas.SelectPen(SettingColour(m_settings.LineColor), 2);
+    canvas.SelectBrush(StoneBrush(value));
+    const CPixelRect r = DiscRect(m_s, x, y);
+    canvas.Ellipse(r.left, r.top, r.right, r.bottom);
+}
+
+void CBoardPainter::DrawCoordinates(CBoardCanvas& canvas) const {
+    const int s = m_s;
+    const ColorRef colour = SettingColour(m_settings.PosStrColor);
+    for (int i = 0; i < 8; ++i) {
+        const std::string letter(1, static_cast<char>('a' + i));
+        canvas.Text(m + i * s + s / 2, (m - kLabelHeight) / 2, letter, kLabelHeight, true,
+                    colour);
+    }
+    for (int j = 0; j < 8; ++j) {
+        const std::string digit(1, static_cast<char>('1' + j));
+        canvas.Text(m / 2, m - 8 + j * s + s / 2, digit, kLabelHeight, true, colour);
+    }
+}
+
+int CBoardPainter::DrawHints(CBoardCanvas& canvas) const {
+    const CBoard& board = *m_scene.board;
+    if (!m_scene.playing || m_scene.setupMode || !board.HasMove(m_scene.turn)) return 0;
+    const CCanvasSelection restore(canvas);
+    const int s = m_s;
+    canvas.SelectNullPen();
+    canvas.SelectBrush(SettingColour(m_settings.OtherColor));
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            if (!board.CanPut(x, y, m_scene.turn)) continue;
+            const CPixelRect r = DiscRect(s, x, y);
+            canvas.Ellipse(r.left, r.top, r.right, r.bottom);
+        }
+    }
+    if (m_scene.current > 0) {
+        const MoveEntry& last = m_scene.lastMove;
+        canvas.SelectBrush(SettingColour(m_settings.LastColor));
+        canvas.Ellipse(m + (last.x - 1) * s + s / 6 + 4, m + (last.y - 1) * s + s / 6 + 4,
+                       m + last.x * s - s / 6 - 3, m + last.y * s - s / 6 - 3);
+    }
+    return 1;
+}
+
+void CBoardPainter::AnimateFlip(CBoardCanvas& canvas, int x, int y,
+                                const CFrameSleep& sleep) const {
+    const int value = m_scene.board->Get(x, y);
+    if (value != BLACK && value != WHITE) return;
+    const CCanvasSelection restore(canvas);
+    const CFlipFrames frames = FlipFrames(m_s);
+    const int delay = m_settings.AnimateDelay;
+    const CPixelRect r = DiscRect(m_s, x, y);
+    canvas.SelectPen(SettingColour(m_settings.LineColor), 2);
+
+    canvas.SelectBrush(StoneBrush(Opponent(value)));
+    for (int d = 0; d < frames.f; d += frames.step) {
+        canvas.Ellipse(r.left, r.top + d, r.right, r.bottom - d);
+        sleep(delay);
+        canvas.FillRect(r.left - 1, r.top + d - 1, r.right, r.bottom - d, m_scene.brushes.board);
+    }
+
+    canvas.SelectBrush(StoneBrush(value));
+    for (int c = frames.f; c >= 0; c -= frames.step) {
+        canvas.Ellipse(r.left, r.top + c, r.right, r.bottom - c);
+        sleep(delay);
+    }
+
+    DrawStone(canvas, x, y);
+}
+
+void CBoardPainter::AnimateFlipAll(CBoardCanvas& canvas, const CBoard& before,
+                                   const CBoard& after, const CFrameSleep& sleep) const {
+    const CCanvasSelection restore(canvas);
+    const CFlipFrames frames = FlipFrames(m_s);
+    const int delay = m_settings.AnimateDelay;
+    canvas.SelectPen(SettingColour(m_settings.LineColor), 2);
+
+    for (int d = 0; d < frames.f; d += frames.step) {
+        for (int x = 1; x <= 8; ++x) {
+            for (int y = 1; y <= 8; ++y) {
+                if (before.Get(x, y) == after.Get(x, y)) continue;
+                const CPixelRect r = DiscRect(m_s, x, y);
+                canvas.SelectBrush(StoneBrush(after.Get(x, y) == BLACK ? WHITE : BLACK));
+                canvas.Ellipse(r.left, r.top + d, r.right, r.bottom - d);
+            }
+        }
+        sleep(delay);
+        for (int x = 1; x <= 8; ++x) {
+            for (int y = 1; y <= 8; ++y) {
+                if (before.Get(x, y) == after.Get(x, y)) continue;
+                const CPixelRect r = DiscRect(m_s, x, y);
+                canvas.FillRect(r.left - 1, r.top + d - 1, r.right, r.bottom - d,
+                                m_scene.brushes.board);
+            }
+        }
+    }
+
+    for (int d = 0; d < frames.f; d += frames.step) {
+        for (int x = 1; x <= 8; ++x) {
+            for (int y = 1; y <= 8; ++y) {
+                if (before.Get(x, y) == after.Get(x, y)) continue;
+                const CPixelRect r = DiscRect(m_s, x, y);
+                canvas.SelectBrush(StoneBrush(after.Get(x, y) == BLACK ? BLACK : WHITE));
+                canvas.Ellipse(r.left, r.top + frames.f - d, r.right, r.bottom - frames.f + d);
+            }
+        }
+        sleep(delay);
+    }
+}

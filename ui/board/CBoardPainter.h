@@ -1,0 +1,106 @@
+// CBoardPainter: the board picture drawn onto a canvas: the geometry of squares and discs, the
+// full redraw with its marks, the coordinates, the hint display and the turn-over animations.
+// Pure drawing: it reads a CBoardScene and changes nothing. Not thread-safe.
+#pragma once
+
+#include <functional>
+
+#include "CBoard.h"
+#include "CBoardCanvas.h"
+#include "CGameRecord.h"
+
+class CSettings;
+
+// Distance from the client origin to the board's top-left corner.
+inline constexpr int kBoardMargin = 20;
+
+struct CPixelRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;  // exclusive
+    int bottom = 0; // exclusive
+    bool operator==(const CPixelRect&) const = default;
+};
+
+// The edge of one square: the smaller client side (at least 200) less both margins, over 8.
+int GetSquareSize(int clientWidth, int clientHeight);
+// The cell of square (x, y), x the column 1..8 left to right, y the row 1..8 top to bottom.
+CPixelRect SquareRect(int s, int x, int y);
+// The disc ellipse of square (x, y); every disc-sized mark uses it.
+CPixelRect DiscRect(int s, int x, int y);
+
+// The turn-over animation: frames at d = 0, step, 2 * step, ... below f.
+struct CFlipFrames {
+    int f = 0;
+    int step = 1;
+};
+CFlipFrames FlipFrames(int s);
+
+// The three brushes made from the settings by RebuildBrushes; the other colours are read
+// from the settings at each drawing, so only these need a rebuild after a change.
+struct CBoardBrushes {
+    ColorRef board = MakeColorRef(130, 192, 255);
+    ColorRef first = MakeColorRef(0, 0, 0);
+    ColorRef after = MakeColorRef(255, 255, 255);
+};
+CBoardBrushes RebuildBrushes(const CSettings& settings);
+
+// Everything one drawing reads. The pointers are not owned and must outlive the drawing.
+struct CBoardScene {
+    const CBoard* board = nullptr;        // the live board
+    const CSettings* settings = nullptr;  // flags, the five unbrushed colours, AnimateDelay
+    CBoardBrushes brushes;
+    int clientWidth = 0;
+    int clientHeight = 0;
+    // From the record: Current, Length, the stored move at Current (valid when
+    // current < length) and the one before it (valid when current > 0).
+    int current = 0;
+    int length = 0;
+    MoveEntry nextMove;
+    MoveEntry lastMove;
+    // From the game state.
+    int setupMode = 0;
+    int playing = 0;
+    int turn = BLACK;
+    int keyX = 1;
+    int keyY = 1;
+};
+
+// Sets board, current, length, nextMove and lastMove from the record.
+void SetSceneRecord(CBoardScene& scene, const CGameRecord& record);
+
+// Called after each animation frame is drawn: show the frame, then wait delayMs (the
+// AnimateDelay setting; 0 shows the frame without waiting).
+using CFrameSleep = std::function<void(int delayMs)>;
+
+class CBoardPainter {
+public:
+    explicit CBoardPainter(const CBoardScene& scene);
+
+    int SquareSize() const { return m_s; }
+
+    // Full redraw of the client area: background, grid with discs and star points, the
+    // next-move mark, the coordinates and the keyboard cursor. The selection is restored.
+    void DrawBoard(CBoardCanvas& canvas) const;
+    // The disc of square (x, y) of the live board; nothing if it is empty.
+    void DrawStone(CBoardCanvas& canvas, int x, int y) const;
+    void DrawCoordinates(CBoardCanvas& canvas) const;
+    // The legal squares of the side to move and the last move, drawn over the picture.
+    // 0 and nothing drawn unless a game is in progress outside setup mode and the side to move
+    // has a legal move; the caller shows the hints (capture, m_hintShown) only on 1.
+    int DrawHints(CBoardCanvas& canvas) const;
+    // Turn-over of the disc now at (x, y): the old colour flattens, the new one grows, then
+    // the exact disc. Nothing for an empty square.
+    void AnimateFlip(CBoardCanvas& canvas, int x, int y, const CFrameSleep& sleep) const;
+    // Every square whose value differs between before and after turns at the same time, one
+    // sleep per frame; the caller redraws the board afterwards.
+    void AnimateFlipAll(CBoardCanvas& canvas, const CBoard& before, const CBoard& after,
+                        const CFrameSleep& sleep) const;
+
+private:
+    ColorRef StoneBrush(int color) const;
+
+    CBoardScene m_scene;  // a copy; the board and settings it points to are not
+    const CSettings& m_settings;
+    int m_s;
+};

@@ -1,0 +1,95 @@
+// CQPainterCanvas: GDI-like figures and text mapped onto QPainter.
+#include "CQPainterCanvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <QRectF>
+#include <QStringList>
+
+void RegisterBoardFontSubstitution() {
+    // Listed in order of preference; Qt takes the first one installed. On Windows the face
+    // exists under its own name and no substitute is used.
+    static const QStringList substitutes = {
+        QStringLiteral("IPAGothic"),        QStringLiteral("IPAexGothic"),
+        QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("Noto Sans CJK JP"),
+        QStringLiteral("TakaoGothic"),      QStringLiteral("VL Gothic"),
+        QStringLiteral("MS Gothic"),
+    };
+    const QString family = QString::fromUtf8(kBoardFontFamily);
+    if (QFont::substitutes(family) != substitutes) {
+        QFont::removeSubstitutions(family);
+        QFont::insertSubstitutions(family, substitutes);
+    }
+}
+
+QColor ToQColor(ColorRef colour) {
+    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+}
+
+CQPainterCanvas::CQPainterCanvas(QPainter& painter) : m_painter(painter) {
+    // Shapes are pixel-exact like GDI's; text keeps Qt's smoothing, which GDI's font
+    // smoothing resembles more than bare pixels do.
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void CQPainterCanvas::ApplySelection(Qt::PenJoinStyle join) {
+    const CCanvasPen& pen = Pen();
+    if (pen.null) {
+        m_painter.setPen(Qt::NoPen);
+    } else {
+        // Width 0 would be Qt's cosmetic pen; GDI draws width 0 as one pixel too.
+        QPen qpen(ToQColor(pen.colour), pen.width < 1 ? 1 : pen.width, Qt::SolidLine,
+                  Qt::SquareCap, join);
+        m_painter.setPen(qpen);
+    }
+    const CCanvasBrush& brush = Brush();
+    if (brush.hollow)
+        m_painter.setBrush(Qt::NoBrush);
+    else
+        m_painter.setBrush(ToQColor(brush.colour));
+}
+
+void CQPainterCanvas::Ellipse(int left, int top, int right, int bottom) {
+    if (right <= left || bottom <= top) return;
+    // The bevel keeps a flattened ellipse (the thinnest animation frame, one pixel high) a
+    // short bar; a mitre would shoot out past its ends.
+    if (Pen().null) {
+        // Inside the path only: l .. r - 2. Qt's own fill of the path drops the top row, so the
+        // fill is drawn as a filled ellipse one pixel smaller, outlined in its own colour.
+        if (Brush().hollow || right - left < 2 || bottom - top < 2) return;
+        m_painter.setPen(QPen(ToQColor(Brush().colour), 1));
+        m_painter.setBrush(ToQColor(Brush().colour));
+        m_painter.drawEllipse(QRectF(left, top, right - 2 - left, bottom - 2 - top));
+        return;
+    }
+    ApplySelection(Qt::BevelJoin);
+    m_painter.drawEllipse(QRectF(left, top, right - 1 - left, bottom - 1 - top));
+}
+
+void CQPainterCanvas::Rectangle(int left, int top, int right, int bottom) {
+    if (right <= left || bottom <= top) return;
+    // Mitred corners fill the outer corner pixel, so the board's frame has square corners.
+    ApplySelection(Qt::MiterJoin);
+    m_painter.drawRect(QRectF(left, top, right - 1 - left, bottom - 1 - top));
+}
+
+void CQPainterCanvas::FillRect(int left, int top, int right, int bottom, ColorRef colour) {
+    if (right <= left || bottom <= top) return;
+    m_painter.fillRect(QRect(left, top, right - left, bottom - top), ToQColor(colour));
+}
+
+void CQPainterCanvas::Text(int x, int y, std::string_view text, int height, bool bold,
+                           ColorRef colour) {
+    QFont font(QString::fromUtf8(kBoardFontFamily));
+    font.setPixelSize(height);
+    font.setBold(bold);
+    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QFontMetrics metrics(font);
+    m_painter.setFont(font);
+    m_painter.setPen(ToQColor(colour));
+    // Centre-top: the middle of the advance at x, the top of the character cell at y.
+    m_painter.drawText(QPoint(x - metrics.horizontalAdvance(string) / 2, y + metrics.ascent()),
+                       string);
+}

@@ -1,0 +1,96 @@
+// CRecordingCanvas: keeps the calls; prints them readably for test failures.
+#include "CRecordingCanvas.h"
+
+namespace {
+void PrintColour(std::ostream& out, ColorRef c) {
+    out << "rgb(" << RedOf(c) << "," << GreenOf(c) << "," << BlueOf(c) << ")";
+}
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const CCanvasCall& call) {
+    using Kind = CCanvasCall::Kind;
+    switch (call.kind) {
+    case Kind::Ellipse:
+    case Kind::Rectangle:
+        out << (call.kind == Kind::Ellipse ? "Ellipse(" : "Rectangle(") << call.left << ", "
+            << call.top << ", " << call.right << ", " << call.bottom << ") pen ";
+        if (call.pen.null) {
+            out << "null";
+        } else {
+            PrintColour(out, call.pen.colour);
+            out << " w" << call.pen.width;
+        }
+        out << " brush ";
+        if (call.brush.hollow)
+            out << "hollow";
+        else
+            PrintColour(out, call.brush.colour);
+        break;
+    case Kind::FillRect:
+        out << "FillRect(" << call.left << ", " << call.top << ", " << call.right << ", "
+            << call.bottom << ") ";
+        PrintColour(out, call.colour);
+        break;
+    case Kind::Text:
+        out << "Text(" << call.left << ", " << call.top << ", \"" << call.text << "\", "
+            << call.height << (call.bold ? " bold" : "") << ") ";
+        PrintColour(out, call.colour);
+        break;
+    case Kind::Pause:
+        out << "Pause(" << call.left << ")";
+        break;
+    }
+    return out;
+}
+
+void CRecordingCanvas::AddFigure(CCanvasCall::Kind kind, int left, int top, int right,
+                                 int bottom) {
+    CCanvasCall call;
+    call.kind = kind;
+    call.left = left;
+    call.top = top;
+    call.right = right;
+    call.bottom = bottom;
+    call.pen = Pen();
+    call.brush = Brush();
+    m_calls.push_back(call);
+}
+
+void CRecordingCanvas::Ellipse(int left, int top, int right, int bottom) {
+    AddFigure(CCanvasCall::Kind::Ellipse, left, top, right, bottom);
+}
+
+void CRecordingCanvas::Rectangle(int left, int top, int right, int bottom) {
+    AddFigure(CCanvasCall::Kind::Rectangle, left, top, right, bottom);
+}
+
+void CRecordingCanvas::FillRect(int left, int top, int right, int bottom, ColorRef colour) {
+    CCanvasCall call;
+    call.kind = CCanvasCall::Kind::FillRect;
+    call.left = left;
+    call.top = top;
+    call.right = right;
+    call.bottom = bottom;
+    call.colour = colour;
+    m_calls.push_back(call);
+}
+
+void CRecordingCanvas::Text(int x, int y, std::string_view text, int height, bool bold,
+                            ColorRef colour) {
+    CCanvasCall call;
+    call.kind = CCanvasCall::Kind::Text;
+    call.left = x;
+    call.top = y;
+    call.text = std::string(text);
+    call.height = height;
+    call.bold = bold;
+    call.colour = colour;
+    m_calls.push_back(call);
+}
+
+void CRecordingCanvas::AddPause(int delayMs) {
+    CCanvasCall call;
+    call.kind = CCanvasCall::Kind::Pause;
+    call.left = delayMs;
+    m_calls.push_back(call);
+}

@@ -1,0 +1,71 @@
+// orvalis: the desktop program. One copy per user; the main window with the board, shown as
+// it was left; on exit, Shift asks whether every stored setting should go.
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QTranslator>
+#include <cstdlib>
+#include <ctime>
+
+#include "CBoardWnd.h"
+#include "CMainFrame.h"
+#include "CQPainterCanvas.h"
+#include "CSettings.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+
+    // A second copy ends at once, without a window.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QLockFile instance(QDir(runtime.isEmpty() ? QDir::tempPath() : runtime)
+                           .filePath("Orvalis Professional Edition.lock"));
+    instance.setStaleLockTime(0);
+    if (!instance.tryLock(0)) return 0;
+
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(QLocale::Japanese), "qtbase", "_",
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtTranslator);
+    RegisterBoardFontSubstitution();
+
+    const QString programDir = QCoreApplication::applicationDirPath();
+    CSettings settings;
+    const CLoadResult loaded = settings.Load(programDir);
+    int exitCode = 0;
+    {
+        CMainFrame frame(settings, programDir);
+        const CWindowRect rect = WindowRectAtLoad(frame.x(), frame.y(),
+                                                  loaded.firstRun ? 0 : settings.RememberWindowSize,
+                                                  loaded.placement);
+        frame.setGeometry(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
+        switch (StartShowState(LoadPlacement())) {
+            case CShowState::Maximised:
+                frame.showMaximized();
+                break;
+            case CShowState::Minimised:
+                frame.showMinimized();
+                break;
+            default:
+                frame.show();
+                break;
+        }
+        QStringList args = QCoreApplication::arguments();
+        args.removeFirst();
+        if (!args.isEmpty()) frame.OpenCommandLine(args.join(' '));
+        // For smoke tests: close the window after a while, as a user would.
+        if (const char* quit = std::getenv("ORVALIS_QUIT_AFTER_MS"))
+            QTimer::singleShot(std::atoi(quit), &frame, &QWidget::close);
+        exitCode = app.exec();
+    }
+    if (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) {
+        if (QMessageBox::question(nullptr, "Orvalis Version 1.32", "レジストリ情報を削除しますか",
+                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+            DeleteAllSettings();
+    }
+    return exitCode;
+}
