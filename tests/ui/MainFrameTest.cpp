@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QTest>
 #include <QToolBar>
 
@@ -90,6 +91,38 @@ TEST_F(MainFrame, OutputWindowKeepsOnlyLinesWrittenWhileShown) {
     m_frame->AppendOutput("lost too");
     m_frame->Action(32841)->trigger();
     EXPECT_EQ(m_frame->Output().Text(), "kept");
+}
+
+// Closes whatever modal dialog comes up (the result dialog) while a test runs.
+class CModalCloser : public QObject {
+public:
+    CModalCloser() { m_timer = startTimer(50); }
+    int closed = 0;
+
+protected:
+    void timerEvent(QTimerEvent*) override {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+            ++closed;
+        }
+    }
+
+private:
+    int m_timer;
+};
+
+TEST_F(MainFrame, ComputersPlayToTheEndWithTheThinkingThread) {
+    m_settings.BlackPlayer = 1;
+    m_settings.WhitePlayer = 1;
+    m_settings.MultiThread = 1;
+    ASSERT_TRUE(Board().Controller().Player(WHITE).Connect(ORVALIS_PROGRAM_DIR "/Rilo.btl"));
+    CModalCloser closer;
+    m_frame->Action(32771)->trigger();
+    CGameRecord& r = Board().Controller().Record();
+    EXPECT_TRUE(r.IsGameOver());
+    EXPECT_GE(closer.closed, 1);  // the result dialog (and any pass notices)
+    EXPECT_EQ(Board().Controller().m_playing, 0);
+    EXPECT_EQ(m_frame->windowTitle(), "Orvalis Version 1.33");
 }
 
 TEST_F(MainFrame, Screenshot) {
