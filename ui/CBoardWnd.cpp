@@ -127,7 +127,13 @@ CBoardScene CBoardWnd::Scene() const {
 
 void CBoardWnd::Redraw() {
     if (width() <= 0 || height() <= 0) return;
-    if (m_image.size() != size()) m_image = QImage(size(), QImage::Format_RGB32);
+    // The back buffer has the screen's own pixel density, so the board stays sharp on
+    // high-density screens; the painter still works in the window's coordinates.
+    const qreal ratio = devicePixelRatioF();
+    if (m_image.deviceIndependentSize().toSize() != size() || m_image.devicePixelRatio() != ratio) {
+        m_image = QImage(size() * ratio, QImage::Format_RGB32);
+        m_image.setDevicePixelRatio(ratio);
+    }
     QPainter painter(&m_image);
     CQPainterCanvas canvas(painter);
     CBoardPainter(Scene()).DrawBoard(canvas);
@@ -141,20 +147,25 @@ void CBoardWnd::ShowFrame(int delay) {
 }
 
 void CBoardWnd::AnimateFlip(int x, int y) {
+    // The mouse cursor is hidden while discs turn.
+    QApplication::setOverrideCursor(Qt::BlankCursor);
     QPainter painter(&m_image);
     CQPainterCanvas canvas(painter);
     CBoardPainter(Scene()).AnimateFlip(canvas, x, y, [this](int delay) { ShowFrame(delay); });
     painter.end();
     repaint();
+    QApplication::restoreOverrideCursor();
 }
 
 void CBoardWnd::AnimateFlipAll(const CBoard& before, const CBoard& after) {
+    QApplication::setOverrideCursor(Qt::BlankCursor);
     QPainter painter(&m_image);
     CQPainterCanvas canvas(painter);
     CBoardPainter(Scene()).AnimateFlipAll(canvas, before, after,
                                           [this](int delay) { ShowFrame(delay); });
     painter.end();
     repaint();
+    QApplication::restoreOverrideCursor();
 }
 
 void CBoardWnd::DrawStoneNow(int x, int y) {
@@ -182,7 +193,7 @@ void CBoardWnd::DrawHints(int) {
 }
 
 void CBoardWnd::paintEvent(QPaintEvent*) {
-    if (m_image.size() != size()) Redraw();
+    if (m_image.deviceIndependentSize().toSize() != size()) Redraw();
     QPainter painter(this);
     painter.drawImage(0, 0, m_image);
 }

@@ -37,8 +37,8 @@ TEST(AnimationFrames, FrameCountAndStepFollowTheSquareSize) {
     struct Case {
         int s, f, step;
     };
-    for (const Case& c : {Case{50, 21, 4}, Case{20, 6, 1}, Case{32, 12, 2}, Case{51, 22, 4},
-                          Case{21, 7, 2}}) {
+    for (const Case& c :
+         {Case{50, 21, 4}, Case{20, 6, 1}, Case{32, 12, 2}, Case{51, 22, 4}, Case{21, 7, 2}}) {
         const CFlipFrames frames = FlipFrames(c.s);
         EXPECT_EQ(frames.f, c.f) << "s = " << c.s;
         EXPECT_EQ(frames.step, c.step) << "s = " << c.s;
@@ -87,8 +87,7 @@ TEST_F(Animation, FrameCountsBySquareSizeAndDelay) {
     CBoard before;
     before.Set(4, 5, WHITE);
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height << " delay "
-                                          << c.delay);
+        SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height << " delay " << c.delay);
         m_settings.AnimateDelay = c.delay;
         m_canvas.Clear();
         Painter(c.width, c.height).AnimateFlip(m_canvas, 4, 5, Sleep());

@@ -12,9 +12,9 @@ TEST(BoardGeometry, SquareSizeFollowsTheSmallerSideWithA200PixelFloor) {
         int width, height, s;
     };
     const Case cases[] = {
-        {440, 440, 50}, {600, 300, 32}, {300, 600, 32}, {150, 150, 20}, {150, 900, 20},
-        {199, 199, 20}, {200, 200, 20}, {207, 207, 20}, {208, 208, 21}, {447, 447, 50},
-        {448, 448, 51}, {0, 0, 20},
+        {440, 440, 50}, {600, 300, 32}, {300, 600, 32}, {150, 150, 20},
+        {150, 900, 20}, {199, 199, 20}, {200, 200, 20}, {207, 207, 20},
+        {208, 208, 21}, {447, 447, 50}, {448, 448, 51}, {0, 0, 20},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetSquareSize(c.width, c.height), c.s) << c.width << " x " << c.height;
@@ -68,8 +68,8 @@ TEST_P(BoardLayout, GridDiscAndLabelsAreAnchoredTopLeft) {
     ASSERT_EQ(outlines.size(), 64u);
     EXPECT_TRUE(SameCall(outlines[0], Rect(20, 20, 21 + c.s, 21 + c.s, grid, Hollow())));
     const CPixelRect& last = c.lastSquareOutline;
-    EXPECT_TRUE(SameCall(outlines[63],
-                         Rect(last.left, last.top, last.right, last.bottom, grid, Hollow())));
+    EXPECT_TRUE(
+        SameCall(outlines[63], Rect(last.left, last.top, last.right, last.bottom, grid, Hollow())));
     for (const CCanvasCall& outline : outlines)
         EXPECT_TRUE(outline.brush.hollow && outline.pen == grid) << outline;
 
@@ -127,11 +127,11 @@ TEST(BoardGeometry, ColumnOrderDiscsAndStarPointFollowTheirSquare) {
     const long b1 = IndexOf(calls, Rect(70, 20, 121, 71, grid, Hollow()));
     ASSERT_EQ(b1, 1 + 8);  // after the fill and column a
     const std::vector<CCanvasCall> column(calls.begin() + b1, calls.begin() + b1 + 5);
-    ExpectCalls(column, {Rect(70, 20, 121, 71, grid, Hollow()),
-                         Rect(70, 70, 121, 121, grid, Hollow()),
-                         Ellipse(74, 74, 117, 117, grid, SolidBrush(kWhite)),
-                         Ellipse(117, 117, 124, 124, grid, SolidBrush(kBlack)),
-                         Rect(70, 120, 121, 171, grid, Hollow())});
+    ExpectCalls(column,
+                {Rect(70, 20, 121, 71, grid, Hollow()), Rect(70, 70, 121, 121, grid, Hollow()),
+                 Ellipse(74, 74, 117, 117, grid, SolidBrush(kWhite)),
+                 Ellipse(117, 117, 124, 124, grid, SolidBrush(kBlack)),
+                 Rect(70, 120, 121, 171, grid, Hollow())});
 }
 
 TEST(BoardGeometry, FourStarPointsAreSevenPixelDotsAtTheInnerCorners) {
@@ -141,13 +141,10 @@ TEST(BoardGeometry, FourStarPointsAreSevenPixelDotsAtTheInnerCorners) {
     CRecordingCanvas canvas;
     CBoardPainter(MakeScene(board, settings, 440, 440)).DrawBoard(canvas);
     // The dot is black whatever the grid colour; its outline is the grid pen.
-    ExpectCalls(OfKind(canvas.Calls(), Kind::Ellipse),
-                {Ellipse(117, 117, 124, 124, SolidPen(MakeColorRef(200, 0, 0), 2),
-                         SolidBrush(kBlack)),
-                 Ellipse(117, 317, 124, 324, SolidPen(MakeColorRef(200, 0, 0), 2),
-                         SolidBrush(kBlack)),
-                 Ellipse(317, 117, 324, 124, SolidPen(MakeColorRef(200, 0, 0), 2),
-                         SolidBrush(kBlack)),
-                 Ellipse(317, 317, 324, 324, SolidPen(MakeColorRef(200, 0, 0), 2),
-                         SolidBrush(kBlack))});
+    ExpectCalls(
+        OfKind(canvas.Calls(), Kind::Ellipse),
+        {Ellipse(117, 117, 124, 124, SolidPen(MakeColorRef(200, 0, 0), 2), SolidBrush(kBlack)),
+         Ellipse(117, 317, 124, 324, SolidPen(MakeColorRef(200, 0, 0), 2), SolidBrush(kBlack)),
+         Ellipse(317, 117, 324, 124, SolidPen(MakeColorRef(200, 0, 0), 2), SolidBrush(kBlack)),
+         Ellipse(317, 317, 324, 324, SolidPen(MakeColorRef(200, 0, 0), 2), SolidBrush(kBlack))});
 }

@@ -70,29 +70,29 @@ TEST_F(RecordedGame, NextMoveMarkShowsTheStoredNextMoveInItsPlayersColour) {
             EXPECT_TRUE(marks.empty());
             continue;
         }
-        const CCanvasCall expected = Ellipse(c.rect.left, c.rect.top, c.rect.right,
-                                             c.rect.bottom, SolidPen(kBlack, 1),
-                                             SolidBrush(c.brush));
+        const CCanvasCall expected = Ellipse(c.rect.left, c.rect.top, c.rect.right, c.rect.bottom,
+                                             SolidPen(kBlack, 1), SolidBrush(c.brush));
         ExpectCalls(marks, {expected});
         // Over the discs, under the coordinates.
         const long at = IndexOf(calls, expected);
-        EXPECT_EQ(at, 1 + 64 + static_cast<long>(m_record.Live().Count(BLACK) +
-                                                 m_record.Live().Count(WHITE)) +
-                          4);
+        EXPECT_EQ(
+            at, 1 + 64 +
+                    static_cast<long>(m_record.Live().Count(BLACK) + m_record.Live().Count(WHITE)) +
+                    4);
         EXPECT_EQ(calls[at + 1].kind, Kind::Text);
     }
 }
 
 TEST_F(RecordedGame, KeyboardCursorIsDrawnLastWheneverTheSettingIsOn) {
-    const CCanvasCall cursor = Rect(123, 223, 168, 268, SolidPen(MakeColorRef(0, 128, 0), 2),
-                                    Hollow());
+    const CCanvasCall cursor =
+        Rect(123, 223, 168, 268, SolidPen(MakeColorRef(0, 128, 0), 2), Hollow());
     m_settings.KeyCursorColor = static_cast<std::int32_t>(MakeColorRef(0, 128, 0));
     struct Case {
         int keyCursor, playing, setupMode;
     };
     for (const Case& c : {Case{1, 0, 0}, Case{1, 1, 0}, Case{1, 0, 1}, Case{0, 1, 0}}) {
-        SCOPED_TRACE(::testing::Message() << "KeyCursor " << c.keyCursor << " playing "
-                                          << c.playing << " setup " << c.setupMode);
+        SCOPED_TRACE(::testing::Message() << "KeyCursor " << c.keyCursor << " playing " << c.playing
+                                          << " setup " << c.setupMode);
         m_settings.KeyCursor = c.keyCursor;
         CBoardScene scene = Scene();
         scene.playing = c.playing;
@@ -168,10 +168,10 @@ TEST(BoardHints, FirstMoveMarksOnlyTheLegalSquares) {
     CRecordingCanvas canvas;
     EXPECT_EQ(CBoardPainter(scene).DrawHints(canvas), 1);
     const CCanvasBrush hint = SolidBrush(MakeColorRef(0, 0, 128));
-    ExpectCalls(canvas.Calls(), {Ellipse(124, 174, 167, 217, NullPen(), hint),   // c4
-                                 Ellipse(174, 124, 217, 167, NullPen(), hint),   // d3
-                                 Ellipse(224, 274, 267, 317, NullPen(), hint),   // e6
-                                 Ellipse(274, 224, 317, 267, NullPen(), hint)}); // f5
+    ExpectCalls(canvas.Calls(), {Ellipse(124, 174, 167, 217, NullPen(), hint),    // c4
+                                 Ellipse(174, 124, 217, 167, NullPen(), hint),    // d3
+                                 Ellipse(224, 274, 267, 317, NullPen(), hint),    // e6
+                                 Ellipse(274, 224, 317, 267, NullPen(), hint)});  // f5
 }
 
 TEST(BoardHints, LaterMovesAlsoMarkTheLastPlacedDisc) {

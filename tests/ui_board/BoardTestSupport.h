@@ -62,28 +62,36 @@ inline CCanvasCall Pause(int ms) {
     call.left = ms;
     return call;
 }
-inline CCanvasPen SolidPen(ColorRef c, int width) { return {false, c, width}; }
-inline CCanvasPen NullPen() { return {true, 0, 1}; }
-inline CCanvasBrush SolidBrush(ColorRef c) { return {false, c}; }
-inline CCanvasBrush Hollow() { return {true, 0}; }
+inline CCanvasPen SolidPen(ColorRef c, int width) {
+    return {false, c, width};
+}
+inline CCanvasPen NullPen() {
+    return {true, 0, 1};
+}
+inline CCanvasBrush SolidBrush(ColorRef c) {
+    return {false, c};
+}
+inline CCanvasBrush Hollow() {
+    return {true, 0};
+}
 
 // Compares the fields that matter for the kind.
 inline bool SameCall(const CCanvasCall& a, const CCanvasCall& b) {
     using Kind = CCanvasCall::Kind;
     if (a.kind != b.kind) return false;
     switch (a.kind) {
-    case Kind::Ellipse:
-    case Kind::Rectangle:
-        return a.left == b.left && a.top == b.top && a.right == b.right &&
-               a.bottom == b.bottom && a.pen == b.pen && a.brush == b.brush;
-    case Kind::FillRect:
-        return a.left == b.left && a.top == b.top && a.right == b.right &&
-               a.bottom == b.bottom && a.colour == b.colour;
-    case Kind::Text:
-        return a.left == b.left && a.top == b.top && a.text == b.text &&
-               a.height == b.height && a.bold == b.bold && a.colour == b.colour;
-    case Kind::Pause:
-        return a.left == b.left;
+        case Kind::Ellipse:
+        case Kind::Rectangle:
+            return a.left == b.left && a.top == b.top && a.right == b.right &&
+                   a.bottom == b.bottom && a.pen == b.pen && a.brush == b.brush;
+        case Kind::FillRect:
+            return a.left == b.left && a.top == b.top && a.right == b.right &&
+                   a.bottom == b.bottom && a.colour == b.colour;
+        case Kind::Text:
+            return a.left == b.left && a.top == b.top && a.text == b.text && a.height == b.height &&
+                   a.bold == b.bold && a.colour == b.colour;
+        case Kind::Pause:
+            return a.left == b.left;
     }
     return false;
 }

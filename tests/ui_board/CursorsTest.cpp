@@ -21,8 +21,8 @@ TEST(BoardCursors, ChoiceBySetupGameTurnAndCursorType) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ChooseBoardCursor(c.setup, c.playing, c.turn, c.type), c.cursor)
-            << "setup " << c.setup << " playing " << c.playing << " turn " << c.turn
-            << " type " << c.type;
+            << "setup " << c.setup << " playing " << c.playing << " turn " << c.turn << " type "
+            << c.type;
 }
 
 TEST(BoardCursors, PicturesAre32By32WithTheirHotSpotOnTheDrawing) {
@@ -30,9 +30,9 @@ TEST(BoardCursors, PicturesAre32By32WithTheirHotSpotOnTheDrawing) {
         CBoardCursor cursor;
         QPoint hotSpot;
     };
-    for (const Case& c : {Case{CBoardCursor::Setup, {0, 31}}, Case{CBoardCursor::Cross, {15, 15}},
-                          Case{CBoardCursor::BlackTurn, {16, 16}},
-                          Case{CBoardCursor::WhiteTurn, {16, 16}}}) {
+    for (const Case& c :
+         {Case{CBoardCursor::Setup, {0, 31}}, Case{CBoardCursor::Cross, {15, 15}},
+          Case{CBoardCursor::BlackTurn, {16, 16}}, Case{CBoardCursor::WhiteTurn, {16, 16}}}) {
         const CCursorPicture p = BoardCursorPicture(c.cursor);
         EXPECT_EQ(p.bitmap.size(), QSize(32, 32));
         EXPECT_EQ(p.mask.size(), QSize(32, 32));
@@ -48,7 +48,7 @@ TEST(BoardCursors, PicturesAre32By32WithTheirHotSpotOnTheDrawing) {
 
 TEST(BoardCursors, ArrowPointsAtTheLowerLeftCorner) {
     const CCursorPicture p = BoardCursorPicture(CBoardCursor::Setup);
-    EXPECT_EQ(p.At(0, 31), Pixel::Black);  // the tip
+    EXPECT_EQ(p.At(0, 31), Pixel::Black);        // the tip
     EXPECT_NE(p.At(27, 4), Pixel::Transparent);  // the tail, up to the right
     EXPECT_EQ(p.At(31, 31), Pixel::Transparent);
     EXPECT_EQ(p.At(0, 0), Pixel::Transparent);

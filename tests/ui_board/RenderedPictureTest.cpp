@@ -26,7 +26,9 @@ QRect Painted(const QImage& image, QRgb background) {
     return box;
 }
 
-QRgb Rgb(ColorRef c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
+QRgb Rgb(ColorRef c) {
+    return qRgb(RedOf(c), GreenOf(c), BlueOf(c));
+}
 }  // namespace
 
 TEST(QPainterMapping, FiguresCoverTheSamePixelsAsGdi) {
@@ -90,9 +92,8 @@ TEST(QPainterMapping, FlattestAnimationFrameStaysInsideItsRectangle) {
     }
     const QRect box = Painted(image, qRgb(255, 255, 255));
     ASSERT_FALSE(box.isNull());
-    EXPECT_TRUE(QRect(QPoint(9, 9), QPoint(52, 10)).contains(box)) << box.x() << "," << box.y()
-                                                                   << " " << box.width() << "x"
-                                                                   << box.height();
+    EXPECT_TRUE(QRect(QPoint(9, 9), QPoint(52, 10)).contains(box))
+        << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
     EXPECT_GE(box.width(), 40);
 }
 
@@ -101,8 +102,12 @@ namespace {
 class MidGamePicture : public ::testing::Test {
 protected:
     MidGamePicture() {
-        for (auto [x, y, c] : {std::tuple{6, 5, BLACK}, {4, 6, WHITE}, {3, 3, BLACK},
-                               {4, 3, WHITE}, {3, 4, BLACK}, {6, 4, WHITE}})
+        for (auto [x, y, c] : {std::tuple{6, 5, BLACK},
+                               {4, 6, WHITE},
+                               {3, 3, BLACK},
+                               {4, 3, WHITE},
+                               {3, 4, BLACK},
+                               {6, 4, WHITE}})
             EXPECT_EQ(m_record.Play(x, y, c), 1);
     }
     QImage Render(int width, int height) {
@@ -146,13 +151,13 @@ TEST_F(MidGamePicture, GridLinesAreTwoPixelsWideOnTheSharedEdges) {
         int x, y;
         QRgb colour;
     };
-    for (const Probe& p : {Probe{18, 45, board}, Probe{19, 45, line}, Probe{20, 45, line},
-                           Probe{21, 45, board}, Probe{68, 45, board}, Probe{69, 45, line},
-                           Probe{70, 45, line}, Probe{71, 45, board}, Probe{419, 45, line},
-                           Probe{420, 45, line}, Probe{421, 45, board}, Probe{45, 419, line},
-                           Probe{45, 420, line}, Probe{45, 421, board}, Probe{430, 430, board},
-                           // the star point between b/c and 2/3, off the grid lines
-                           Probe{121, 121, qRgb(0, 0, 0)}, Probe{321, 321, qRgb(0, 0, 0)}})
+    for (const Probe& p :
+         {Probe{18, 45, board}, Probe{19, 45, line}, Probe{20, 45, line}, Probe{21, 45, board},
+          Probe{68, 45, board}, Probe{69, 45, line}, Probe{70, 45, line}, Probe{71, 45, board},
+          Probe{419, 45, line}, Probe{420, 45, line}, Probe{421, 45, board}, Probe{45, 419, line},
+          Probe{45, 420, line}, Probe{45, 421, board}, Probe{430, 430, board},
+          // the star point between b/c and 2/3, off the grid lines
+          Probe{121, 121, qRgb(0, 0, 0)}, Probe{321, 321, qRgb(0, 0, 0)}})
         EXPECT_EQ(image.pixel(p.x, p.y), p.colour) << p.x << "," << p.y;
 }
 

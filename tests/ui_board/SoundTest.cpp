@@ -31,12 +31,12 @@ QByteArray SilentWave(int samples) {
     le(w, 36 + data, 4);
     w.append("WAVEfmt ");
     le(w, 16, 4);
-    le(w, 1, 2);     // PCM
-    le(w, 1, 2);     // mono
-    le(w, 8000, 4);  // rate
-    le(w, 16000, 4); // bytes per second
-    le(w, 2, 2);     // block align
-    le(w, 16, 2);    // bits
+    le(w, 1, 2);      // PCM
+    le(w, 1, 2);      // mono
+    le(w, 8000, 4);   // rate
+    le(w, 16000, 4);  // bytes per second
+    le(w, 2, 2);      // block align
+    le(w, 16, 2);     // bits
     w.append("data");
     le(w, data, 4);
     w.append(QByteArray(static_cast<int>(data), '\0'));
@@ -83,8 +83,8 @@ TEST(PutSound, QtOutputIsSilentWhenAFileCannotBePlayed) {
     }
     CQtSoundOutput output;
     output.Beep();
-    for (const QString& path : {QString(), dir.filePath("missing.wav"), dir.path(), broken, wave,
-                                wave, broken}) {
+    for (const QString& path :
+         {QString(), dir.filePath("missing.wav"), dir.path(), broken, wave, wave, broken}) {
         output.PlayWaveFile(path);
         QCoreApplication::processEvents();
     }

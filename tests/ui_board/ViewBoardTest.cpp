@@ -14,7 +14,9 @@
 using namespace board_test;
 
 namespace {
-std::string Square(int x, int y) { return SquareText(x, y); }
+std::string Square(int x, int y) {
+    return SquareText(x, y);
+}
 
 // Records each request with the colours of b1, a2 and b2 (the discs black's a1 turns) as the
 // live board shows them at that moment.
@@ -75,15 +77,13 @@ protected:
 };
 
 using Calls = std::vector<std::string>;
-const Calls kPlain = {"cursor a1",   "redraw WWW",  "sound", "stone b1 BWW",
+const Calls kPlain = {"cursor a1",    "redraw WWW",   "sound",     "stone b1 BWW",
                       "stone a2 BBW", "stone b2 BBB", "redraw BBB"};
-const Calls kOneByOne = {"cursor a1",   "redraw WWW",  "sound", "flip b1 BWW",
+const Calls kOneByOne = {"cursor a1",   "redraw WWW",  "sound",     "flip b1 BWW",
                          "flip a2 BBW", "flip b2 BBB", "redraw BBB"};
-const Calls kOneByOneSounding = {"cursor a1", "redraw WWW",  "sound",      "flip b1 BWW",
-                                 "sound",     "flip a2 BBW", "sound",      "flip b2 BBB",
-                                 "redraw BBB"};
-const Calls kAllAtOnce = {"cursor a1", "redraw WWW", "sound", "all a2 b1 b2 WWW>BBB",
-                          "redraw BBB"};
+const Calls kOneByOneSounding = {"cursor a1",   "redraw WWW", "sound",       "flip b1 BWW", "sound",
+                                 "flip a2 BBW", "sound",      "flip b2 BBB", "redraw BBB"};
+const Calls kAllAtOnce = {"cursor a1", "redraw WWW", "sound", "all a2 b1 b2 WWW>BBB", "redraw BBB"};
 }  // namespace
 
 TEST_F(ViewBoard, HookPlanForEveryAnimationSetting) {

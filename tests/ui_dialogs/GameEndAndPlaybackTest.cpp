@@ -79,8 +79,7 @@ TEST(PlayRecordDialog, FieldsComeFromTheInputsAndGoBackOnOkOnly) {
     const Case cases[] = {
         {"from the first move, unchanged", 0, 500, 0, 500, ok, true, 0, 500},
         {"from the current position, unchanged", 1, 0, 1, 0, ok, true, 1, 0},
-        {"choice switched", 0, 750,
-         0, 750,
+        {"choice switched", 0, 750, 0, 750,
          [](QWidget* d) {
              Child<QRadioButton>(d, "fromCurrentButton")->click();
              Key(d, Qt::Key_Return);

@@ -16,7 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Fixture(const char* file) { return std::string(ORVALIS_FIXTURE_DIR "/") + file; }
+std::string Fixture(const char* file) {
+    return std::string(ORVALIS_FIXTURE_DIR "/") + file;
+}
 
 const QString kHuman = QStringLiteral("あなた");
 const QString kStandard = QStringLiteral("入門用");
@@ -63,8 +65,12 @@ protected:
         };
         return dialog;
     }
-    static QListWidget* BlackList(const CPlayerDialog& d) { return Child<QListWidget>(&d, "blackList"); }
-    static QListWidget* WhiteList(const CPlayerDialog& d) { return Child<QListWidget>(&d, "whiteList"); }
+    static QListWidget* BlackList(const CPlayerDialog& d) {
+        return Child<QListWidget>(&d, "blackList");
+    }
+    static QListWidget* WhiteList(const CPlayerDialog& d) {
+        return Child<QListWidget>(&d, "whiteList");
+    }
 
     QTemporaryDir m_root;
     std::string m_user, m_program, m_goodRvs, m_sjisRvs, m_setupBtl;
@@ -82,8 +88,8 @@ TEST_F(PlayerDialog, RowsArePersonStandardThenCatalogNamesDecoded) {
                                         "FixtureLib"};
     EXPECT_EQ(Rows(BlackList(*dialog)), expected);
     EXPECT_EQ(Rows(WhiteList(*dialog)), expected);
-    EXPECT_EQ(dialog->m_catalog.paths,
-              (std::vector<std::string>{user + "/a.rvs", user + "/b.rvs", m_program + "/good.btl"}));
+    EXPECT_EQ(dialog->m_catalog.paths, (std::vector<std::string>{user + "/a.rvs", user + "/b.rvs",
+                                                                 m_program + "/good.btl"}));
 }
 
 TEST_F(PlayerDialog, NoPluginFoundLeavesTwoRowsAndDropsASavedPluginChoice) {
@@ -145,8 +151,8 @@ TEST_F(PlayerDialog, OkWritesTheSelectedRowBack) {
     };
     // Both colours start as the routine Fixture (row 2).
     const Case cases[] = {
-        {0, 0, 1, m_goodRvs},  // a person: the plug-in choice is kept for later
-        {1, 1, 0, m_goodRvs},  // the standard routine
+        {0, 0, 1, m_goodRvs},   // a person: the plug-in choice is kept for later
+        {1, 1, 0, m_goodRvs},   // the standard routine
         {4, 1, 1, m_setupBtl},  // another plug-in
     };
     for (const Case& c : cases) {
@@ -217,7 +223,8 @@ TEST_F(PlayerDialog, SettingsButtonsAndDoubleClick) {
         // A routine without RvsSetup: the temporary player says so, owned by the dialog.
         {"black on a routine without settings", true, 2, false, false, "good", nothingToSet},
         {"white on a think library with its own settings", false, 4, false, false, "setup", none},
-        {"black double-click on a think library with settings", true, 4, true, false, "setup", none},
+        {"black double-click on a think library with settings", true, 4, true, false, "setup",
+         none},
         {"white on a routine whose file is gone", false, 2, false, true, "good", failed},
     };
     for (const Case& c : cases) {
@@ -233,7 +240,8 @@ TEST_F(PlayerDialog, SettingsButtonsAndDoubleClick) {
         if (c.doubleClick) {
             DoubleClickRow(list, c.row);
         } else {
-            Child<QPushButton>(dialog.get(), c.black ? "blackSettingsButton" : "whiteSettingsButton")
+            Child<QPushButton>(dialog.get(),
+                               c.black ? "blackSettingsButton" : "whiteSettingsButton")
                 ->click();
         }
         const std::string path = std::string(c.newPath) == "good"    ? m_goodRvs

@@ -28,8 +28,7 @@ protected:
     // (an empty answer is a cancel) and records the initial folder of every call.
     std::unique_ptr<CSearchDirDialog> Open() {
         auto dialog = std::make_unique<CSearchDirDialog>();
-        dialog->m_browseForFolder = [this](QWidget* owner, const QString& initial,
-                                           QString& path) {
+        dialog->m_browseForFolder = [this](QWidget* owner, const QString& initial, QString& path) {
             m_owners.push_back(owner);
             m_initialFolders.append(initial);
             if (m_answers.empty()) return false;
@@ -173,7 +172,8 @@ TEST(PickedFolder, OnlyAPathTheStoreCanHoldIsAccepted) {
         {"/" + QString(87, QChar(0x30D5)), false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.picked.left(20).toStdString() + " (" + std::to_string(c.picked.size()) + ")");
+        SCOPED_TRACE(c.picked.left(20).toStdString() + " (" + std::to_string(c.picked.size()) +
+                     ")");
         QString path = "untouched";
         EXPECT_EQ(AcceptPickedFolder(c.picked, path), c.accepted);
         EXPECT_EQ(path, c.accepted ? c.picked : QString("untouched"));

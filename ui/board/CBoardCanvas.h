@@ -12,9 +12,15 @@ constexpr ColorRef MakeColorRef(int red, int green, int blue) {
     return static_cast<ColorRef>(red) | static_cast<ColorRef>(green) << 8 |
            static_cast<ColorRef>(blue) << 16;
 }
-constexpr int RedOf(ColorRef c) { return static_cast<int>(c & 0xFF); }
-constexpr int GreenOf(ColorRef c) { return static_cast<int>(c >> 8 & 0xFF); }
-constexpr int BlueOf(ColorRef c) { return static_cast<int>(c >> 16 & 0xFF); }
+constexpr int RedOf(ColorRef c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GreenOf(ColorRef c) {
+    return static_cast<int>(c >> 8 & 0xFF);
+}
+constexpr int BlueOf(ColorRef c) {
+    return static_cast<int>(c >> 16 & 0xFF);
+}
 
 // A solid pen of a colour and width, or the null pen (no outline).
 struct CCanvasPen {

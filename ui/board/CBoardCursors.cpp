@@ -114,23 +114,22 @@ CBoardCursor ChooseBoardCursor(int setupMode, int playing, int turn, int cursorT
 }
 
 CCursorPicture::Pixel CCursorPicture::At(int x, int y) const {
-    if (mask.isNull() || !mask.valid(x, y) || mask.pixelIndex(x, y) == 0)
-        return Pixel::Transparent;
+    if (mask.isNull() || !mask.valid(x, y) || mask.pixelIndex(x, y) == 0) return Pixel::Transparent;
     return bitmap.pixelIndex(x, y) == 1 ? Pixel::Black : Pixel::White;
 }
 
 CCursorPicture BoardCursorPicture(CBoardCursor cursor) {
     switch (cursor) {
-    case CBoardCursor::Setup:
-        return FromGrid(SetupArrow(), QPoint(0, 31));
-    case CBoardCursor::Cross:
-        return FromGrid(DitheredCross(), QPoint(15, 15));
-    case CBoardCursor::BlackTurn:
-        return FromGrid(Disc(true), QPoint(16, 16));
-    case CBoardCursor::WhiteTurn:
-        return FromGrid(Disc(false), QPoint(16, 16));
-    case CBoardCursor::Class:
-        break;
+        case CBoardCursor::Setup:
+            return FromGrid(SetupArrow(), QPoint(0, 31));
+        case CBoardCursor::Cross:
+            return FromGrid(DitheredCross(), QPoint(15, 15));
+        case CBoardCursor::BlackTurn:
+            return FromGrid(Disc(true), QPoint(16, 16));
+        case CBoardCursor::WhiteTurn:
+            return FromGrid(Disc(false), QPoint(16, 16));
+        case CBoardCursor::Class:
+            break;
     }
     return {};
 }

@@ -13,7 +13,9 @@ constexpr ColorRef kStarColour = MakeColorRef(0, 0, 0);
 constexpr ColorRef kNextMarkPenColour = MakeColorRef(0, 0, 0);
 constexpr int kLabelHeight = 16;
 
-ColorRef SettingColour(std::int32_t value) { return static_cast<ColorRef>(value) & 0xFFFFFF; }
+ColorRef SettingColour(std::int32_t value) {
+    return static_cast<ColorRef>(value) & 0xFFFFFF;
+}
 }  // namespace
 
 int GetSquareSize(int clientWidth, int clientHeight) {
@@ -30,7 +32,9 @@ CPixelRect DiscRect(int s, int x, int y) {
     return {m + (x - 1) * s + 4, m + (y - 1) * s + 4, m + x * s - 3, m + y * s - 3};
 }
 
-CFlipFrames FlipFrames(int s) { return {(s - 7) / 2, (s - 7) / 14 + 1}; }
+CFlipFrames FlipFrames(int s) {
+    return {(s - 7) / 2, (s - 7) / 14 + 1};
+}
 
 CBoardBrushes RebuildBrushes(const CSettings& settings) {
     return {SettingColour(settings.BoardColor), SettingColour(settings.FirstColor),
@@ -110,8 +114,7 @@ void CBoardPainter::DrawCoordinates(CBoardCanvas& canvas) const {
     const ColorRef colour = SettingColour(m_settings.PosStrColor);
     for (int i = 0; i < 8; ++i) {
         const std::string letter(1, static_cast<char>('a' + i));
-        canvas.Text(m + i * s + s / 2, (m - kLabelHeight) / 2, letter, kLabelHeight, true,
-                    colour);
+        canvas.Text(m + i * s + s / 2, (m - kLabelHeight) / 2, letter, kLabelHeight, true, colour);
     }
     for (int j = 0; j < 8; ++j) {
         const std::string digit(1, static_cast<char>('1' + j));
@@ -168,8 +171,8 @@ void CBoardPainter::AnimateFlip(CBoardCanvas& canvas, int x, int y,
     DrawStone(canvas, x, y);
 }
 
-void CBoardPainter::AnimateFlipAll(CBoardCanvas& canvas, const CBoard& before,
-                                   const CBoard& after, const CFrameSleep& sleep) const {
+void CBoardPainter::AnimateFlipAll(CBoardCanvas& canvas, const CBoard& before, const CBoard& after,
+                                   const CFrameSleep& sleep) const {
     const CCanvasSelection restore(canvas);
     const CFlipFrames frames = FlipFrames(m_s);
     const int delay = m_settings.AnimateDelay;

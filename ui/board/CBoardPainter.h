@@ -1,6 +1,5 @@
-// CBoardPainter: the board picture drawn onto a canvas: the geometry of squares and discs, the
-// full redraw with its marks, the coordinates, the hint display and the turn-over animations.
-// Pure drawing: it reads a CBoardScene and changes nothing. Not thread-safe.
+// CBoardPainter: the board onto a canvas (geometry, full redraw with its marks, coordinates,
+// hints, turn-over animations); pure drawing from a CBoardScene, changes nothing. Not thread-safe.
 #pragma once
 
 #include <functional>
@@ -17,8 +16,8 @@ inline constexpr int kBoardMargin = 20;
 struct CPixelRect {
     int left = 0;
     int top = 0;
-    int right = 0;  // exclusive
-    int bottom = 0; // exclusive
+    int right = 0;   // exclusive
+    int bottom = 0;  // exclusive
     bool operator==(const CPixelRect&) const = default;
 };
 

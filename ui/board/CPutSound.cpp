@@ -30,7 +30,9 @@ struct CQtSoundOutput::CPlayer {
 CQtSoundOutput::CQtSoundOutput() = default;
 CQtSoundOutput::~CQtSoundOutput() = default;
 
-void CQtSoundOutput::Beep() { QApplication::beep(); }
+void CQtSoundOutput::Beep() {
+    QApplication::beep();
+}
 
 void CQtSoundOutput::PlayWaveFile(const QString& path) {
     // Checked first so that a wrong name costs nothing and never reaches the audio system.

@@ -12,9 +12,12 @@ void RegisterBoardFontSubstitution() {
     // Listed in order of preference; Qt takes the first one installed. On Windows the face
     // exists under its own name and no substitute is used.
     static const QStringList substitutes = {
-        QStringLiteral("IPAGothic"),        QStringLiteral("IPAexGothic"),
-        QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("Noto Sans CJK JP"),
-        QStringLiteral("TakaoGothic"),      QStringLiteral("VL Gothic"),
+        QStringLiteral("IPAGothic"),
+        QStringLiteral("IPAexGothic"),
+        QStringLiteral("Noto Sans Mono CJK JP"),
+        QStringLiteral("Noto Sans CJK JP"),
+        QStringLiteral("TakaoGothic"),
+        QStringLiteral("VL Gothic"),
         QStringLiteral("MS Gothic"),
     };
     const QString family = QString::fromUtf8(kBoardFontFamily);
@@ -40,8 +43,8 @@ void CQPainterCanvas::ApplySelection(Qt::PenJoinStyle join) {
         m_painter.setPen(Qt::NoPen);
     } else {
         // Width 0 would be Qt's cosmetic pen; GDI draws width 0 as one pixel too.
-        QPen qpen(ToQColor(pen.colour), pen.width < 1 ? 1 : pen.width, Qt::SolidLine,
-                  Qt::SquareCap, join);
+        QPen qpen(ToQColor(pen.colour), pen.width < 1 ? 1 : pen.width, Qt::SolidLine, Qt::SquareCap,
+                  join);
         m_painter.setPen(qpen);
     }
     const CCanvasBrush& brush = Brush();

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <QColor>
-#include <Qt>
 #include <QString>
+#include <Qt>
 
 #include "CBoardCanvas.h"
 
@@ -35,8 +35,7 @@ public:
     void Ellipse(int left, int top, int right, int bottom) override;
     void Rectangle(int left, int top, int right, int bottom) override;
     void FillRect(int left, int top, int right, int bottom, ColorRef colour) override;
-    void Text(int x, int y, std::string_view text, int height, bool bold,
-              ColorRef colour) override;
+    void Text(int x, int y, std::string_view text, int height, bool bold, ColorRef colour) override;
 
 private:
     void ApplySelection(Qt::PenJoinStyle join);

@@ -10,41 +10,40 @@ void PrintColour(std::ostream& out, ColorRef c) {
 std::ostream& operator<<(std::ostream& out, const CCanvasCall& call) {
     using Kind = CCanvasCall::Kind;
     switch (call.kind) {
-    case Kind::Ellipse:
-    case Kind::Rectangle:
-        out << (call.kind == Kind::Ellipse ? "Ellipse(" : "Rectangle(") << call.left << ", "
-            << call.top << ", " << call.right << ", " << call.bottom << ") pen ";
-        if (call.pen.null) {
-            out << "null";
-        } else {
-            PrintColour(out, call.pen.colour);
-            out << " w" << call.pen.width;
-        }
-        out << " brush ";
-        if (call.brush.hollow)
-            out << "hollow";
-        else
-            PrintColour(out, call.brush.colour);
-        break;
-    case Kind::FillRect:
-        out << "FillRect(" << call.left << ", " << call.top << ", " << call.right << ", "
-            << call.bottom << ") ";
-        PrintColour(out, call.colour);
-        break;
-    case Kind::Text:
-        out << "Text(" << call.left << ", " << call.top << ", \"" << call.text << "\", "
-            << call.height << (call.bold ? " bold" : "") << ") ";
-        PrintColour(out, call.colour);
-        break;
-    case Kind::Pause:
-        out << "Pause(" << call.left << ")";
-        break;
+        case Kind::Ellipse:
+        case Kind::Rectangle:
+            out << (call.kind == Kind::Ellipse ? "Ellipse(" : "Rectangle(") << call.left << ", "
+                << call.top << ", " << call.right << ", " << call.bottom << ") pen ";
+            if (call.pen.null) {
+                out << "null";
+            } else {
+                PrintColour(out, call.pen.colour);
+                out << " w" << call.pen.width;
+            }
+            out << " brush ";
+            if (call.brush.hollow)
+                out << "hollow";
+            else
+                PrintColour(out, call.brush.colour);
+            break;
+        case Kind::FillRect:
+            out << "FillRect(" << call.left << ", " << call.top << ", " << call.right << ", "
+                << call.bottom << ") ";
+            PrintColour(out, call.colour);
+            break;
+        case Kind::Text:
+            out << "Text(" << call.left << ", " << call.top << ", \"" << call.text << "\", "
+                << call.height << (call.bold ? " bold" : "") << ") ";
+            PrintColour(out, call.colour);
+            break;
+        case Kind::Pause:
+            out << "Pause(" << call.left << ")";
+            break;
     }
     return out;
 }
 
-void CRecordingCanvas::AddFigure(CCanvasCall::Kind kind, int left, int top, int right,
-                                 int bottom) {
+void CRecordingCanvas::AddFigure(CCanvasCall::Kind kind, int left, int top, int right, int bottom) {
     CCanvasCall call;
     call.kind = kind;
     call.left = left;

@@ -1,6 +1,4 @@
-// CViewBoard: the move presentation plan. The sound plan that follows from it: Sound off, no
-// sound; all at once, one per move; Animate and AnimateEffect on without all at once, one per
-// turned disc and none for the placed disc; otherwise one per move at placement.
+// CViewBoard: the move presentation plan of the three hooks.
 #include "CViewBoard.h"
 
 #include "CSettings.h"
@@ -9,6 +7,9 @@
 CViewBoard::CViewBoard(IBoardPresenter& wnd, const CSettings& settings)
     : m_pWnd(&wnd), m_pSettings(&settings) {}
 
+// The sound plan that follows: Sound off, no sound; all at once, one per move; Animate and
+// AnimateEffect on without all at once, one per turned disc and none for the placed disc;
+// otherwise one per move at placement.
 bool CViewBoard::AllAtOnce() const {
     return m_pSettings->LikeBoobyAnimate && m_pSettings->Animate;
 }

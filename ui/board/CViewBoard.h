@@ -1,6 +1,5 @@
-// CViewBoard: the live board of the window's record; its move hooks show every move played
-// on it (the redraw, the turning animation and the effect sound) through an IBoardPresenter.
-// Not thread-safe: moves are played on the user-interface thread.
+// CViewBoard: the live board of the window's record, whose move hooks show every move (redraw,
+// turning animation, effect sound) through an IBoardPresenter. User-interface thread only.
 #pragma once
 
 #include "CBoard.h"

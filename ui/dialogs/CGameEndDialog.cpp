@@ -30,6 +30,7 @@ CGameEndDialog::CGameEndDialog(const QString& caption, const QString& text, QWid
     buttons->addStretch(1);
     buttons->addWidget(newGame);
     buttons->addWidget(close);
+    buttons->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_result, 1);

@@ -106,6 +106,11 @@ CPlayerDialog::CPlayerDialog(std::string programDir, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(players, 1);
     layout->addLayout(bottom);
+    // Each list is followed by its own settings button.
+    setTabOrder(m_blackList, blackSettings);
+    setTabOrder(blackSettings, m_whiteList);
+    setTabOrder(m_whiteList, whiteSettings);
+    setTabOrder(whiteSettings, directory);
 
     connect(blackSettings, &QPushButton::clicked, this, [this] { OnSettings(Black()); });
     connect(whiteSettings, &QPushButton::clicked, this, [this] { OnSettings(White()); });
@@ -135,7 +140,7 @@ void CPlayerDialog::OnInitDialog() {
     for (const CSide& side : {Black(), White()}) SelectRow(side.list, InitialRow(side));
 }
 
-int CPlayerDialog::InitialRow(const CSide& side) const {
+int CPlayerDialog::InitialRow(const CSide& side) {
     if (side.computer == 0) return kHumanRow;
     if (side.plugin == 1) {
         const QString saved = QString::fromStdString(side.path);
@@ -156,7 +161,7 @@ void CPlayerDialog::accept() {
     QDialog::accept();
 }
 
-void CPlayerDialog::ApplySelection(const CSide& side) const {
+void CPlayerDialog::ApplySelection(const CSide& side) {
     const int row = SelectedRow(side.list);
     if (row == kHumanRow) {
         // The plug-in choice is kept for the next time this colour is a computer.
@@ -201,8 +206,8 @@ void CPlayerDialog::OnDirectory() {
 }
 
 bool RunPlayerDialog(const std::string& programDir, QWidget* parent, int& blackPlayer,
-                     int& whitePlayer, int& blackConnect, int& whiteConnect,
-                     std::string& blackName, std::string& whiteName) {
+                     int& whitePlayer, int& blackConnect, int& whiteConnect, std::string& blackName,
+                     std::string& whiteName) {
     CPlayerDialog dialog(programDir, parent);
     dialog.m_blackComputer = blackPlayer;
     dialog.m_whiteComputer = whitePlayer;

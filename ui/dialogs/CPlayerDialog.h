@@ -66,8 +66,11 @@ private:
     CSide Black() { return {m_blackComputer, m_blackPath, m_blackPlugin, m_blackList}; }
     CSide White() { return {m_whiteComputer, m_whitePath, m_whitePlugin, m_whiteList}; }
 
-    int InitialRow(const CSide& side) const;
-    void ApplySelection(const CSide& side) const;
+    // The row the side's members stand for; clears the plug-in flag when falling back to the
+    // standard routine.
+    int InitialRow(const CSide& side);
+    // OK for one side: the members from the list's selection.
+    void ApplySelection(const CSide& side);
     void OnSettings(const CSide& side);
     void OnSwap();
     void OnDirectory();
@@ -81,5 +84,5 @@ private:
 // Runs the dialog modally on the six player settings (as the settings store keeps them: the
 // names are plug-in paths); true and the settings updated on OK, untouched on cancel.
 bool RunPlayerDialog(const std::string& programDir, QWidget* parent, int& blackPlayer,
-                     int& whitePlayer, int& blackConnect, int& whiteConnect,
-                     std::string& blackName, std::string& whiteName);
+                     int& whitePlayer, int& blackConnect, int& whiteConnect, std::string& blackName,
+                     std::string& whiteName);
