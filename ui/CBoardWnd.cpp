@@ -139,6 +139,7 @@ void CBoardWnd::Redraw() {
     CBoardPainter(Scene()).DrawBoard(canvas);
     painter.end();
     repaint();
+    RefreshCursor();
 }
 
 void CBoardWnd::ShowFrame(int delay) {

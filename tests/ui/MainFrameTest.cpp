@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 #include <QToolBar>
 
@@ -135,6 +136,17 @@ TEST_F(MainFrame, Screenshot) {
     if (const char* path = std::getenv("ORVALIS_SCREENSHOT")) {
         EXPECT_TRUE(shot.save(path));
     }
+    // The record menu as it opens, icons and shortcuts beside the commands.
+    QMenu* menu = nullptr;
+    for (QObject* owner : m_frame->Action(57643)->associatedObjects())
+        if (auto* m = qobject_cast<QMenu*>(owner); m && m->title() == "棋譜(&R)") menu = m;
+    ASSERT_NE(menu, nullptr);
+    menu->popup(QPoint(0, 0));
+    QTest::qWait(50);
+    if (const char* path = std::getenv("ORVALIS_MENU_SCREENSHOT")) {
+        EXPECT_TRUE(menu->grab().save(path));
+    }
+    menu->close();
 }
 
 }  // namespace
