@@ -245,24 +245,29 @@ bool CGameController::HitTest(int px, int py, int& x, int& y) const {
     return x >= 1 && x <= 8 && y >= 1 && y <= 8;
 }
 
+// A press in setup mode: Ctrl erases and starts erasing drags, Shift paints `color` and starts
+// painting drags, a plain press toggles between `color` and empty.
+void CGameController::SetupEdit(int x, int y, bool ctrl, bool shift, int color) {
+    if (m_paintMode != 0) return;
+    CBoard& live = m_pRecord->Live();
+    if (ctrl) {
+        live.Set(x, y, EMPTY);
+        m_paintMode = 3;
+    } else if (shift) {
+        live.Set(x, y, color);
+        m_paintMode = color == BLACK ? 1 : 2;
+    } else {
+        live.Set(x, y, live.Get(x, y) == color ? EMPTY : color);
+    }
+    m_port.Redraw();
+}
+
 void CGameController::OnLeftButtonDown(int px, int py, bool ctrl, bool shift) {
     if (m_hintShown) return;
     int x = 0, y = 0;
     const bool onBoard = HitTest(px, py, x, y);
     if (m_setupMode) {
-        if (m_paintMode == 0 && onBoard) {
-            CBoard& live = m_pRecord->Live();
-            if (ctrl) {
-                live.Set(x, y, EMPTY);
-                m_paintMode = 3;
-            } else if (shift) {
-                live.Set(x, y, BLACK);
-                m_paintMode = 1;
-            } else {
-                live.Set(x, y, live.Get(x, y) == BLACK ? EMPTY : BLACK);
-            }
-            m_port.Redraw();
-        }
+        if (onBoard) SetupEdit(x, y, ctrl, shift, BLACK);
         return;
     }
     if (!m_playing) {
@@ -297,19 +302,7 @@ void CGameController::OnRightButtonDown(int px, int py, bool ctrl, bool shift) {
     int x = 0, y = 0;
     const bool onBoard = HitTest(px, py, x, y);
     if (m_setupMode) {
-        if (m_paintMode == 0 && onBoard) {
-            CBoard& live = m_pRecord->Live();
-            if (ctrl) {
-                live.Set(x, y, EMPTY);
-                m_paintMode = 3;
-            } else if (shift) {
-                live.Set(x, y, WHITE);
-                m_paintMode = 2;
-            } else {
-                live.Set(x, y, live.Get(x, y) == WHITE ? EMPTY : WHITE);
-            }
-            m_port.Redraw();
-        }
+        if (onBoard) SetupEdit(x, y, ctrl, shift, WHITE);
         return;
     }
     if (!m_playing) {

@@ -97,7 +97,7 @@ private:
     void BackToPreviousOwnMove();
     void ToggleSetupMode();
     void Transform(void (*transform)(CBoard&));
-    void PaintSquare(int px, int py, int value);
+    void SetupEdit(int x, int y, bool ctrl, bool shift, int color);
     void Save();
     void Open();
     void Copy();
