@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -254,6 +255,10 @@ bool CBoardWnd::focusNextPrevChild(bool) { return false; }
 void CBoardWnd::timerEvent(QTimerEvent* event) {
     if (event->timerId() == m_timer) m_controller->OnTimer();
 }
+
+// The right button is the board's own (setup painting, hints, its menu outside a game): the
+// main window's toolbar menu must not open over it.
+void CBoardWnd::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
 
 void CBoardWnd::dragEnterEvent(QDragEnterEvent* event) {
     if (event->mimeData()->hasUrls()) event->acceptProposedAction();

@@ -17,6 +17,8 @@ namespace {
 class MainFrame : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Each test starts from a first run: closing the frame saves the settings.
+        DeleteAllSettings();
         m_settings.Load(ORVALIS_PROGRAM_DIR);
         m_settings.StartWarn = 0;
         m_settings.Animate = 0;
