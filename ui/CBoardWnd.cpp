@@ -245,6 +245,8 @@ void CBoardWnd::keyPressEvent(QKeyEvent* event) {
 }
 
 void CBoardWnd::keyReleaseEvent(QKeyEvent* event) {
+    // An Escape let go between two pieces of long work must not count as held at the next.
+    if (event->key() == Qt::Key_Escape) m_gate->m_escapeDown = false;
     if (event->key() == Qt::Key_Tab && !event->isAutoRepeat()) m_controller->OnKeyUp(BoardKey::Tab);
     QWidget::keyReleaseEvent(event);
 }
