@@ -7,27 +7,17 @@
 #include <string>
 #include <string_view>
 
+#include "BtlBoardSupport.h"
 #include "PipaCore.h"
 
 namespace {
 
-using Board = std::array<unsigned char, 64>;
+using btltest::Board;
 
-constexpr int kBlack = 1;
-constexpr int kWhite = 2;
+using btltest::kBlack;
+using btltest::kWhite;
 
-// Eight row strings, row 1 first: '*' black, 'O' white, '.' empty.
-Board FromRows(const std::array<const char*, 8>& rows) {
-    Board b{};
-    for (int row = 0; row < 8; ++row)
-        for (int column = 0; column < 8; ++column) {
-            const char c = rows[static_cast<std::size_t>(row)][column];
-            b[static_cast<std::size_t>(column * 8 + row)] = c == '*'   ? kBlack
-                                                            : c == 'O' ? kWhite
-                                                                       : 0;
-        }
-    return b;
-}
+using btltest::FromRows;
 
 int Sq(std::string_view name) {
     return (name[0] - 'a') * 8 + (name[1] - '1');

@@ -10,31 +10,21 @@
 #include <string_view>
 #include <vector>
 
+#include "BtlBoardSupport.h"
 #include "RiloCore.h"
 
 namespace {
 
-using Board = std::array<unsigned char, 64>;
+using btltest::Board;
 
-constexpr int kBlack = 1;
-constexpr int kWhite = 2;
+using btltest::kBlack;
+using btltest::kWhite;
 
 int Other(int colour) {
     return colour == kBlack ? kWhite : kBlack;
 }
 
-// Eight row strings, row 1 first: '*' black, 'O' white, '.' empty.
-Board FromRows(const std::array<const char*, 8>& rows) {
-    Board b{};
-    for (int row = 0; row < 8; ++row)
-        for (int column = 0; column < 8; ++column) {
-            const char c = rows[static_cast<std::size_t>(row)][column];
-            b[static_cast<std::size_t>(column * 8 + row)] = c == '*'   ? kBlack
-                                                            : c == 'O' ? kWhite
-                                                                       : 0;
-        }
-    return b;
-}
+using btltest::FromRows;
 
 std::string SquareName(int square) {
     if (square == kRiloNoMove) return "none";
