@@ -1,0 +1,75 @@
+// Nimbo's board operations: InitBoard, MakeMove and the disc helpers.
+#include "NimboBoard.h"
+
+#include <cstdint>
+
+namespace {
+constexpr int kDirection[8] = {-10, -9, -8, -1, 1, 8, 9, 10};
+// The longest run of opponent stones a move can flank on an 8 x 8 board.
+constexpr int kMaxRun = 6;
+constexpr int kCells = 91;
+
+// The number of stones the move flips in direction `step`, 0 when the run is not flanked.
+// Square is a playable square, so every walk meets a border cell (100) before leaving the
+// array, and the run is never longer than six.
+inline int FlankedRun(const std::int8_t* cells, int square, int step, int colour) {
+    int count = 0;
+    int cell = square + step;
+    while (count < kMaxRun && cells[cell] == -colour) {
+        ++count;
+        cell += step;
+    }
+    return count > 0 && cells[cell] == colour ? count : 0;
+}
+
+inline bool IsMoveArgument(const BookBoard& board, int square, int colour) {
+    // Border cells hold 100 and are rejected as occupied; the range check keeps a stray
+    // square number from reading outside the array.
+    return square >= 0 && square < kCells && (colour == 1 || colour == -1) &&
+           board.cells[square] == 0;
+}
+}  // namespace
+
+void InitBoard(BookBoard& board) {
+    board = EmptyBookBoard();
+}
+
+bool CanMakeMove(const BookBoard& board, int square, int colour) {
+    if (!IsMoveArgument(board, square, colour)) return false;
+    for (int step : kDirection)
+        if (FlankedRun(board.cells.data(), square, step, colour) > 0) return true;
+    return false;
+}
+
+bool MakeMove(const BookBoard& source, BookBoard& destination, int square, int colour) {
+    if (!IsMoveArgument(source, square, colour)) return false;
+    const std::int8_t* cells = source.cells.data();
+    int runs[8];
+    bool flips = false;
+    for (int d = 0; d < 8; ++d) {
+        runs[d] = FlankedRun(cells, square, kDirection[d], colour);
+        flips = flips || runs[d] > 0;
+    }
+    if (!flips) return false;
+    destination = source;
+    std::int8_t* out = destination.cells.data();
+    const auto stone = static_cast<std::int8_t>(colour);
+    out[square] = stone;
+    for (int d = 0; d < 8; ++d)
+        for (int k = 1; k <= runs[d]; ++k) out[square + k * kDirection[d]] = stone;
+    return true;
+}
+
+int DiscSum(const BookBoard& board) {
+    int sum = 0;
+    for (int square = 10; square <= 80; ++square) {
+        const int cell = board.cells[square];
+        if (cell == 1 || cell == -1) sum += cell;
+    }
+    return sum;
+}
+
+void NegateStones(BookBoard& board) {
+    for (auto& cell : board.cells)
+        if (cell == 1 || cell == -1) cell = static_cast<std::int8_t>(-cell);
+}

@@ -1,0 +1,54 @@
+// Nimbo's static evaluation: line scan, corner scan, square preparation, mobility and
+// exposure over four 8-bit work arrays, summed into one value from black's point of view.
+#pragma once
+
+#include <cstdint>
+
+#include "BookBoard.h"
+
+// The evaluator with its work arrays and sums. Every call of Evaluate starts from cleared
+// storage; the object only saves the caller from reserving the arrays again, and lets tests
+// look at the parts of the last value. One object serves one search at a time.
+class CNimboEval {
+public:
+    // The value of the position for black (higher is better for black); whose turn it is
+    // does not matter.
+    int Evaluate(const BookBoard& board);
+
+    // The parts of the last value: value = BlackMobility - WhiteMobility + WhiteExposure -
+    // BlackExposure + 25 * EdgeScore + 100 * StableDiff.
+    int BlackMobility() const { return m_blackMobility; }
+    int WhiteMobility() const { return m_whiteMobility; }
+    int BlackExposure() const { return m_blackExposure; }
+    int WhiteExposure() const { return m_whiteExposure; }
+    int EdgeScore() const { return m_edgeScore; }
+    int StableDiff() const { return m_stableDiff; }
+
+private:
+    void LineScan(int first, int step, int d, int e, int f);
+    void CornerScan(int corner, int u, int v);
+    int OwnCornerWalk(int corner, int w) const;
+    int WhiteCornerWalk(int corner, int w) const;
+    int BlackTakeWalk(int corner, int w) const;
+    int WhiteTakeWalk(int corner, int w, bool& flag) const;
+    int Tail(int x, int w, int count) const;
+    int CheckAfterRun(int x, int owner, int count) const;
+    void PrepareSquares();
+    void AddMobility();
+    void AddExposure();
+
+    const std::int8_t* m_board = nullptr;
+    std::int8_t m_mark1[91];
+    std::int8_t m_mark2[91];
+    std::int8_t m_blackCrowd[91];
+    std::int8_t m_whiteCrowd[91];
+    std::int32_t m_blackMobility = 0;
+    std::int32_t m_whiteMobility = 0;
+    std::int32_t m_blackExposure = 0;
+    std::int32_t m_whiteExposure = 0;
+    std::int32_t m_edgeScore = 0;
+    std::int32_t m_stableDiff = 0;
+};
+
+// The static value of the position for black, computed on work storage of its own.
+int Evaluate(const BookBoard& board);

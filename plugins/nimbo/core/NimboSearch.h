@@ -1,0 +1,60 @@
+// Nimbo's searches: the empty-square list, MidgameSearch, WldSearch, ExactSearch, the KMH
+// ordering KmhOrder and the root walk ThinkMove with its phases and progress texts.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "BookBoard.h"
+
+// The empty squares a search works on. A child's list is its parent's with the played entry
+// replaced by the last one, so the order changes from ply to ply exactly as the move order
+// of the searches expects.
+struct EmptyList {
+    std::int8_t m_squares[64];
+    int m_count = 0;
+};
+
+// The settings that steer the searches, with their defaults; the plug-in fills them from
+// its stored settings.
+struct NimboSearchSettings {
+    int m_depth = 5;          // midgame search depth
+    int m_kansakiDepth = 12;  // exact search from this many empty squares down
+    int m_hisshoDepth = 14;   // win/loss/draw search from this many empty squares down
+    bool m_maemukiCut = false;  // search only the first five root entries in the midgame
+};
+
+// Receives each progress text (UTF-8) as it is shown; may be empty.
+using NimboProgress = std::function<void(const char* text)>;
+
+// Every empty square of the board in column order: a1, a2, ..., a8, b1, ..., h8.
+EmptyList BuildEmptyList(const BookBoard& board);
+
+// Depth-limited minimax on Evaluate with a single bound from the parent. side is 1 (black,
+// maximising) or -1; passed is 1 when the previous ply was a pass. Returns evaluation
+// units, or +9999 / -9999 / 0 when neither side can move. A depth of 0 or less is a leaf.
+int MidgameSearch(const BookBoard& board, const EmptyList& list, int side, int bound,
+                  int depth, int passed);
+// The endgame searches in disc differences (black minus white). WldSearch is exact only as
+// far as win, draw and loss go; ExactSearch gives the disc difference.
+int WldSearch(const BookBoard& board, const EmptyList& list, int side, int bound, int passed);
+int ExactSearch(const BookBoard& board, const EmptyList& list, int side, int bound, int passed);
+
+// The ordering depth KmhOrder uses for a list of `empties` squares.
+int KmhDepth(int empties, const NimboSearchSettings& settings);
+// Reorders the root list (black to move) by a shallow midgame search, best first, illegal
+// moves last. Shows "KMH(depth = %d) を実行中..." first.
+void KmhOrder(const BookBoard& board, EmptyList& list, const NimboSearchSettings& settings,
+              const NimboProgress& progress = {});
+
+// The result of ThinkMove: the square (0 when no entry was legal) and the root value
+// (disc difference * 100 in the exact phase, result * 9999 in the win/loss/draw phase,
+// evaluation units in the midgame).
+struct NimboMove {
+    int m_square = 0;
+    int m_value = 0;
+};
+
+// Chooses black's move from the ordered root list (at least two empty squares).
+NimboMove ThinkMove(const BookBoard& board, const EmptyList& list,
+                    const NimboSearchSettings& settings, const NimboProgress& progress = {});
