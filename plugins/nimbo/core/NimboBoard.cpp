@@ -7,7 +7,6 @@ namespace {
 constexpr int kDirection[8] = {-10, -9, -8, -1, 1, 8, 9, 10};
 // The longest run of opponent stones a move can flank on an 8 x 8 board.
 constexpr int kMaxRun = 6;
-constexpr int kCells = 91;
 
 // The number of stones the move flips in direction `step`, 0 when the run is not flanked.
 // Square is a playable square, so every walk meets a border cell (100) before leaving the
@@ -23,10 +22,10 @@ inline int FlankedRun(const std::int8_t* cells, int square, int step, int colour
 }
 
 inline bool IsMoveArgument(const BookBoard& board, int square, int colour) {
-    // Border cells hold 100 and are rejected as occupied; the range check keeps a stray
-    // square number from reading outside the array.
-    return square >= 0 && square < kCells && (colour == 1 || colour == -1) &&
-           board.cells[square] == 0;
+    // Only the 64 playable squares: from one of them every first step stays inside the array,
+    // even on a board whose border cells do not hold 100 (the routine's initial last
+    // position is all zero).
+    return IsBookSquare(square) && (colour == 1 || colour == -1) && board.cells[square] == 0;
 }
 }  // namespace
 

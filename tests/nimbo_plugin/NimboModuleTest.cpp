@@ -1,0 +1,92 @@
+// The built Nimbo.rvs loaded the way the host loads it: the exports through dlopen, and a
+// whole game through the host's CPlayer.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "BookBoard.h"
+#include "CPlayer.h"
+#include "RvsInterface.h"
+
+namespace {
+
+using NimboPosStateProc = int (*)(const signed char*, int, int, int);
+
+// The module, loaded once for the tests of this file and unloaded at the end.
+class NimboModule : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_handle = dlopen(NIMBO_MODULE_PATH, RTLD_NOW | RTLD_LOCAL); }
+    static void TearDownTestSuite() {
+        if (s_handle != nullptr) dlclose(s_handle);
+        s_handle = nullptr;
+    }
+    void SetUp() override { ASSERT_NE(s_handle, nullptr) << dlerror(); }
+    template <typename Proc>
+    static Proc Lookup(const char* name) {
+        return reinterpret_cast<Proc>(dlsym(s_handle, name));
+    }
+    static void* s_handle;
+};
+void* NimboModule::s_handle = nullptr;
+
+TEST_F(NimboModule, ExportsTheContract) {
+    const auto version = Lookup<RvsVersionProc>("RvsVersion");
+    const auto info = Lookup<RvsInfoProc>("RvsInfo");
+    const auto setup = Lookup<RvsSetupProc>("RvsSetup");
+    const auto init = Lookup<RvsInitProc>("RvsInit");
+    const auto finish = Lookup<RvsFinishProc>("RvsFinish");
+    const auto clientBook = Lookup<RvsClientOpeningBookProc>("RvsClientOpeningBook");
+    const auto think = Lookup<RvsThinkProc>("RvsThink");
+    ASSERT_TRUE(version && info && setup && init && finish && clientBook && think);
+    EXPECT_EQ(version(), 103);
+    EXPECT_STREQ(info(), "Nimbo");
+    // No settings stored in this run: the host's book is asked first by default.
+    EXPECT_EQ(clientBook(), 1);
+    // No dialog yet: reported as cancelled.
+    EXPECT_EQ(setup(nullptr), 0);
+    // Two players sharing the library: two uses, both ready.
+    EXPECT_EQ(init(nullptr), 1);
+    EXPECT_EQ(init(nullptr), 1);
+    finish(nullptr);
+    finish(nullptr);
+    EXPECT_EQ(think(nullptr, "*|short"), nullptr);
+    EXPECT_EQ(think(nullptr, nullptr), nullptr);
+}
+
+TEST_F(NimboModule, PosStateLeavesTheBoardUntouched) {
+    const auto posState = Lookup<NimboPosStateProc>("NimboPosState");
+    ASSERT_NE(posState, nullptr);
+    const BookBoard start = BookStartBoard();
+    signed char cells[91];
+    std::memcpy(cells, start.cells.data(), sizeof cells);
+    EXPECT_EQ(posState(cells, BookSquare(1, 1), BOOK_BLACK, 0), 0);
+    // The four first moves are one up to symmetry and value the same.
+    const int first = posState(cells, BookSquare(6, 5), BOOK_BLACK, 0);
+    for (int square : {BookSquare(5, 6), BookSquare(4, 3), BookSquare(3, 4)})
+        EXPECT_EQ(posState(cells, square, BOOK_BLACK, 0), first) << square;
+    EXPECT_EQ(std::memcmp(cells, start.cells.data(), sizeof cells), 0);
+}
+
+TEST(NimboPlayer, ConnectsAndPlaysAWholeLegalGame) {
+    CPlayer player;
+    ASSERT_TRUE(player.Connect(NIMBO_MODULE_PATH));
+    EXPECT_EQ(player.m_kind, PLAYER_ROUTINE);
+    EXPECT_EQ(player.Name(), "Nimbo");
+    CGameRecord record;
+    int color = BLACK;
+    while (!record.IsGameOver()) {
+        if (!record.HasMove(color)) color = Opponent(color);
+        player.m_color = color;
+        int x = 0, y = 0;
+        const std::string tail = player.Think(record, x, y);
+        ASSERT_TRUE(x >= 1 && x <= 8 && y >= 1 && y <= 8 && record.CanPut(x, y, color))
+            << x << "," << y << " after " << record.Length() << ": " << tail;
+        record.Play(x, y, color);
+        color = Opponent(color);
+    }
+    player.Disconnect();
+}
+
+}  // namespace
