@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 
 ./tools/install-deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default --target orvalis rilo_btl pipa_btl
+cmake --build --preset default --target orvalis rilo_btl pipa_btl nimbo_rvs
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "run.sh: no display to show the window on; start it as: xvfb-run -a ./run.sh" >&2
