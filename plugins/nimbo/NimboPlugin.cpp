@@ -1,8 +1,13 @@
 // The reversi routine "Nimbo.rvs": the contract's entry points and NimboPosState around the
 // one CNimboRoutine of the loaded library. No exception leaves an entry point.
+#include <QApplication>
+#include <QThread>
+#include <QWidget>
 #include <cstdlib>
 #include <ctime>
 
+#include "NimboDialog.h"
+#include "NimboProgressStrip.h"
 #include "NimboRoutine.h"
 #include "RvsInterface.h"
 
@@ -29,6 +34,20 @@ struct CNimboLoad {
 };
 const CNimboLoad g_load;
 
+CNimboProgressStrip& Strip() {
+    static CNimboProgressStrip strip;
+    return strip;
+}
+
+// The host's window when it may own a dialog here: a window exists, widgets exist and the
+// call runs on the GUI thread. Null otherwise (a command-line host, a test, a worker).
+QWidget* DialogOwner(OrvalisWindow window) {
+    if (window == nullptr || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
+        return nullptr;
+    if (QThread::currentThread() != QCoreApplication::instance()->thread()) return nullptr;
+    return static_cast<QWidget*>(window);
+}
+
 }  // namespace
 
 int RvsVersion(void) {
@@ -39,18 +58,26 @@ const char* RvsInfo(void) {
     return "Nimbo";
 }
 
-// The settings dialog "設定 - Nimbo" comes with the plug-in's user interface, which is not
-// built yet; until then there is nothing to set here and the call reports Cancel.
-int RvsSetup(OrvalisWindow) {
-    return 0;
+// The settings dialog "設定 - Nimbo", modal over the window; without one nothing can be set
+// and the call reports Cancel.
+int RvsSetup(OrvalisWindow window) {
+    try {
+        QWidget* owner = DialogOwner(window);
+        if (owner == nullptr) return 0;
+        return RunNimboSetup(owner, Routine().m_settings);
+    } catch (...) {
+        return 0;
+    }
 }
 
 // Takes a use of the opening tree and loads the joseki file when that is switched on. A
-// failed load still connects; its message box comes with the user interface.
-int RvsInit(OrvalisWindow) {
+// failed load is reported in a message box over the window and still connects.
+int RvsInit(OrvalisWindow window) {
     try {
         int line = 0;
-        Routine().Init(line);
+        if (!Routine().Init(line)) {
+            if (QWidget* owner = DialogOwner(window)) ShowJosekiError(owner, line);
+        }
     } catch (...) {
     }
     return 1;
@@ -68,12 +95,24 @@ int RvsClientOpeningBook(void) {
     return Routine().m_settings.m_clientJoseki ? 1 : 0;
 }
 
-// The progress strip under the window (created and destroyed around each request, fed from
-// the routine's m_progress) comes with the user interface; until then nothing is shown.
-const char* RvsThink(OrvalisWindow, const char* position) {
+// The move request. A progress strip lives under the window for the time of the request
+// and shows the routine's texts when ShowProgress is on.
+const char* RvsThink(OrvalisWindow window, const char* position) {
+    CNimboRoutine& routine = Routine();
+    CNimboProgressStrip& strip = Strip();
     try {
-        return Routine().Think(position);
+        BookBoard board;
+        int side = 0;
+        if (!DecodeNimboPosition(position, board, side)) return nullptr;
+        strip.Open(static_cast<QWidget*>(window), routine.m_settings.m_showProgress);
+        routine.m_progress = [&strip](const char* text) { strip.Show(QString::fromUtf8(text)); };
+        const char* reply = routine.Think(position);
+        routine.m_progress = nullptr;
+        strip.Close();
+        return reply;
     } catch (...) {
+        routine.m_progress = nullptr;
+        strip.Close();
         return nullptr;
     }
 }

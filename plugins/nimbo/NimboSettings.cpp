@@ -25,6 +25,15 @@ void ReadSwitch(const QSettings& store, const char* name, bool& value) {
 
 }  // namespace
 
+std::string CutJosekiFileName(std::string path) {
+    if (path.size() <= CNimboSettings::kMaxJosekiFile) return path;
+    std::size_t end = CNimboSettings::kMaxJosekiFile;
+    // Back up over continuation bytes (10xxxxxx) to the start of the cut character.
+    while (end > 0 && (static_cast<unsigned char>(path[end]) & 0xC0) == 0x80) --end;
+    path.resize(end);
+    return path;
+}
+
 NimboSearchSettings CNimboSettings::SearchSettings() const {
     NimboSearchSettings search;
     search.m_depth = m_depth;
@@ -45,12 +54,7 @@ void ReadNimboSettings(CNimboSettings& settings) {
     ReadSwitch(store, "UseJoseki", settings.m_useJoseki);
     ReadSwitch(store, "ClientJoseki", settings.m_clientJoseki);
     const QVariant file = store.value(QStringLiteral("JosekiFile"));
-    if (file.isValid()) {
-        std::string path = file.toString().toStdString();
-        if (path.size() > CNimboSettings::kMaxJosekiFile)
-            path.resize(CNimboSettings::kMaxJosekiFile);
-        settings.m_josekiFile = path;
-    }
+    if (file.isValid()) settings.m_josekiFile = CutJosekiFileName(file.toString().toStdString());
 }
 
 bool WriteNimboSettings(const CNimboSettings& settings) {

@@ -44,7 +44,7 @@ TEST_F(NimboModule, ExportsTheContract) {
     EXPECT_STREQ(info(), "Nimbo");
     // No settings stored in this run: the host's book is asked first by default.
     EXPECT_EQ(clientBook(), 1);
-    // No dialog yet: reported as cancelled.
+    // Without a window there is no dialog: reported as cancelled.
     EXPECT_EQ(setup(nullptr), 0);
     // Two players sharing the library: two uses, both ready.
     EXPECT_EQ(init(nullptr), 1);

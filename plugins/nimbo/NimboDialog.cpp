@@ -1,0 +1,198 @@
+// The settings dialog "設定 - Nimbo" and Nimbo's message boxes.
+#include "NimboDialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <limits>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Nimbo");
+
+QLineEdit* NumberEdit(const char* name, int value) {
+    auto* edit = new QLineEdit(QString::number(value));
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+QCheckBox* Switch(const char* name, const char* text, bool on) {
+    auto* box = new QCheckBox(QString::fromUtf8(text));
+    box->setObjectName(QLatin1String(name));
+    box->setChecked(on);
+    return box;
+}
+
+}  // namespace
+
+int ReadDialogNumber(const QString& text) {
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    const qlonglong value = trimmed.toLongLong(&ok, 10);
+    if (!ok || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return 0;
+    return static_cast<int>(value);
+}
+
+NimboNumbersCheck ApplyNimboNumbers(int depth, int kansakiDepth, int hisshoDepth,
+                                    CNimboSettings& settings) {
+    if (depth < 3) return NimboNumbersCheck::Depth;
+    settings.m_depth = depth;
+    if (kansakiDepth < 0) return NimboNumbersCheck::KansakiDepth;
+    settings.m_kansakiDepth = kansakiDepth;
+    if (hisshoDepth < settings.m_kansakiDepth) return NimboNumbersCheck::HisshoDepth;
+    settings.m_hisshoDepth = hisshoDepth;
+    return NimboNumbersCheck::Passed;
+}
+
+const char* NimboCheckMessage(NimboNumbersCheck check) {
+    switch (check) {
+        case NimboNumbersCheck::Depth:
+            return "探索する深さは 3 以上でなければなりません";
+        case NimboNumbersCheck::KansakiDepth:
+            return "完全先読みは 0 以上でなければなりません";
+        case NimboNumbersCheck::HisshoDepth:
+            return "必勝先読みは完全先読み以上でなければなりません";
+        case NimboNumbersCheck::Passed:
+            break;
+    }
+    return "";
+}
+
+void ShowNimboError(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox::critical(parent, title, text);
+}
+
+CNimboSetupDialog::CNimboSetupDialog(QWidget* parent, CNimboSettings& settings,
+                                     NimboErrorBox error)
+    : QDialog(parent), m_settings(settings), m_error(std::move(error)) {
+    setWindowTitle(QStringLiteral("設定 - Nimbo"));
+    setObjectName(QStringLiteral("NimboSetup"));
+
+    m_depth = NumberEdit("Depth", settings.m_depth);
+    m_kansakiDepth = NumberEdit("KansakiDepth", settings.m_kansakiDepth);
+    m_hisshoDepth = NumberEdit("HisshoDepth", settings.m_hisshoDepth);
+    auto* numbers = new QGridLayout;
+    const struct {
+        const char* label;
+        QLineEdit* edit;
+    } rows[] = {{"&Depth", m_depth}, {"E&xact", m_kansakiDepth}, {"&WLD", m_hisshoDepth}};
+    int row = 0;
+    for (const auto& r : rows) {
+        auto* label = new QLabel(QString::fromUtf8(r.label));
+        label->setBuddy(r.edit);
+        r.edit->setMaximumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 8);
+        numbers->addWidget(label, row, 0);
+        numbers->addWidget(r.edit, row, 1);
+        ++row;
+    }
+    numbers->setRowStretch(row, 1);
+
+    m_showProgress = Switch("ShowProgress", "思考を表示する(&T)", settings.m_showProgress);
+    m_maemukiCut =
+        Switch("MaemukiCut", "思考を高速化する（すこし弱くなる）(&M)", settings.m_maemukiCut);
+    m_useJoseki = Switch("UseJoseki", "定石ファイルを使う(&J)", settings.m_useJoseki);
+    m_josekiFile = new QLineEdit(QString::fromStdString(settings.m_josekiFile));
+    m_josekiFile->setObjectName(QStringLiteral("JosekiFile"));
+    m_clientJoseki =
+        Switch("ClientJoseki", "クライアントの定石を使用する(&C)", settings.m_clientJoseki);
+    auto* switches = new QVBoxLayout;
+    switches->addWidget(m_showProgress);
+    switches->addWidget(m_maemukiCut);
+    switches->addWidget(m_useJoseki);
+    switches->addWidget(m_josekiFile);
+    switches->addWidget(m_clientJoseki);
+    switches->addStretch(1);
+
+    auto* buttons = new QDialogButtonBox(Qt::Vertical);
+    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(numbers);
+    top->addSpacing(12);
+    top->addLayout(switches, 1);
+    top->addSpacing(12);
+    top->addWidget(buttons);
+
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    auto* strength = new QHBoxLayout;
+    strength->addWidget(new QLabel(QStringLiteral("Nimboの強さを選択して下さい。")));
+    strength->addStretch(1);
+    const struct {
+        const char* name;
+        const char* text;
+        int depth;
+    } presets[] = {{"Weak", "弱い(&E)", 3}, {"Normal", "普通(&N)", 5}, {"Strong", "強い(&H)", 7}};
+    for (const auto& p : presets) {
+        auto* button = new QPushButton(QString::fromUtf8(p.text));
+        button->setObjectName(QLatin1String(p.name));
+        button->setAutoDefault(false);
+        const int depth = p.depth;
+        connect(button, &QPushButton::clicked, this, [this, depth] { FillStrength(depth); });
+        strength->addWidget(button);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(line);
+    layout->addLayout(strength);
+    setMinimumWidth(360);
+}
+
+void CNimboSetupDialog::FillStrength(int depth) {
+    m_depth->setText(QString::number(depth));
+    m_kansakiDepth->setText(QString::number(depth + 7));
+    m_hisshoDepth->setText(QString::number(depth + 9));
+}
+
+void CNimboSetupDialog::accept() {
+    const NimboNumbersCheck check = ApplyNimboNumbers(ReadDialogNumber(m_depth->text()),
+                                                      ReadDialogNumber(m_kansakiDepth->text()),
+                                                      ReadDialogNumber(m_hisshoDepth->text()),
+                                                      m_settings);
+    if (check != NimboNumbersCheck::Passed) {
+        QLineEdit* wrong = check == NimboNumbersCheck::Depth          ? m_depth
+                           : check == NimboNumbersCheck::KansakiDepth ? m_kansakiDepth
+                                                                      : m_hisshoDepth;
+        if (m_error) m_error(this, kTitle, QString::fromUtf8(NimboCheckMessage(check)));
+        wrong->setFocus();
+        wrong->selectAll();
+        return;
+    }
+    m_settings.m_showProgress = m_showProgress->isChecked();
+    m_settings.m_maemukiCut = m_maemukiCut->isChecked();
+    m_settings.m_useJoseki = m_useJoseki->isChecked();
+    m_settings.m_clientJoseki = m_clientJoseki->isChecked();
+    m_settings.m_josekiFile = CutJosekiFileName(m_josekiFile->text().toStdString());
+    QDialog::accept();
+}
+
+int RunNimboSetup(QWidget* window, CNimboSettings& settings,
+                  const std::function<bool(const CNimboSettings&)>& write, NimboErrorBox error) {
+    CNimboSetupDialog dialog(window, settings, error);
+    if (dialog.exec() != QDialog::Accepted) return 0;
+    if (write && !write(settings) && error)
+        error(window, kTitle, QStringLiteral("レジストリへの登録に失敗しました"));
+    return 1;
+}
+
+void ShowJosekiError(QWidget* window, int line, const NimboErrorBox& error) {
+    if (!error) return;
+    const QString text = line == 0
+                             ? QStringLiteral("定石ファイルが見つかりません\nファイル名を確認して下さい")
+                             : QStringLiteral("不正な定石です\n\nError Line: %1").arg(line);
+    error(window, QStringLiteral("Nimbo - 定石読み込み"), text);
+}

@@ -1,0 +1,69 @@
+// The progress strip under the host window.
+#include "NimboProgressStrip.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QThread>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+bool HaveWidgets() {
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+}  // namespace
+
+CNimboProgressStrip::~CNimboProgressStrip() {
+    if (m_window && QThread::currentThread() == m_window->thread()) delete m_window.data();
+}
+
+template <typename Work>
+void CNimboProgressStrip::OnGuiThread(Work work) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr) return;
+    if (QThread::currentThread() == app->thread())
+        work();
+    else
+        QMetaObject::invokeMethod(app, std::move(work), Qt::QueuedConnection);
+}
+
+void CNimboProgressStrip::Open(QWidget* host, bool visible) {
+    if (host == nullptr || !HaveWidgets()) return;
+    QPointer<QWidget> owner = host->window();
+    OnGuiThread([this, owner, visible] {
+        if (m_window || !owner) return;
+        auto* strip = new QWidget(owner, Qt::Tool | Qt::FramelessWindowHint |
+                                             Qt::WindowDoesNotAcceptFocus);
+        strip->setObjectName(QStringLiteral("NimboProgress"));
+        strip->setAttribute(Qt::WA_ShowWithoutActivating);
+        auto* edit = new QLineEdit(strip);
+        edit->setObjectName(QStringLiteral("1002"));
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
+        const QRect frame = owner->frameGeometry();
+        strip->setGeometry(frame.x(), frame.y() + frame.height() + kGap, frame.width(), kHeight);
+        edit->setGeometry(strip->rect());  // the edit fills the strip
+        m_window = strip;
+        m_edit = edit;
+        if (visible) strip->show();
+    });
+}
+
+void CNimboProgressStrip::Show(const QString& text) {
+    OnGuiThread([this, text] {
+        if (!m_window) return;
+        m_edit->setText(text);
+        m_edit->setCursorPosition(std::min(255, static_cast<int>(text.size())));
+        if (m_window->isVisible()) m_window->repaint();
+    });
+}
+
+void CNimboProgressStrip::Close() {
+    OnGuiThread([this] {
+        delete m_window.data();
+        m_window = nullptr;
+        m_edit = nullptr;
+    });
+}

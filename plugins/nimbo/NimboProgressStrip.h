@@ -1,0 +1,39 @@
+// The progress strip: a borderless window 2 pixels below the host window, as wide as it and
+// 24 pixels high, holding one read-only line that shows what the search is doing.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+class CNimboProgressStrip {
+public:
+    static constexpr int kHeight = 24;
+    static constexpr int kGap = 2;
+
+    CNimboProgressStrip() = default;
+    CNimboProgressStrip(const CNimboProgressStrip&) = delete;
+    CNimboProgressStrip& operator=(const CNimboProgressStrip&) = delete;
+    ~CNimboProgressStrip();
+
+    // Creates the strip under `host`'s window unless one exists; it is shown, without taking
+    // the focus, only when `visible`. Without a host or a QApplication nothing is created.
+    void Open(QWidget* host, bool visible);
+    // Replaces the whole text, puts the cursor at 255 (or the end of a shorter text) and
+    // repaints at once, so the text shows while the search keeps the thread busy.
+    void Show(const QString& text);
+    void Close();
+
+    // The strip's window, for the tests; null when none exists.
+    QWidget* Window() const { return m_window; }
+
+private:
+    // Widgets belong to the GUI thread: a call from another thread is queued to it, in order.
+    template <typename Work>
+    void OnGuiThread(Work work);
+
+    QPointer<QWidget> m_window;
+    QLineEdit* m_edit = nullptr;
+};

@@ -1,0 +1,427 @@
+// Nimbo's windows: the settings dialog and its checks, the message boxes, the progress strip
+// (also fed from another thread), and the built Nimbo.rvs opening them over a host window.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+#include <QWidget>
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "NimboDialog.h"
+#include "NimboProgressStrip.h"
+#include "NimboSettings.h"
+#include "RvsInterface.h"
+
+namespace {
+
+struct CShownError {
+    QString m_title;
+    QString m_text;
+};
+
+// Records the error boxes instead of showing them.
+struct CErrorLog {
+    std::vector<CShownError> m_shown;
+    NimboErrorBox Box() {
+        return [this](QWidget*, const QString& title, const QString& text) {
+            m_shown.push_back({title, text});
+        };
+    }
+};
+
+template <typename Widget>
+Widget* Find(QWidget& parent, const char* name) {
+    auto* widget = parent.findChild<Widget*>(QLatin1String(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+void SetNumbers(QDialog& dialog, const char* depth, const char* kansaki, const char* hissho) {
+    Find<QLineEdit>(dialog, "Depth")->setText(QString::fromUtf8(depth));
+    Find<QLineEdit>(dialog, "KansakiDepth")->setText(QString::fromUtf8(kansaki));
+    Find<QLineEdit>(dialog, "HisshoDepth")->setText(QString::fromUtf8(hissho));
+}
+
+TEST(NimboDialog, OpensWithTheSettings) {
+    CNimboSettings settings;
+    settings.m_depth = 6;
+    settings.m_kansakiDepth = 11;
+    settings.m_hisshoDepth = 13;
+    settings.m_showProgress = true;
+    settings.m_useJoseki = true;
+    settings.m_clientJoseki = false;
+    settings.m_josekiFile = "/tmp/book.jsk";
+    CNimboSetupDialog dialog(nullptr, settings);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("設定 - Nimbo"));
+    EXPECT_EQ(Find<QLineEdit>(dialog, "Depth")->text(), QStringLiteral("6"));
+    EXPECT_EQ(Find<QLineEdit>(dialog, "KansakiDepth")->text(), QStringLiteral("11"));
+    EXPECT_EQ(Find<QLineEdit>(dialog, "HisshoDepth")->text(), QStringLiteral("13"));
+    EXPECT_TRUE(Find<QCheckBox>(dialog, "ShowProgress")->isChecked());
+    EXPECT_FALSE(Find<QCheckBox>(dialog, "MaemukiCut")->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>(dialog, "UseJoseki")->isChecked());
+    EXPECT_FALSE(Find<QCheckBox>(dialog, "ClientJoseki")->isChecked());
+    EXPECT_EQ(Find<QLineEdit>(dialog, "JosekiFile")->text(), QStringLiteral("/tmp/book.jsk"));
+    EXPECT_EQ(Find<QCheckBox>(dialog, "MaemukiCut")->text(),
+              QStringLiteral("思考を高速化する（すこし弱くなる）(&M)"));
+}
+
+TEST(NimboDialog, StrengthButtonsFillOnlyTheNumbers) {
+    const struct {
+        const char* button;
+        const char* text;
+        const char* depth;
+        const char* kansaki;
+        const char* hissho;
+    } cases[] = {{"Weak", "弱い(&E)", "3", "10", "12"},
+                 {"Normal", "普通(&N)", "5", "12", "14"},
+                 {"Strong", "強い(&H)", "7", "14", "16"}};
+    for (const auto& c : cases) {
+        CNimboSettings settings;
+        settings.m_depth = 9;
+        settings.m_maemukiCut = true;
+        CNimboSetupDialog dialog(nullptr, settings);
+        Find<QCheckBox>(dialog, "ShowProgress")->setChecked(true);
+        auto* button = Find<QPushButton>(dialog, c.button);
+        EXPECT_EQ(button->text(), QString::fromUtf8(c.text));
+        button->click();
+        EXPECT_EQ(Find<QLineEdit>(dialog, "Depth")->text(), QLatin1String(c.depth));
+        EXPECT_EQ(Find<QLineEdit>(dialog, "KansakiDepth")->text(), QLatin1String(c.kansaki));
+        EXPECT_EQ(Find<QLineEdit>(dialog, "HisshoDepth")->text(), QLatin1String(c.hissho));
+        // Nothing applied yet, the check boxes as they were.
+        EXPECT_EQ(settings.m_depth, 9);
+        EXPECT_TRUE(Find<QCheckBox>(dialog, "ShowProgress")->isChecked());
+        EXPECT_TRUE(Find<QCheckBox>(dialog, "MaemukiCut")->isChecked());
+    }
+}
+
+TEST(NimboDialog, NormalAndOkRestoreTheDefaultNumbersButKeepTheSwitches) {
+    CNimboSettings settings;
+    settings.m_depth = 8;
+    settings.m_kansakiDepth = 3;
+    settings.m_hisshoDepth = 4;
+    settings.m_maemukiCut = true;
+    settings.m_clientJoseki = false;
+    CErrorLog log;
+    CNimboSetupDialog dialog(nullptr, settings, log.Box());
+    Find<QPushButton>(dialog, "Normal")->click();
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(log.m_shown.empty());
+    EXPECT_EQ(settings.m_depth, 5);
+    EXPECT_EQ(settings.m_kansakiDepth, 12);
+    EXPECT_EQ(settings.m_hisshoDepth, 14);
+    EXPECT_TRUE(settings.m_maemukiCut);
+    EXPECT_FALSE(settings.m_clientJoseki);
+}
+
+TEST(NimboDialog, OkChecksTheNumbersInOrderAndAppliesThoseThatPassed) {
+    const struct {
+        const char* depth;
+        const char* kansaki;
+        const char* hissho;
+        const char* message;  // null: all pass
+        int appliedDepth, appliedKansaki, appliedHissho;
+    } cases[] = {
+        {"2", "12", "14", "探索する深さは 3 以上でなければなりません", 5, 12, 14},
+        {"abc", "12", "14", "探索する深さは 3 以上でなければなりません", 5, 12, 14},
+        {"4", "-1", "14", "完全先読みは 0 以上でなければなりません", 4, 12, 14},
+        {"4", "10", "9", "必勝先読みは完全先読み以上でなければなりません", 4, 10, 14},
+        {" 3", "0", "0", nullptr, 3, 0, 0},
+        {"40", "30", "99", nullptr, 40, 30, 99},  // no upper limits
+        {"+6", "7x", "8", nullptr, 6, 0, 8},       // a text that is not a number reads as 0
+        {"99999999999", "1", "1", "探索する深さは 3 以上でなければなりません", 5, 12, 14},
+    };
+    for (const auto& c : cases) {
+        CNimboSettings settings;
+        CErrorLog log;
+        CNimboSetupDialog dialog(nullptr, settings, log.Box());
+        dialog.setResult(QDialog::Rejected);
+        SetNumbers(dialog, c.depth, c.kansaki, c.hissho);
+        Find<QCheckBox>(dialog, "UseJoseki")->setChecked(true);
+        dialog.accept();
+        const std::string label = std::string(c.depth) + " " + c.kansaki + " " + c.hissho;
+        if (c.message != nullptr) {
+            ASSERT_EQ(log.m_shown.size(), 1u) << label;
+            EXPECT_EQ(log.m_shown[0].m_title, QStringLiteral("Nimbo")) << label;
+            EXPECT_EQ(log.m_shown[0].m_text, QString::fromUtf8(c.message)) << label;
+            EXPECT_EQ(dialog.result(), QDialog::Rejected) << label << ": the dialog stays open";
+            EXPECT_FALSE(settings.m_useJoseki) << label << ": switches wait for all checks";
+        } else {
+            EXPECT_TRUE(log.m_shown.empty()) << label;
+            EXPECT_EQ(dialog.result(), QDialog::Accepted) << label;
+            EXPECT_TRUE(settings.m_useJoseki) << label;
+        }
+        EXPECT_EQ(settings.m_depth, c.appliedDepth) << label;
+        EXPECT_EQ(settings.m_kansakiDepth, c.appliedKansaki) << label;
+        EXPECT_EQ(settings.m_hisshoDepth, c.appliedHissho) << label;
+    }
+}
+
+TEST(NimboDialog, TheFileNameIsCutOnACharacterBoundary) {
+    CNimboSettings settings;
+    CNimboSetupDialog dialog(nullptr, settings);
+    // 86 three-byte characters are 258 bytes; the next one would end at byte 261.
+    Find<QLineEdit>(dialog, "JosekiFile")->setText(QString(90, QChar(0x5B9A)));
+    dialog.accept();
+    EXPECT_EQ(settings.m_josekiFile.size(), 258u);
+    EXPECT_EQ(QString::fromStdString(settings.m_josekiFile), QString(86, QChar(0x5B9A)));
+}
+
+// Runs `work` once the next modal dialog runs its loop.
+void WhenModal(std::function<void(QWidget*)> work) {
+    QTimer::singleShot(0, qApp, [work] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        work(modal);
+    });
+}
+
+TEST(NimboSetup, CancelWritesNothingAndOkWritesOnce) {
+    CNimboSettings settings;
+    int writes = 0;
+    const auto write = [&writes](const CNimboSettings&) {
+        ++writes;
+        return true;
+    };
+    CErrorLog log;
+    WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    EXPECT_EQ(RunNimboSetup(nullptr, settings, write, log.Box()), 0);
+    EXPECT_EQ(writes, 0);
+
+    WhenModal([](QWidget* dialog) {
+        dialog->findChild<QPushButton*>(QStringLiteral("Strong"))->click();
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_EQ(RunNimboSetup(nullptr, settings, write, log.Box()), 1);
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(settings.m_depth, 7);
+    EXPECT_TRUE(log.m_shown.empty());
+}
+
+TEST(NimboSetup, AFailedWriteIsReportedAndTheSettingsStayChanged) {
+    CNimboSettings settings;
+    CErrorLog log;
+    WhenModal([](QWidget* dialog) {
+        dialog->findChild<QPushButton*>(QStringLiteral("Weak"))->click();
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_EQ(RunNimboSetup(nullptr, settings, [](const CNimboSettings&) { return false; },
+                            log.Box()),
+              1);
+    ASSERT_EQ(log.m_shown.size(), 1u);
+    EXPECT_EQ(log.m_shown[0].m_title, QStringLiteral("Nimbo"));
+    EXPECT_EQ(log.m_shown[0].m_text, QStringLiteral("レジストリへの登録に失敗しました"));
+    EXPECT_EQ(settings.m_depth, 3);
+}
+
+TEST(NimboMessages, JosekiErrorsNameTheMissingFileOrTheBadLine) {
+    const struct {
+        int line;
+        const char* text;
+    } cases[] = {{0, "定石ファイルが見つかりません\nファイル名を確認して下さい"},
+                 {7, "不正な定石です\n\nError Line: 7"}};
+    for (const auto& c : cases) {
+        CErrorLog log;
+        ShowJosekiError(nullptr, c.line, log.Box());
+        ASSERT_EQ(log.m_shown.size(), 1u);
+        EXPECT_EQ(log.m_shown[0].m_title, QStringLiteral("Nimbo - 定石読み込み"));
+        EXPECT_EQ(log.m_shown[0].m_text, QString::fromUtf8(c.text));
+    }
+}
+
+class NimboStrip : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_host.setGeometry(100, 80, 400, 300);
+        m_host.show();
+    }
+    QWidget m_host;
+};
+
+TEST_F(NimboStrip, SitsUnderTheHostWindowAndShowsEachTextWhole) {
+    CNimboProgressStrip strip;
+    strip.Open(&m_host, true);
+    QWidget* window = strip.Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isWindow());
+    const QRect frame = m_host.frameGeometry();
+    EXPECT_EQ(window->geometry(),
+              QRect(frame.x(), frame.y() + frame.height() + 2, frame.width(), 24));
+    auto* edit = window->findChild<QLineEdit*>(QStringLiteral("1002"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->isReadOnly());
+    EXPECT_EQ(edit->geometry(), window->rect());
+
+    strip.Open(&m_host, true);
+    EXPECT_EQ(strip.Window(), window) << "one strip at a time";
+
+    strip.Show(QStringLiteral("KMH(depth = 3) を実行中..."));
+    EXPECT_EQ(edit->text(), QStringLiteral("KMH(depth = 3) を実行中..."));
+    EXPECT_EQ(edit->cursorPosition(), edit->text().size());
+    strip.Show(QStringLiteral("f5"));
+    EXPECT_EQ(edit->text(), QStringLiteral("f5"));
+    const QString longText(300, QLatin1Char('x'));
+    strip.Show(longText);
+    EXPECT_EQ(edit->cursorPosition(), 255);
+
+    strip.Close();
+    EXPECT_EQ(strip.Window(), nullptr);
+    strip.Show(QStringLiteral("after the close"));  // nothing to show it in
+}
+
+TEST_F(NimboStrip, ExistsHiddenWithoutShowProgressAndNeedsAHost) {
+    CNimboProgressStrip strip;
+    strip.Open(&m_host, false);
+    ASSERT_NE(strip.Window(), nullptr);
+    EXPECT_FALSE(strip.Window()->isVisible());
+    strip.Close();
+    strip.Open(nullptr, true);
+    EXPECT_EQ(strip.Window(), nullptr);
+}
+
+TEST_F(NimboStrip, CallsFromAnotherThreadRunOnTheGuiThreadInOrder) {
+    CNimboProgressStrip strip;
+    std::vector<QString> seen;
+    std::atomic<bool> done{false};
+    QWidget* opened = nullptr;
+    std::thread worker([&] {
+        strip.Open(&m_host, true);
+        for (int i = 0; i < 20; ++i) strip.Show(QString::number(i));
+        // Observed on the GUI thread after the texts, before the close.
+        QMetaObject::invokeMethod(qApp, [&] {
+            opened = strip.Window();
+            if (opened) seen.push_back(opened->findChild<QLineEdit*>()->text());
+        });
+        strip.Close();
+        done = true;
+    });
+    while (!done) QCoreApplication::processEvents();
+    worker.join();
+    QCoreApplication::processEvents();
+    ASSERT_NE(opened, nullptr);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], QStringLiteral("19"));
+    EXPECT_EQ(strip.Window(), nullptr);
+}
+
+// Notes the text of the strip's edit each time it is painted: every text is repainted at
+// once, even when the texts come faster than anyone could look.
+struct CPaintedTexts : QObject {
+    std::vector<QString> m_texts;
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint && object->objectName() == QStringLiteral("1002"))
+            if (auto* edit = qobject_cast<QLineEdit*>(object))
+                if (!edit->text().isEmpty() &&
+                    (m_texts.empty() || m_texts.back() != edit->text()))
+                    m_texts.push_back(edit->text());
+        return false;
+    }
+};
+
+// The built module over a host window, with its settings in this run's configuration.
+class NimboModuleWindows : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_handle = dlopen(NIMBO_MODULE_PATH, RTLD_NOW | RTLD_LOCAL); }
+    static void TearDownTestSuite() {
+        if (s_handle != nullptr) dlclose(s_handle);
+        s_handle = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_NE(s_handle, nullptr) << dlerror();
+        m_host.setGeometry(50, 50, 300, 300);
+        m_host.show();
+    }
+    template <typename Proc>
+    static Proc Lookup(const char* name) {
+        return reinterpret_cast<Proc>(dlsym(s_handle, name));
+    }
+    static void* s_handle;
+    QWidget m_host;
+};
+void* NimboModuleWindows::s_handle = nullptr;
+
+TEST_F(NimboModuleWindows, SetupReportsJosekiErrorsAndShowsProgressWhileThinking) {
+    const auto setup = Lookup<RvsSetupProc>("RvsSetup");
+    const auto init = Lookup<RvsInitProc>("RvsInit");
+    const auto finish = Lookup<RvsFinishProc>("RvsFinish");
+    const auto think = Lookup<RvsThinkProc>("RvsThink");
+    ASSERT_TRUE(setup && init && finish && think);
+
+    WhenModal([](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("設定 - Nimbo"));
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    EXPECT_EQ(setup(&m_host), 0);
+
+    WhenModal([](QWidget* dialog) {
+        dialog->findChild<QCheckBox*>(QStringLiteral("ShowProgress"))->setChecked(true);
+        dialog->findChild<QCheckBox*>(QStringLiteral("UseJoseki"))->setChecked(true);
+        dialog->findChild<QLineEdit*>(QStringLiteral("JosekiFile"))
+            ->setText(QStringLiteral("/nonexistent/joseki.jsk"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_EQ(setup(&m_host), 1);
+    {
+        QSettings store(QStringLiteral("Tindwell"), QStringLiteral("RVS"));
+        EXPECT_EQ(store.value(QStringLiteral("Nimbo/ShowProgress")).toInt(), 1);
+        EXPECT_EQ(store.value(QStringLiteral("Nimbo/JosekiFile")).toString(),
+                  QStringLiteral("/nonexistent/joseki.jsk"));
+        EXPECT_EQ(store.value(QStringLiteral("Nimbo/Depth")).toInt(), 5);
+    }
+
+    QString boxTitle;
+    QString boxText;
+    WhenModal([&](QWidget* box) {
+        boxTitle = box->windowTitle();
+        if (auto* message = qobject_cast<QMessageBox*>(box)) boxText = message->text();
+        static_cast<QDialog*>(box)->accept();
+    });
+    EXPECT_EQ(init(&m_host), 1) << "connected all the same";
+    EXPECT_EQ(boxTitle, QStringLiteral("Nimbo - 定石読み込み"));
+    EXPECT_EQ(boxText, QStringLiteral("定石ファイルが見つかりません\nファイル名を確認して下さい"));
+
+    // A move request on a worker thread, as the program makes it with MultiThread on: the
+    // strip shows under the host while the search runs and is gone afterwards.
+    const char* position = "*|---------------------------0*------*0---------------------------";
+    std::atomic<bool> done{false};
+    std::string reply;
+    std::thread worker([&] {
+        const char* text = think(&m_host, position);
+        if (text != nullptr) reply = text;
+        done = true;
+    });
+    CPaintedTexts painted;
+    qApp->installEventFilter(&painted);
+    while (!done) QCoreApplication::processEvents();
+    worker.join();
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&painted);
+    const std::vector<QString>& texts = painted.m_texts;
+    QCoreApplication::processEvents();
+    ASSERT_GE(reply.size(), 3u);
+    EXPECT_EQ(reply[2], '|');
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), QStringLiteral("定石を調べています..."));
+    for (const QString& text : texts)
+        EXPECT_TRUE(text == QStringLiteral("定石を調べています...") ||
+                    text.startsWith(QStringLiteral("KMH(depth = ")) ||
+                    text.contains(QStringLiteral("を開始します")) ||
+                    text.contains(QStringLiteral("を調べています")))
+            << text.toStdString();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_NE(top->objectName(), QStringLiteral("NimboProgress")) << "destroyed";
+    finish(&m_host);
+}
+
+}  // namespace
