@@ -1,0 +1,21 @@
+# Checks that a plug-in module exports exactly the names it should, nothing more.
+#   cmake -DNM=<nm> -DMODULE=<path> -DEXPORTS="name;name;..." -P CheckExports.cmake
+execute_process(COMMAND "${NM}" -D --defined-only "${MODULE}" RESULT_VARIABLE status
+                OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${NM} failed on ${MODULE}: ${err}")
+endif()
+string(REPLACE "\n" ";" lines "${out}")
+set(found)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^[0-9a-fA-F]* *[A-Za-z] +([^ ]+)$")
+    list(APPEND found "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+list(SORT found)
+set(expected ${EXPORTS})
+list(SORT expected)
+if(NOT found STREQUAL expected)
+  message(FATAL_ERROR "${MODULE} exports\n  ${found}\nexpected\n  ${expected}")
+endif()
+message(STATUS "${MODULE}: ${found}")
