@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Nimbo");
+const QString kTitle = QString::fromUtf8("Nimbo");
 
 QLineEdit* NumberEdit(const char* name, int value) {
     auto* edit = new QLineEdit(QString::number(value));
@@ -73,8 +73,8 @@ void ShowNimboError(QWidget* parent, const QString& title, const QString& text) 
 CNimboSetupDialog::CNimboSetupDialog(QWidget* parent, CNimboSettings& settings,
                                      NimboErrorBox error)
     : QDialog(parent), m_settings(settings), m_error(std::move(error)) {
-    setWindowTitle(QStringLiteral("設定 - Nimbo"));
-    setObjectName(QStringLiteral("NimboSetup"));
+    setWindowTitle(QString::fromUtf8("設定 - Nimbo"));
+    setObjectName(QString::fromUtf8("NimboSetup"));
 
     m_depth = NumberEdit("Depth", settings.m_depth);
     m_kansakiDepth = NumberEdit("KansakiDepth", settings.m_kansakiDepth);
@@ -100,7 +100,7 @@ CNimboSetupDialog::CNimboSetupDialog(QWidget* parent, CNimboSettings& settings,
         Switch("MaemukiCut", "思考を高速化する（すこし弱くなる）(&M)", settings.m_maemukiCut);
     m_useJoseki = Switch("UseJoseki", "定石ファイルを使う(&J)", settings.m_useJoseki);
     m_josekiFile = new QLineEdit(QString::fromStdString(settings.m_josekiFile));
-    m_josekiFile->setObjectName(QStringLiteral("JosekiFile"));
+    m_josekiFile->setObjectName(QString::fromUtf8("JosekiFile"));
     m_clientJoseki =
         Switch("ClientJoseki", "クライアントの定石を使用する(&C)", settings.m_clientJoseki);
     auto* switches = new QVBoxLayout;
@@ -112,8 +112,8 @@ CNimboSetupDialog::CNimboSetupDialog(QWidget* parent, CNimboSettings& settings,
     switches->addStretch(1);
 
     auto* buttons = new QDialogButtonBox(Qt::Vertical);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+    buttons->addButton(QString::fromUtf8("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(QString::fromUtf8("キャンセル"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -129,7 +129,7 @@ CNimboSetupDialog::CNimboSetupDialog(QWidget* parent, CNimboSettings& settings,
     line->setFrameShadow(QFrame::Sunken);
 
     auto* strength = new QHBoxLayout;
-    strength->addWidget(new QLabel(QStringLiteral("Nimboの強さを選択して下さい。")));
+    strength->addWidget(new QLabel(QString::fromUtf8("Nimboの強さを選択して下さい。")));
     strength->addStretch(1);
     const struct {
         const char* name;
@@ -185,14 +185,14 @@ int RunNimboSetup(QWidget* window, CNimboSettings& settings,
     CNimboSetupDialog dialog(window, settings, error);
     if (dialog.exec() != QDialog::Accepted) return 0;
     if (write && !write(settings) && error)
-        error(window, kTitle, QStringLiteral("レジストリへの登録に失敗しました"));
+        error(window, kTitle, QString::fromUtf8("レジストリへの登録に失敗しました"));
     return 1;
 }
 
 void ShowJosekiError(QWidget* window, int line, const NimboErrorBox& error) {
     if (!error) return;
     const QString text = line == 0
-                             ? QStringLiteral("定石ファイルが見つかりません\nファイル名を確認して下さい")
-                             : QStringLiteral("不正な定石です\n\nError Line: %1").arg(line);
-    error(window, QStringLiteral("Nimbo - 定石読み込み"), text);
+                             ? QString::fromUtf8("定石ファイルが見つかりません\nファイル名を確認して下さい")
+                             : QString::fromUtf8("不正な定石です\n\nError Line: %1").arg(line);
+    error(window, QString::fromUtf8("Nimbo - 定石読み込み"), text);
 }

@@ -36,10 +36,10 @@ void CNimboProgressStrip::Open(QWidget* host, bool visible) {
         if (m_window || !owner) return;
         auto* strip = new QWidget(owner, Qt::Tool | Qt::FramelessWindowHint |
                                              Qt::WindowDoesNotAcceptFocus);
-        strip->setObjectName(QStringLiteral("NimboProgress"));
+        strip->setObjectName(QString::fromUtf8("NimboProgress"));
         strip->setAttribute(Qt::WA_ShowWithoutActivating);
         auto* edit = new QLineEdit(strip);
-        edit->setObjectName(QStringLiteral("1002"));
+        edit->setObjectName(QString::fromUtf8("1002"));
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
         const QRect frame = owner->frameGeometry();

@@ -44,8 +44,8 @@ NimboSearchSettings CNimboSettings::SearchSettings() const {
 }
 
 void ReadNimboSettings(CNimboSettings& settings) {
-    QSettings store(QStringLiteral("Tindwell"), QStringLiteral("RVS"));
-    store.beginGroup(QStringLiteral("Nimbo"));
+    QSettings store(QString::fromUtf8("Tindwell"), QString::fromUtf8("RVS"));
+    store.beginGroup(QString::fromUtf8("Nimbo"));
     ReadNumber(store, "Depth", settings.m_depth);
     ReadNumber(store, "KansakiDepth", settings.m_kansakiDepth);
     ReadNumber(store, "HisshoDepth", settings.m_hisshoDepth);
@@ -53,21 +53,21 @@ void ReadNimboSettings(CNimboSettings& settings) {
     ReadSwitch(store, "MaemukiCut", settings.m_maemukiCut);
     ReadSwitch(store, "UseJoseki", settings.m_useJoseki);
     ReadSwitch(store, "ClientJoseki", settings.m_clientJoseki);
-    const QVariant file = store.value(QStringLiteral("JosekiFile"));
+    const QVariant file = store.value(QString::fromUtf8("JosekiFile"));
     if (file.isValid()) settings.m_josekiFile = CutJosekiFileName(file.toString().toStdString());
 }
 
 bool WriteNimboSettings(const CNimboSettings& settings) {
-    QSettings store(QStringLiteral("Tindwell"), QStringLiteral("RVS"));
-    store.beginGroup(QStringLiteral("Nimbo"));
-    store.setValue(QStringLiteral("Depth"), settings.m_depth);
-    store.setValue(QStringLiteral("KansakiDepth"), settings.m_kansakiDepth);
-    store.setValue(QStringLiteral("HisshoDepth"), settings.m_hisshoDepth);
-    store.setValue(QStringLiteral("ShowProgress"), settings.m_showProgress ? 1 : 0);
-    store.setValue(QStringLiteral("MaemukiCut"), settings.m_maemukiCut ? 1 : 0);
-    store.setValue(QStringLiteral("UseJoseki"), settings.m_useJoseki ? 1 : 0);
-    store.setValue(QStringLiteral("ClientJoseki"), settings.m_clientJoseki ? 1 : 0);
-    store.setValue(QStringLiteral("JosekiFile"), QString::fromStdString(settings.m_josekiFile));
+    QSettings store(QString::fromUtf8("Tindwell"), QString::fromUtf8("RVS"));
+    store.beginGroup(QString::fromUtf8("Nimbo"));
+    store.setValue(QString::fromUtf8("Depth"), settings.m_depth);
+    store.setValue(QString::fromUtf8("KansakiDepth"), settings.m_kansakiDepth);
+    store.setValue(QString::fromUtf8("HisshoDepth"), settings.m_hisshoDepth);
+    store.setValue(QString::fromUtf8("ShowProgress"), settings.m_showProgress ? 1 : 0);
+    store.setValue(QString::fromUtf8("MaemukiCut"), settings.m_maemukiCut ? 1 : 0);
+    store.setValue(QString::fromUtf8("UseJoseki"), settings.m_useJoseki ? 1 : 0);
+    store.setValue(QString::fromUtf8("ClientJoseki"), settings.m_clientJoseki ? 1 : 0);
+    store.setValue(QString::fromUtf8("JosekiFile"), QString::fromStdString(settings.m_josekiFile));
     store.endGroup();
     store.sync();
     return store.status() == QSettings::NoError;

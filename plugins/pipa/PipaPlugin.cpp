@@ -38,7 +38,7 @@ int btl_about(OrvalisWindow window) {
             qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
             return 0;
         QMessageBox::information(static_cast<QWidget*>(window), QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ情報"),
-                                 QStringLiteral("Pipa\nCopyright (C) Tindwell"));
+                                 QString::fromUtf8("Pipa\nCopyright (C) Tindwell"));
         return 1;
     } catch (...) {
         return 0;

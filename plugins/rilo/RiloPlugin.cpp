@@ -50,8 +50,8 @@ int btl_about(OrvalisWindow window) {
         QDialog dialog(static_cast<QWidget*>(window));
         dialog.setWindowTitle(QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ情報 - Rilo"));
         auto* layout = new QVBoxLayout(&dialog);
-        layout->addWidget(new QLabel(QStringLiteral("Orvalis Think Library - Rilo"), &dialog));
-        layout->addWidget(new QLabel(QStringLiteral("Copyright (C) Tindwell"), &dialog));
+        layout->addWidget(new QLabel(QString::fromUtf8("Orvalis Think Library - Rilo"), &dialog));
+        layout->addWidget(new QLabel(QString::fromUtf8("Copyright (C) Tindwell"), &dialog));
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
         QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
         layout->addWidget(buttons);

@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QApplication>
 #include <filesystem>
 
 #include "CPlayerDialog.h"
@@ -255,6 +257,33 @@ TEST_F(PlayerDialog, SettingsButtonsAndDoubleClick) {
         EXPECT_TRUE(dialog->isVisible());
         dialog->reject();
     }
+}
+
+// The delivered Nimbo.rvs in the program's directory: its row carries its name and the
+// settings button opens "設定 - Nimbo" owned by the player dialog.
+TEST_F(PlayerDialog, NimboOpensItsOwnSettingsDialog) {
+    m_program = Dir("nimbo", {});
+    fs::copy_file(NIMBO_MODULE_PATH, fs::path(m_program) / "Nimbo.rvs");
+    auto dialog = MakeDialog();
+    ShowLaidOut(dialog.get());
+    ASSERT_EQ(BlackList(*dialog)->count(), 3);
+    EXPECT_EQ(BlackList(*dialog)->item(2)->text(), QStringLiteral("Nimbo"));
+    BlackList(*dialog)->setCurrentRow(2);
+    QString title;
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) return;
+        title = modal->windowTitle();
+        owner = modal->parentWidget();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    Child<QPushButton>(dialog.get(), "blackSettingsButton")->click();
+    EXPECT_EQ(title, QStringLiteral("設定 - Nimbo"));
+    EXPECT_EQ(owner, dialog.get());
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_EQ(dialog->m_blackPath, m_program + "/Nimbo.rvs");
+    dialog->reject();
 }
 
 // The directory dialog is run for real; its folder picker adds a directory whose routine is

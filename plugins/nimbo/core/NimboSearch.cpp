@@ -12,6 +12,8 @@ namespace {
 constexpr int kNoBest = 10000;  // the starting best of a midgame node, and "no bound"
 constexpr int kGameWon = 9999;
 
+std::uint64_t g_nodes = 0;
+
 // The list of the child that played entry j: the last entry takes j's place.
 inline void ChildList(const EmptyList& parent, int j, EmptyList& child) {
     const int count = parent.m_count - 1;
@@ -24,6 +26,7 @@ inline void ChildList(const EmptyList& parent, int j, EmptyList& child) {
 template <int kStart>
 int EndgameSearch(const BookBoard& board, const EmptyList& list, int side, int bound,
                   int passed) {
+    ++g_nodes;
     BookBoard child;
     if (list.m_count == 1) {
         const int square = list.m_squares[0];
@@ -59,6 +62,14 @@ char ColumnLetter(int square) {
 }
 }  // namespace
 
+std::uint64_t NimboNodeCount() {
+    return g_nodes;
+}
+
+void ResetNimboNodeCount() {
+    g_nodes = 0;
+}
+
 EmptyList BuildEmptyList(const BookBoard& board) {
     EmptyList list;
     for (int column = 1; column <= 8; ++column)
@@ -72,6 +83,7 @@ EmptyList BuildEmptyList(const BookBoard& board) {
 
 int MidgameSearch(const BookBoard& board, const EmptyList& list, int side, int bound,
                   int depth, int passed) {
+    ++g_nodes;
     // A negative depth never comes from the settings (the depth is at least 3), but would
     // otherwise search on to the end of the game; it is treated as a leaf like 0.
     if (depth <= 0) return Evaluate(board);

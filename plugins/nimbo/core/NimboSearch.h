@@ -40,6 +40,11 @@ int MidgameSearch(const BookBoard& board, const EmptyList& list, int side, int b
 int WldSearch(const BookBoard& board, const EmptyList& list, int side, int bound, int passed);
 int ExactSearch(const BookBoard& board, const EmptyList& list, int side, int bound, int passed);
 
+// Search nodes visited since the last reset (each call of the three searches, inner nodes
+// included), for the benchmarks. One counter for the library: its searches never overlap.
+std::uint64_t NimboNodeCount();
+void ResetNimboNodeCount();
+
 // The ordering depth KmhOrder uses for a list of `empties` squares.
 int KmhDepth(int empties, const NimboSearchSettings& settings);
 // Reorders the root list (black to move) by a shallow midgame search, best first, illegal
