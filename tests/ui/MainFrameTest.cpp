@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QTest>
 #include <QToolBar>
 
@@ -126,6 +128,34 @@ TEST_F(MainFrame, ComputersPlayToTheEndWithTheThinkingThread) {
     EXPECT_GE(closer.closed, 1);  // the result dialog (and any pass notices)
     EXPECT_EQ(Board().Controller().m_playing, 0);
     EXPECT_EQ(m_frame->windowTitle(), "Orvalis Version 1.33");
+}
+
+// Nimbo answers a click; its comment and value reach the status bar. With ClientJoseki off
+// the program's book is not asked first, so the reply is Nimbo's own.
+TEST_F(MainFrame, NimboAnswersAClickWithItsCommentAndValue) {
+    {
+        QSettings store(QStringLiteral("Tindwell"), QStringLiteral("RVS"));
+        store.setValue(QStringLiteral("Nimbo/ClientJoseki"), 0);
+    }
+    m_settings.WhitePlayer = 1;
+    m_settings.ShowState = 1;  // the value pane shows the last value
+    ASSERT_TRUE(Board().Controller().Player(WHITE).Connect(ORVALIS_PROGRAM_DIR "/Nimbo.rvs"));
+    m_frame->Action(32771)->trigger();
+    QTest::mouseClick(&Board(), Qt::LeftButton, {}, Centre(6, 5));
+    CGameRecord& r = Board().Controller().Record();
+    ASSERT_EQ(r.Length(), 2);
+    EXPECT_TRUE(r.Move(1).color == WHITE);
+    m_frame->RefreshCommandStates();
+    // The first computed move of a game is judged by its value alone.
+    const QStringList byValue = {QStringLiteral("敗勢です...."), QStringLiteral("不利です.."),
+                                 QStringLiteral("勝勢です!!"), QStringLiteral("有利です!"),
+                                 QStringLiteral("互角です")};
+    EXPECT_TRUE(byValue.contains(m_frame->PaneText(0))) << m_frame->PaneText(0).toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[+-]\\d+\\.\\d\\d$"))
+                    .match(m_frame->PaneText(5))
+                    .hasMatch())
+        << m_frame->PaneText(5).toStdString();
+    Board().Controller().Player(WHITE).Disconnect();
 }
 
 TEST_F(MainFrame, Screenshot) {
