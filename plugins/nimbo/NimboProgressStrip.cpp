@@ -2,9 +2,11 @@
 #include "NimboProgressStrip.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -24,15 +26,15 @@ void CNimboProgressStrip::OnGuiThread(Work work) {
     QCoreApplication* app = QCoreApplication::instance();
     if (app == nullptr) return;
     if (QThread::currentThread() == app->thread())
-        work();
+        work(true);
     else
-        QMetaObject::invokeMethod(app, std::move(work), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(app, [work] { work(false); }, Qt::QueuedConnection);
 }
 
 void CNimboProgressStrip::Open(QWidget* host, bool visible) {
     if (host == nullptr || !HaveWidgets()) return;
     QPointer<QWidget> owner = host->window();
-    OnGuiThread([this, owner, visible] {
+    OnGuiThread([this, owner, visible](bool direct) {
         if (m_window || !owner) return;
         auto* strip = new QWidget(owner, Qt::Tool | Qt::FramelessWindowHint |
                                              Qt::WindowDoesNotAcceptFocus);
@@ -47,12 +49,22 @@ void CNimboProgressStrip::Open(QWidget* host, bool visible) {
         edit->setGeometry(strip->rect());  // the edit fills the strip
         m_window = strip;
         m_edit = edit;
-        if (visible) strip->show();
+        if (!visible) return;
+        strip->show();
+        // The search is about to keep this thread busy: let the window system map the strip
+        // first (no input is taken meanwhile), or nothing it paints would reach the screen.
+        // Called from the host's own loop (a request on a worker thread), it is mapped anyway.
+        if (!direct) return;
+        QElapsedTimer waited;
+        waited.start();
+        while (m_window && !(strip->windowHandle() && strip->windowHandle()->isExposed()) &&
+               waited.elapsed() < kMapWaitMs)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
     });
 }
 
 void CNimboProgressStrip::Show(const QString& text) {
-    OnGuiThread([this, text] {
+    OnGuiThread([this, text](bool) {
         if (!m_window) return;
         m_edit->setText(text);
         m_edit->setCursorPosition(std::min(255, static_cast<int>(text.size())));
@@ -61,7 +73,7 @@ void CNimboProgressStrip::Show(const QString& text) {
 }
 
 void CNimboProgressStrip::Close() {
-    OnGuiThread([this] {
+    OnGuiThread([this](bool) {
         delete m_window.data();
         m_window = nullptr;
         m_edit = nullptr;

@@ -12,6 +12,8 @@ class CNimboProgressStrip {
 public:
     static constexpr int kHeight = 24;
     static constexpr int kGap = 2;
+    // The longest wait for the window system to map a strip shown on the GUI thread.
+    static constexpr int kMapWaitMs = 250;
 
     CNimboProgressStrip() = default;
     CNimboProgressStrip(const CNimboProgressStrip&) = delete;
@@ -31,6 +33,7 @@ public:
 
 private:
     // Widgets belong to the GUI thread: a call from another thread is queued to it, in order.
+    // The work is told whether it runs directly (true) or from the queue (false).
     template <typename Work>
     void OnGuiThread(Work work);
 
