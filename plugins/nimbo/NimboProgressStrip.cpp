@@ -33,6 +33,7 @@ void CNimboProgressStrip::OnGuiThread(Work work) {
 
 void CNimboProgressStrip::Open(QWidget* host, bool visible) {
     if (host == nullptr || !HaveWidgets()) return;
+    m_opened = true;
     QPointer<QWidget> owner = host->window();
     OnGuiThread([this, owner, visible](bool direct) {
         if (m_window || !owner) return;
@@ -64,6 +65,7 @@ void CNimboProgressStrip::Open(QWidget* host, bool visible) {
 }
 
 void CNimboProgressStrip::Show(const QString& text) {
+    if (!m_opened) return;  // nothing to show it in, and nothing to queue
     OnGuiThread([this, text](bool) {
         if (!m_window) return;
         m_edit->setText(text);
@@ -73,6 +75,8 @@ void CNimboProgressStrip::Show(const QString& text) {
 }
 
 void CNimboProgressStrip::Close() {
+    if (!m_opened) return;
+    m_opened = false;
     OnGuiThread([this](bool) {
         delete m_window.data();
         m_window = nullptr;

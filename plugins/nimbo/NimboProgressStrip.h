@@ -37,6 +37,9 @@ private:
     template <typename Work>
     void OnGuiThread(Work work);
 
+    // Set by the thread of the request between Open and Close: without a strip, texts are
+    // dropped at once instead of being queued to a GUI thread that may never run them.
+    bool m_opened = false;
     QPointer<QWidget> m_window;
     QLineEdit* m_edit = nullptr;
 };
