@@ -6,14 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <QTemporaryDir>
-#include <cstdlib>
+
+#include "TemporaryConfig.h"
 
 int main(int argc, char** argv) {
     QTemporaryDir config;
-    if (!config.isValid()) return 1;
-    setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
-    setenv("HOME", config.path().toLocal8Bit().constData(), 1);
+    if (!UseTemporaryConfig(config)) return 1;
     QCoreApplication app(argc, argv);
 
     const QString joseki = QDir(config.path()).filePath(QStringLiteral("nimbo.jsk"));

@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <cstdlib>
+
+#include "TemporaryConfig.h"
 
 int main(int argc, char** argv) {
     QTemporaryDir config;
-    if (!config.isValid()) return 1;
-    setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
-    setenv("HOME", config.path().toLocal8Bit().constData(), 1);
+    if (!UseTemporaryConfig(config)) return 1;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
-#include <cstdlib>
+
+#include "TemporaryConfig.h"
 
 int main(int argc, char** argv) {
     QTemporaryDir config;
-    if (!config.isValid()) return 1;
-    setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
-    setenv("HOME", config.path().toLocal8Bit().constData(), 1);
+    if (!UseTemporaryConfig(config)) return 1;
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -3,17 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <cstdlib>
 
 #include "CQPainterCanvas.h"
 
+#include "TemporaryConfig.h"
+
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QTemporaryDir config;
-    if (!config.isValid()) return 1;
-    setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
-    setenv("HOME", config.path().toLocal8Bit().constData(), 1);
+    if (!UseTemporaryConfig(config)) return 1;
     QApplication app(argc, argv);
     RegisterBoardFontSubstitution();
     ::testing::InitGoogleTest(&argc, argv);
