@@ -1,6 +1,5 @@
 // The built Nimbo.rvs loaded the way the host loads it: the exports through dlopen, and a
 // whole game through the host's CPlayer.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,28 +7,14 @@
 
 #include "BookBoard.h"
 #include "CPlayer.h"
+#include "NimboModuleFixture.h"
 #include "RvsInterface.h"
 
 namespace {
 
 using NimboPosStateProc = int (*)(const signed char*, int, int, int);
 
-// The module, loaded once for the tests of this file and unloaded at the end.
-class NimboModule : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { s_handle = dlopen(NIMBO_MODULE_PATH, RTLD_NOW | RTLD_LOCAL); }
-    static void TearDownTestSuite() {
-        if (s_handle != nullptr) dlclose(s_handle);
-        s_handle = nullptr;
-    }
-    void SetUp() override { ASSERT_NE(s_handle, nullptr) << dlerror(); }
-    template <typename Proc>
-    static Proc Lookup(const char* name) {
-        return reinterpret_cast<Proc>(dlsym(s_handle, name));
-    }
-    static void* s_handle;
-};
-void* NimboModule::s_handle = nullptr;
+using NimboModule = NimboModuleFixture;
 
 TEST_F(NimboModule, ExportsTheContract) {
     const auto version = Lookup<RvsVersionProc>("RvsVersion");

@@ -1,6 +1,5 @@
 // Nimbo's windows: the settings dialog and its checks, the message boxes, the progress strip
 // (also fed from another thread), and the built Nimbo.rvs opening them over a host window.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "NimboDialog.h"
+#include "NimboModuleFixture.h"
 #include "NimboProgressStrip.h"
 #include "NimboSettings.h"
 #include "RvsInterface.h"
@@ -330,26 +330,16 @@ struct CPaintedTexts : QObject {
 };
 
 // The built module over a host window, with its settings in this run's configuration.
-class NimboModuleWindows : public ::testing::Test {
+class NimboModuleWindows : public NimboModuleFixture {
 protected:
-    static void SetUpTestSuite() { s_handle = dlopen(NIMBO_MODULE_PATH, RTLD_NOW | RTLD_LOCAL); }
-    static void TearDownTestSuite() {
-        if (s_handle != nullptr) dlclose(s_handle);
-        s_handle = nullptr;
-    }
     void SetUp() override {
-        ASSERT_NE(s_handle, nullptr) << dlerror();
+        NimboModuleFixture::SetUp();
+        if (HasFatalFailure()) return;
         m_host.setGeometry(50, 50, 300, 300);
         m_host.show();
     }
-    template <typename Proc>
-    static Proc Lookup(const char* name) {
-        return reinterpret_cast<Proc>(dlsym(s_handle, name));
-    }
-    static void* s_handle;
     QWidget m_host;
 };
-void* NimboModuleWindows::s_handle = nullptr;
 
 TEST_F(NimboModuleWindows, SetupReportsJosekiErrorsAndShowsProgressWhileThinking) {
     const auto setup = Lookup<RvsSetupProc>("RvsSetup");
