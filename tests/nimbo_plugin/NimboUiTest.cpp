@@ -39,6 +39,33 @@ struct CErrorLog {
     }
 };
 
+// Notes every text the strip's edit is given: it connects to the edit at the first event the
+// edit receives, which comes when the strip is shown and before any text is set.
+struct CStripTexts : QObject {
+    std::vector<QString> m_texts;
+    QLineEdit* m_connected = nullptr;
+    bool eventFilter(QObject* object, QEvent*) override {
+        auto* edit = qobject_cast<QLineEdit*>(object);
+        if (edit != nullptr && edit != m_connected && object->objectName() == QStringLiteral("1002")) {
+            m_connected = edit;
+            QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
+                if (!text.isEmpty()) m_texts.push_back(text);
+            });
+        }
+        return false;
+    }
+};
+
+// Counts the paint events of the strip's edit.
+struct CStripPaints : QObject {
+    int m_paints = 0;
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint && object->objectName() == QStringLiteral("1002"))
+            ++m_paints;
+        return false;
+    }
+};
+
 template <typename Widget>
 Widget* Find(QWidget& parent, const char* name) {
     auto* widget = parent.findChild<Widget*>(QLatin1String(name));
@@ -266,7 +293,12 @@ TEST_F(NimboStrip, SitsUnderTheHostWindowAndShowsEachTextWhole) {
     strip.Open(&m_host, true);
     EXPECT_EQ(strip.Window(), window) << "one strip at a time";
 
+    // Shown on the GUI thread, each text is painted at once: the search gives no other chance.
+    CStripPaints paints;
+    qApp->installEventFilter(&paints);
     strip.Show(QStringLiteral("KMH(depth = 3) を実行中..."));
+    qApp->removeEventFilter(&paints);
+    EXPECT_GE(paints.m_paints, 1);
     EXPECT_EQ(edit->text(), QStringLiteral("KMH(depth = 3) を実行中..."));
     EXPECT_EQ(edit->cursorPosition(), edit->text().size());
     strip.Show(QStringLiteral("f5"));
@@ -314,20 +346,6 @@ TEST_F(NimboStrip, CallsFromAnotherThreadRunOnTheGuiThreadInOrder) {
     EXPECT_EQ(seen[0], QStringLiteral("19"));
     EXPECT_EQ(strip.Window(), nullptr);
 }
-
-// Notes the text of the strip's edit each time it is painted: every text is repainted at
-// once, even when the texts come faster than anyone could look.
-struct CPaintedTexts : QObject {
-    std::vector<QString> m_texts;
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Paint && object->objectName() == QStringLiteral("1002"))
-            if (auto* edit = qobject_cast<QLineEdit*>(object))
-                if (!edit->text().isEmpty() &&
-                    (m_texts.empty() || m_texts.back() != edit->text()))
-                    m_texts.push_back(edit->text());
-        return false;
-    }
-};
 
 // The built module over a host window, with its settings in this run's configuration.
 class NimboModuleWindows : public NimboModuleFixture {
@@ -391,13 +409,13 @@ TEST_F(NimboModuleWindows, SetupReportsJosekiErrorsAndShowsProgressWhileThinking
         if (text != nullptr) reply = text;
         done = true;
     });
-    CPaintedTexts painted;
-    qApp->installEventFilter(&painted);
+    CStripTexts seen;
+    qApp->installEventFilter(&seen);
     while (!done) QCoreApplication::processEvents();
     worker.join();
     QCoreApplication::processEvents();
-    qApp->removeEventFilter(&painted);
-    const std::vector<QString>& texts = painted.m_texts;
+    qApp->removeEventFilter(&seen);
+    const std::vector<QString>& texts = seen.m_texts;
     QCoreApplication::processEvents();
     ASSERT_GE(reply.size(), 3u);
     EXPECT_EQ(reply[2], '|');
