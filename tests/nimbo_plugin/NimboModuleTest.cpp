@@ -8,6 +8,7 @@
 #include "BookBoard.h"
 #include "CPlayer.h"
 #include "NimboModuleFixture.h"
+#include "PlayerGame.h"
 #include "RvsInterface.h"
 
 namespace {
@@ -59,18 +60,7 @@ TEST(NimboPlayer, ConnectsAndPlaysAWholeLegalGame) {
     ASSERT_TRUE(player.Connect(NIMBO_MODULE_PATH));
     EXPECT_EQ(player.m_kind, PLAYER_ROUTINE);
     EXPECT_EQ(player.Name(), "Nimbo");
-    CGameRecord record;
-    int color = BLACK;
-    while (!record.IsGameOver()) {
-        if (!record.HasMove(color)) color = Opponent(color);
-        player.m_color = color;
-        int x = 0, y = 0;
-        const std::string tail = player.Think(record, x, y);
-        ASSERT_TRUE(x >= 1 && x <= 8 && y >= 1 && y <= 8 && record.CanPut(x, y, color))
-            << x << "," << y << " after " << record.Length() << ": " << tail;
-        record.Play(x, y, color);
-        color = Opponent(color);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectWholeLegalGame(player));
     player.Disconnect();
 }
 

@@ -3,6 +3,7 @@
 
 #include "CPlayer.h"
 #include "CPluginCatalog.h"
+#include "PlayerGame.h"
 #include "PlayerTestSupport.h"
 
 namespace {
@@ -20,19 +21,8 @@ TEST(DeliveredPlugins, ConnectNameThinkAndSetup) {
         ASSERT_TRUE(player.Connect(c.path));
         EXPECT_EQ(player.m_kind, PLAYER_THINKLIB);
         EXPECT_EQ(player.Name(), c.name);
-        CGameRecord record;
-        int color = BLACK;
         // A whole game against itself: every answer is legal.
-        while (!record.IsGameOver()) {
-            if (!record.HasMove(color)) color = Opponent(color);
-            player.m_color = color;
-            int x = 0, y = 0;
-            player.Think(record, x, y);
-            ASSERT_TRUE(x >= 1 && x <= 8 && y >= 1 && y <= 8 && record.CanPut(x, y, color))
-                << x << "," << y << " after " << record.Length();
-            record.Play(x, y, color);
-            color = Opponent(color);
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectWholeLegalGame(player));
         // Neither has settings of its own.
         EXPECT_TRUE(player.Setup(c.path));
         EXPECT_EQ(messages.calls, std::vector<std::string>{"info:確認:設定する項目がありません"});

@@ -29,35 +29,12 @@ using btltest::kWhite;
 
 using btltest::FromRows;
 
-const Board kStart = FromRows({
-    "........",
-    "........",
-    "........",
-    "...O*...",
-    "...*O...",
-    "........",
-    "........",
-    "........",
-});
+using btltest::kStart;
 
+// Columns and rows from 0, as the libraries answer; anything off the board is not legal.
 bool Legal(const Board& b, int column, int row, int own) {
     if (column < 0 || column > 7 || row < 0 || row > 7) return false;
-    if (b[static_cast<std::size_t>(column * 8 + row)] != 0) return false;
-    for (int dc = -1; dc <= 1; ++dc)
-        for (int dr = -1; dr <= 1; ++dr) {
-            if (dc == 0 && dr == 0) continue;
-            int c = column + dc, r = row + dr, n = 0;
-            while (c >= 0 && c < 8 && r >= 0 && r < 8 &&
-                   b[static_cast<std::size_t>(c * 8 + r)] == 3 - own) {
-                c += dc;
-                r += dr;
-                ++n;
-            }
-            if (n > 0 && c >= 0 && c < 8 && r >= 0 && r < 8 &&
-                b[static_cast<std::size_t>(c * 8 + r)] == own)
-                return true;
-        }
-    return false;
+    return btltest::Legal(b, column * 8 + row, own);
 }
 
 // What each library is expected to show and answer.

@@ -28,26 +28,7 @@ std::string SquareName(int square) {
     return {static_cast<char>('a' + square / 8), static_cast<char>('1' + square % 8)};
 }
 
-// A move rule of its own, to judge Pipa's answers.
-bool Legal(const Board& b, int square, int own) {
-    const int c0 = square / 8, r0 = square % 8;
-    if (b[static_cast<std::size_t>(square)] != 0) return false;
-    for (int dc = -1; dc <= 1; ++dc)
-        for (int dr = -1; dr <= 1; ++dr) {
-            if (dc == 0 && dr == 0) continue;
-            int c = c0 + dc, r = r0 + dr, n = 0;
-            while (c >= 0 && c < 8 && r >= 0 && r < 8 &&
-                   b[static_cast<std::size_t>(c * 8 + r)] == 3 - own) {
-                c += dc;
-                r += dr;
-                ++n;
-            }
-            if (n > 0 && c >= 0 && c < 8 && r >= 0 && r < 8 &&
-                b[static_cast<std::size_t>(c * 8 + r)] == own)
-                return true;
-        }
-    return false;
-}
+using btltest::Legal;
 
 TEST(PipaFlips, CountsTheClosedRunsOfEveryDirection) {
     // Black on d4 closes c4 (left), d3 d2 (up) and e5 (down-right); e4 ends in an empty

@@ -43,16 +43,7 @@ std::string Rows(const Board& b) {
     return s;
 }
 
-const Board kStart = FromRows({
-    "........",
-    "........",
-    "........",
-    "...O*...",
-    "...*O...",
-    "........",
-    "........",
-    "........",
-});
+using btltest::kStart;
 
 // ---------------------------------------------------------------------------------------------
 // The reference: Rilo's rules transcribed as plainly as they read, with heap-allocated child
