@@ -106,7 +106,7 @@ const char* RvsThink(OrvalisWindow window, const char* position) {
         if (!DecodeNimboPosition(position, board, side)) return nullptr;
         strip.Open(static_cast<QWidget*>(window), routine.m_settings.m_showProgress);
         routine.m_progress = [&strip](const char* text) { strip.Show(QString::fromUtf8(text)); };
-        const char* reply = routine.Think(position);
+        const char* reply = routine.Think(board, side);
         routine.m_progress = nullptr;
         strip.Close();
         return reply;

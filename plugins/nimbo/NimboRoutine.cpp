@@ -117,7 +117,10 @@ const char* CNimboRoutine::Think(const char* position) {
     BookBoard board;
     int side = 0;
     if (!DecodeNimboPosition(position, board, side)) return nullptr;
+    return Think(board, side);
+}
 
+const char* CNimboRoutine::Think(const BookBoard& board, int side) {
     if (m_settings.m_useJoseki) {
         Show("定石を調べています...");
         const int square = m_tree.FindMove(board, BOOK_UNIFORM, side);

@@ -45,6 +45,9 @@ public:
     // The move request: the reply (code page 932) in a buffer of this object that the next
     // request overwrites, or null when the position string is malformed or has no move.
     const char* Think(const char* position);
+    // The same request on a decoded position (DecodeNimboPosition), for a caller that has
+    // decoded it already.
+    const char* Think(const BookBoard& board, int side);
 
     // The value of `square` played by `side` on `board` for the mover (evaluation units), or
     // 0 when the move is illegal. Changes nothing here.
