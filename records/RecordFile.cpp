@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "MovePairs.h"
+#include "ReplaceFile.h"
 #include "TextLineReader.h"
 
 namespace {
@@ -146,11 +147,7 @@ std::string FormatRecordFile(const CGameRecord& record, int firstColor) {
 }
 
 bool WriteRecordFile(const CGameRecord& record, int firstColor, const std::string& path) {
-    CFile file(path, "wb");
-    if (!file) return false;
-    const std::string bytes = FormatRecordFile(record, firstColor);
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-    return file.Close() && written;
+    return ReplaceFileContents(path, FormatRecordFile(record, firstColor));
 }
 
 RecordReadResult ReadRecordFile(CGameRecord& record, int& firstColor, const std::string& path) {

@@ -17,7 +17,7 @@ struct RecordReadResult {
 
 // The whole file as bytes, CR LF line ends. firstColor is written for a set-up start.
 std::string FormatRecordFile(const CGameRecord& record, int firstColor);
-// false when the file cannot be created or written.
+// false when the file cannot be created or written; a file already at path is then unchanged.
 bool WriteRecordFile(const CGameRecord& record, int firstColor, const std::string& path);
 
 // Replaces the record by the game in the file: the record is reset to the standard start

@@ -89,10 +89,15 @@ TEST_F(FileTest, ReadingFailures) {
 }
 
 TEST_F(FileTest, SavingToAnUnwritablePath) {
-    m_port.savePath = Path("no/such/dir/game.kif");
-    C().Execute(CommandId::Save);
-    EXPECT_EQ(m_port.asked,
-              std::vector<std::string>{Path("no/such/dir/game.kif") + "が開けません"});
+    fs::create_directory(Path("folder.kif"));
+    for (const std::string& path : {Path("no/such/dir/game.kif"), Path("folder.kif")}) {
+        SCOPED_TRACE(path);
+        m_port.asked.clear();
+        m_port.savePath = path;
+        C().Execute(CommandId::Save);
+        EXPECT_EQ(m_port.asked, std::vector<std::string>{path + "が開けません"});
+    }
+    EXPECT_TRUE(fs::is_empty(Path("folder.kif")));
 }
 
 TEST_F(FileTest, CopyAndPaste) {

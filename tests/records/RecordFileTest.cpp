@@ -1,11 +1,18 @@
 // The .kif record file: the writer byte for byte, and the reader's results and states.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "RecordFile.h"
 
@@ -276,6 +283,88 @@ TEST_F(TempDir, UnopenablePathsChangeNothing) {
     EXPECT_FALSE(WriteRecordFile(r, BLACK, Path("no/such/dir/game.kif")));
     EXPECT_EQ(r.Length(), 2);
     EXPECT_EQ(firstColor, WHITE);
+}
+
+class SaveTest : public TempDir {
+protected:
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+// A write that fails part way (a size limit here, as a full disk would) is reported, and the
+// record saved before stays byte for byte, with no temporary file left beside it.
+TEST_F(SaveTest, AFailedWriteKeepsTheOldFile) {
+    CGameRecord old;
+    PlayLine(old, "f5d6c3d3c4f4f6f3e6e7");
+    ASSERT_TRUE(WriteRecordFile(old, BLACK, Path("game.kif")));
+    const std::string before = ReadBytes(Path("game.kif"));
+    CGameRecord changed;
+    PlayLine(changed, "f5d6c3");
+
+    // In a child, so that the limit and the ignored signal stay there.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::_exit(WriteRecordFile(changed, BLACK, Path("game.kif")) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write was not reported";
+    EXPECT_EQ(ReadBytes(Path("game.kif")), before);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"game.kif"});
+}
+
+TEST_F(SaveTest, AFolderOrAMissingFolderCannotBeWritten) {
+    std::filesystem::create_directory(Path("folder.kif"));
+    CGameRecord r;
+    PlayLine(r, "f5d6");
+    for (const std::string& path :
+         {Path("folder.kif"), Path("no/such/dir/game.kif"), m_dir.string(), std::string()}) {
+        SCOPED_TRACE('"' + path + '"');
+        EXPECT_FALSE(WriteRecordFile(r, BLACK, path));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(Path("folder.kif")));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"folder.kif"});
+}
+
+// The temporary file the record is written to must not leave its own mode behind.
+TEST_F(SaveTest, ANewFileFollowsTheUmaskAndASavedOneKeepsItsMode) {
+    const mode_t mask = ::umask(027);
+    CGameRecord r;
+    PlayLine(r, "f5d6");
+    const bool written = WriteRecordFile(r, BLACK, Path("new.kif"));
+    ::umask(mask);
+    ASSERT_TRUE(written);
+    struct stat info {};
+    ASSERT_EQ(::stat(Path("new.kif").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+    ASSERT_EQ(::chmod(Path("new.kif").c_str(), 0604), 0);
+    ASSERT_TRUE(WriteRecordFile(r, BLACK, Path("new.kif")));
+    ASSERT_EQ(::stat(Path("new.kif").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0604u);
+}
+
+// Saving through a link writes the file it names; the link stays a link.
+TEST_F(SaveTest, ALinkStaysALink) {
+    CGameRecord r;
+    PlayLine(r, "f5d6");
+    ASSERT_TRUE(WriteRecordFile(r, BLACK, Path("game.kif")));
+    std::filesystem::create_symlink("game.kif", Path("link.kif"));
+    PlayLine(r, "c3");
+    ASSERT_TRUE(WriteRecordFile(r, BLACK, Path("link.kif")));
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("link.kif")));
+    EXPECT_EQ(ReadBytes(Path("game.kif")), FormatRecordFile(r, BLACK));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"game.kif", "link.kif"}));
 }
 
 }  // namespace
