@@ -151,19 +151,23 @@ bool WriteRecordFile(const CGameRecord& record, int firstColor, const std::strin
 }
 
 RecordReadResult ReadRecordFile(CGameRecord& record, int& firstColor, const std::string& path) {
-    CFile file(path, "rb");
+    const CFile file(path);
     if (!file) return RecordReadResult{.opened = false};
     return ReadRecordStream(record, firstColor, file.get());
 }
 
 RecordReadResult ReadRecordStream(CGameRecord& record, int& firstColor, std::FILE* file) {
-    RecordReadResult result;
-    record.SetStandardStart();
-
+    if (!file) return RecordReadResult{.opened = false};
+    // Both lines are read before the record changes: a read that fails (a directory, an I/O
+    // error in the middle) would otherwise pass for an empty line and wipe the game.
     TextLineReader reader(file, kLineLimit);
     std::string raw1, raw2;
     reader.ReadLine(raw1);
     reader.ReadLine(raw2);
+    if (reader.Failed()) return RecordReadResult{.opened = false};
+
+    RecordReadResult result;
+    record.SetStandardStart();
     std::string_view line1 = AsCString(raw1);
     std::string_view line2 = AsCString(raw2);
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "FailingStream.h"
 #include "RecordFile.h"
 
 namespace {
@@ -275,14 +276,62 @@ TEST_F(TempDir, WriteAndReadFiles) {
     EXPECT_EQ(Colors(back), Colors(r));
 }
 
-TEST_F(TempDir, UnopenablePathsChangeNothing) {
+// A read that fails is not the end of the file: whatever the reading got, the game stays as
+// it was, as for a file that cannot be opened. An error after the two lines does no harm.
+TEST(RecordFile, AReadErrorWithinTheTwoLinesChangesNothing) {
+    const std::string whiteStart = std::string(64, '-') + "white\r\n";
+    const struct {
+        const char* name;
+        std::vector<std::string> pieces;  // what the reads give before the error
+        bool opened;
+        const char* moves;
+    } cases[] = {
+        {"at the first read, as a directory", {}, false, "e6f4"},
+        {"after line 1", {whiteStart}, false, "e6f4"},
+        {"between CR and LF", {"NormalBoard\r"}, false, "e6f4"},
+        {"inside line 2", {"NormalBoard\r\n", "f5d6"}, false, "e6f4"},
+        {"after the two lines", {"NormalBoard\r\nf5d6=01\r\n"}, true, "f5d6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGameRecord r;
+        PlayLine(r, "e6f4");
+        r.GoTo(1);
+        int firstColor = BLACK;
+        std::FILE* f = testsupport::OpenFailingStream(c.pieces);
+        ASSERT_NE(f, nullptr);
+        const RecordReadResult result = ReadRecordStream(r, firstColor, f);
+        std::fclose(f);
+        EXPECT_EQ(result.opened, c.opened);
+        EXPECT_EQ(Moves(r), c.moves);
+        EXPECT_EQ(r.Current(), 1);
+        EXPECT_EQ(firstColor, BLACK);
+    }
+}
+
+TEST_F(TempDir, PathsThatAreNoReadableFileChangeNothing) {
+    std::filesystem::create_directory(Path("folder.kif"));
+    const std::string paths[] = {Path("missing.kif"), Path("folder.kif"), m_dir.string(),
+                                 "/dev/null", ""};
+    for (const std::string& path : paths) {
+        SCOPED_TRACE('"' + path + '"');
+        CGameRecord r;
+        PlayLine(r, "f5d6");
+        int firstColor = WHITE;
+        EXPECT_FALSE(ReadRecordFile(r, firstColor, path).opened);
+        EXPECT_EQ(Moves(r), "f5d6");
+        EXPECT_EQ(firstColor, WHITE);
+    }
+}
+
+// Opening a pipe for reading would wait for a writer that never comes.
+TEST_F(TempDir, APipeIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(Path("pipe.kif").c_str(), 0600), 0);
     CGameRecord r;
     PlayLine(r, "f5d6");
-    int firstColor = WHITE;
-    EXPECT_FALSE(ReadRecordFile(r, firstColor, Path("missing.kif")).opened);
-    EXPECT_FALSE(WriteRecordFile(r, BLACK, Path("no/such/dir/game.kif")));
-    EXPECT_EQ(r.Length(), 2);
-    EXPECT_EQ(firstColor, WHITE);
+    int firstColor = BLACK;
+    EXPECT_FALSE(ReadRecordFile(r, firstColor, Path("pipe.kif")).opened);
+    EXPECT_EQ(Moves(r), "f5d6");
 }
 
 class SaveTest : public TempDir {
