@@ -5,6 +5,8 @@
 #include <cstring>
 #include <ctime>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "TextLineReader.h"
 
@@ -146,7 +148,7 @@ bool COpeningTree::AddLineText(const char* text) {
 bool COpeningTree::LoadFile(const std::string& path, int& line) {
     line = 0;
     if (path.empty()) return false;
-    CFile file(path, "rb");
+    const CFile file(path);
     if (!file) return false;
     return LoadStream(file.get(), line);
 }
@@ -155,21 +157,33 @@ bool COpeningTree::LoadStream(std::FILE* file, int& line) {
     line = 0;
     if (!file) return false;
     try {
+        // The whole file is read before a line is stored, so that a read error part way
+        // through makes it an unreadable file that leaves the tree as it was.
+        struct CFileLine {
+            int number;
+            std::string moves;
+        };
+        std::vector<CFileLine> lines;
         TextLineReader reader(file, kFileLineLimit);
         std::string piece;
         char text[kFileLineLimit + 1];
         while (reader.ReadLine(piece)) {
             ++line;
             CleanLine(piece, text, kFileLineLimit);
-            if (text[0] != '\0' && !AddLineText(text)) return false;
+            if (text[0] != '\0') lines.push_back(CFileLine{line, text});
         }
+        if (reader.Failed()) {
+            line = 0;
+            return false;
+        }
+        const int read = line;
+        for (const CFileLine& entry : lines) {
+            line = entry.number;
+            if (!AddLineText(entry.moves.c_str())) return false;
+        }
+        line = read;
     } catch (const std::bad_alloc&) {
         return false;  // reported with the line being read, like a line that did not fit
-    }
-    // A stream that fails to read (a directory, an I/O error) is an unreadable file.
-    if (std::ferror(file)) {
-        line = 0;
-        return false;
     }
     return true;
 }

@@ -50,9 +50,10 @@ public:
     bool AddLine(const int* moves, int count);
     // Move text: pairs of column letter (either case) and row digit, e.g. "f5d6c3".
     bool AddLineText(const char* text);
-    // Reads a joseki file. false with line 0 when it cannot be opened or read, false with
-    // the 1-based number of the first invalid line (earlier lines stay stored); on success
-    // line is the number of lines read. An empty path cannot be opened.
+    // Reads a joseki file. false with line 0 when it cannot be opened or read (also a path
+    // that is no regular file, or a read error anywhere in it: the tree is then unchanged),
+    // false with the 1-based number of the first invalid line (earlier lines stay stored);
+    // on success line is the number of lines read. An empty path cannot be opened.
     bool LoadFile(const std::string& path, int& line);
     // LoadFile on an open stream, read from its current position; the caller closes it.
     bool LoadStream(std::FILE* file, int& line);

@@ -14,6 +14,9 @@ public:
     // The next piece of at most `limit` characters, ending after the first LF if one came
     // within the limit. false at the end of the file when nothing was read.
     bool ReadLine(std::string& line);
+    // A read failed (an I/O error, or a stream that cannot be read at all): what came back may
+    // be cut anywhere and must not be taken for the file's text.
+    bool Failed() const { return std::ferror(m_file) != 0; }
 
 private:
     std::FILE* m_file;
@@ -21,10 +24,12 @@ private:
     int m_pending = EOF;  // a character read ahead and not yet returned
 };
 
-// Owns a FILE* opened in binary mode; closes it when it goes.
+// Owns a FILE* opened for reading in binary mode; closes it when it goes. Only a regular file
+// is opened: on POSIX fopen also opens a directory, a device or a pipe, whose reads then fail,
+// block or never end, and a caller that took the open as "the file is there" would act on it.
 class CFile {
 public:
-    CFile(const std::string& path, const char* mode) : m_file(std::fopen(path.c_str(), mode)) {}
+    explicit CFile(const std::string& path) : m_file(OpenRegularFile(path)) {}
     ~CFile() {
         if (m_file) std::fclose(m_file);
     }
@@ -32,14 +37,10 @@ public:
     CFile& operator=(const CFile&) = delete;
     explicit operator bool() const { return m_file != nullptr; }
     std::FILE* get() const { return m_file; }
-    // Closes now; false when the stream reported an error (write failures show up here).
-    bool Close() {
-        if (!m_file) return false;
-        const bool ok = std::ferror(m_file) == 0;
-        const bool closed = std::fclose(m_file) == 0;
-        m_file = nullptr;
-        return ok && closed;
-    }
+
+    // The stream of a regular file opened for reading, or null (missing, unreadable, or not a
+    // regular file).
+    static std::FILE* OpenRegularFile(const std::string& path);
 
 private:
     std::FILE* m_file;

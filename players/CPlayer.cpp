@@ -16,6 +16,17 @@ const int StandardWeights[8][8] = {
     {2, 1, 4, 7, 7, 4, 1, 2}, {9, 2, 5, 6, 6, 5, 2, 9},
 };
 
+namespace {
+// A think library's 0-based coordinate in the host's 1-based frame. Anything off the board
+// lands on the frame (0 or 9), where the controller's legality test refuses it, before the
+// addition could overflow: a library may write any int.
+int HostCoordinate(int answer) {
+    if (answer < 0) return 0;
+    if (answer > 7) return 9;
+    return answer + 1;
+}
+}  // namespace
+
 CPlayer::CPlayer(OrvalisWindow window, COpeningTree* book, IPlayerMessages* messages)
     : m_hWnd(window), m_pBook(book), m_pMessages(messages) {}
 
@@ -103,8 +114,8 @@ const std::string& CPlayer::ThinkLibrary(const CGameRecord& record, int& x, int&
     const int own = m_color == BLACK ? 1 : 2;
     int column = -1, row = -1;
     const char* comment = think(m_hWnd, board.data(), 3 - own, own, &column, &row);
-    x = column + 1;
-    y = row + 1;
+    x = HostCoordinate(column);
+    y = HostCoordinate(row);
     // A null comment is outside the contract; it reads as an empty one.
     m_reply = NormaliseReplyTail(comment ? comment : "");
     return m_reply;

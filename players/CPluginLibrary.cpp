@@ -1,6 +1,8 @@
 // CPluginLibrary on dlopen (POSIX) and LoadLibrary (Windows).
 #include "CPluginLibrary.h"
 
+#include <filesystem>
+
 #if defined(_WIN32)
 #include <windows.h>
 #else
@@ -18,6 +20,12 @@ CPluginLibrary& CPluginLibrary::operator=(CPluginLibrary&& other) noexcept {
 
 bool CPluginLibrary::Load(const std::string& path) {
     Unload();
+    // A directory or a pipe of that name is no library; the loader would fail on a directory
+    // and wait for ever on a pipe without a writer. A name with nothing behind it is left to
+    // the loader, which may look for it elsewhere.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return false;
 #if defined(_WIN32)
     m_handle = reinterpret_cast<void*>(LoadLibraryA(path.c_str()));
 #else

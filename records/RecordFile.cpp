@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "MovePairs.h"
+#include "ReplaceFile.h"
 #include "TextLineReader.h"
 
 namespace {
@@ -146,27 +147,27 @@ std::string FormatRecordFile(const CGameRecord& record, int firstColor) {
 }
 
 bool WriteRecordFile(const CGameRecord& record, int firstColor, const std::string& path) {
-    CFile file(path, "wb");
-    if (!file) return false;
-    const std::string bytes = FormatRecordFile(record, firstColor);
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-    return file.Close() && written;
+    return ReplaceFileContents(path, FormatRecordFile(record, firstColor));
 }
 
 RecordReadResult ReadRecordFile(CGameRecord& record, int& firstColor, const std::string& path) {
-    CFile file(path, "rb");
+    const CFile file(path);
     if (!file) return RecordReadResult{.opened = false};
     return ReadRecordStream(record, firstColor, file.get());
 }
 
 RecordReadResult ReadRecordStream(CGameRecord& record, int& firstColor, std::FILE* file) {
-    RecordReadResult result;
-    record.SetStandardStart();
-
+    if (!file) return RecordReadResult{.opened = false};
+    // Both lines are read before the record changes: a read that fails (a directory, an I/O
+    // error in the middle) would otherwise pass for an empty line and wipe the game.
     TextLineReader reader(file, kLineLimit);
     std::string raw1, raw2;
     reader.ReadLine(raw1);
     reader.ReadLine(raw2);
+    if (reader.Failed()) return RecordReadResult{.opened = false};
+
+    RecordReadResult result;
+    record.SetStandardStart();
     std::string_view line1 = AsCString(raw1);
     std::string_view line2 = AsCString(raw2);
 

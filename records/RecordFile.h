@@ -17,13 +17,14 @@ struct RecordReadResult {
 
 // The whole file as bytes, CR LF line ends. firstColor is written for a set-up start.
 std::string FormatRecordFile(const CGameRecord& record, int firstColor);
-// false when the file cannot be created or written.
+// false when the file cannot be created or written; a file already at path is then unchanged.
 bool WriteRecordFile(const CGameRecord& record, int firstColor, const std::string& path);
 
 // Replaces the record by the game in the file: the record is reset to the standard start
 // first, line 1 gives the start (and sets firstColor when it names one), line 2 the moves,
-// colours inferred by legality. The caller resets its own game state before the call and,
-// after movesFailed, again.
+// colours inferred by legality. The caller resets its own game state after the call (unless
+// opened is false) and, after movesFailed, again. A path that is no readable regular file, or
+// a read error within the first two lines, gives opened = false and changes nothing.
 RecordReadResult ReadRecordFile(CGameRecord& record, int& firstColor, const std::string& path);
-// The same from an open stream (the file is not closed).
+// The same from an open stream (the file is not closed); a null stream is not opened.
 RecordReadResult ReadRecordStream(CGameRecord& record, int& firstColor, std::FILE* file);

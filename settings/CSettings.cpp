@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -249,13 +250,18 @@ void SaveFrameSettings(const CFrameSettings& frame) {
 QStringList LoadSearchDirectories() {
     const CSettingsStore store;
     const std::int32_t count = ReadNumber(store, kRvsDirCount).value_or(0);
-    // The count is whatever the store says; every directory needs a value of its own, so a
-    // negative or huge count is cut to the number of values the key holds.
-    const qsizetype limit =
-        std::min<qsizetype>(std::max<std::int32_t>(count, 0), store.allKeys().size());
+    // Every index below the count is read, gaps or not; an index without a value has nothing
+    // to read, so the stored values below the count are taken in the order of their index
+    // instead of trying every number up to a count that may be as large as 2^31 - 1.
+    std::vector<qsizetype> indices;
+    for (const QString& key : store.allKeys()) {
+        const qsizetype index = SearchDirectoryIndex(key);
+        if (index >= 0 && index < count) indices.push_back(index);
+    }
+    std::sort(indices.begin(), indices.end());
     QStringList directories;
-    for (qsizetype i = 0; i < limit; ++i)
-        if (const std::optional<QString> directory = ReadText(store, SearchDirectoryKey(i)))
+    for (const qsizetype index : indices)
+        if (const std::optional<QString> directory = ReadText(store, SearchDirectoryKey(index)))
             directories.append(*directory);
     return directories;
 }

@@ -127,8 +127,9 @@ CFrameSettings LoadFrameSettings();
 // Also writes Version = kSettingsVersion.
 void SaveFrameSettings(const CFrameSettings& frame);
 
-// The plug-in search directories (RvsDirCount and RvsDir00, RvsDir01, ...), in order. Values
-// that cannot be read are skipped.
+// The plug-in search directories (RvsDirCount and RvsDir00, RvsDir01, ...): every value with
+// an index below the count, in index order; gaps and values that cannot be read are skipped.
+// Not capped here: the catalog takes the first 20, the directory dialog shows them all.
 QStringList LoadSearchDirectories();
 // Writes the count and one value per directory and removes the stored ones beyond the count.
 void SaveSearchDirectories(const QStringList& directories);

@@ -1,6 +1,8 @@
 // Tests of reading joseki files: blanks, comments, line ends, long lines, NUL bytes, the
 // line counter of the first invalid line, and files that cannot be read.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <random>
@@ -9,6 +11,7 @@
 
 #include "BookTestSupport.h"
 #include "COpeningTree.h"
+#include "FailingStream.h"
 
 using booktest::BookFixture;
 using booktest::Play;
@@ -111,16 +114,42 @@ TEST_F(BookFixture, AnInvalidLineStopsTheLoadAndKeepsWhatCameBefore) {
 
 TEST_F(BookFixture, AFileThatCannotBeReadGivesLineZeroAndKeepsTheTree) {
     AddAll({"f5d6"});
-    const std::filesystem::path missing =
-        std::filesystem::path(::testing::TempDir()) / "book_test_no_such_file.jsk";
-    const std::string paths[] = {"", missing.string(), ::testing::TempDir()};
+    const std::filesystem::path temp(::testing::TempDir());
+    const std::filesystem::path missing = temp / "book_test_no_such_file.jsk";
+    // A pipe without a writer: opening it for reading the usual way waits for ever.
+    const std::filesystem::path pipe = temp / ("book_test_pipe_" + std::to_string(::getpid()));
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string paths[] = {"", missing.string(), ::testing::TempDir(), "/dev/null",
+                                 pipe.string()};
     for (const std::string& path : paths) {
         int line = -1;
         EXPECT_FALSE(m_tree.LoadFile(path, line)) << '"' << path << '"';
         EXPECT_EQ(line, 0) << '"' << path << '"';
     }
+    std::filesystem::remove(pipe);
     EXPECT_EQ(m_tree.CountLines(), 1);
     EXPECT_EQ(List(Play("f5")), Strings{"d6"});
+}
+
+// A read error part way through makes the file unreadable as a whole: nothing read before it
+// is stored, and a line the error cut short is not reported as invalid.
+TEST_F(BookFixture, AReadErrorPartWayLeavesTheTreeAsItWas) {
+    AddAll({"f5d6"});
+    const std::vector<std::string> cases[] = {
+        {"f5f6\nf5f4\n"},        // whole lines, then the error
+        {"f5f6\nf5", "f4c3\n"},  // the error inside a line that would be valid
+        {"f5f6\nf5f"},           // ... or cut to an odd length
+    };
+    for (const std::vector<std::string>& pieces : cases) {
+        SCOPED_TRACE(pieces[0]);
+        std::FILE* stream = testsupport::OpenFailingStream(pieces);
+        ASSERT_NE(stream, nullptr);
+        int line = -1;
+        EXPECT_FALSE(m_tree.LoadStream(stream, line));
+        std::fclose(stream);
+        EXPECT_EQ(line, 0);
+        EXPECT_EQ(List(Play("f5")), Strings{"d6"});
+    }
 }
 
 TEST_F(BookFixture, LoadStreamReadsFromAnOpenStream) {

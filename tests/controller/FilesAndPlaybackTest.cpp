@@ -50,17 +50,32 @@ TEST_F(FileTest, SaveAndOpen) {
 TEST_F(FileTest, ReadingFailures) {
     struct Case {
         const char* name;
-        const char* file;  // null: the file does not exist
+        std::string path;
+        const char* file;  // written to path; null: path is left as it is
         std::vector<std::string> messages;
         const char* moves;
         int current;
     };
     const std::string missing = Path("missing.kif");
+    fs::create_directory(Path("folder"));
     const Case cases[] = {
-        {"missing file", nullptr, {missing + "が開けません"}, "e6f4", 2},
-        {"bad square", "NormalBoard\nf5z9\n", {"記譜の読み込みに失敗しました"}, "", 0},
-        {"index too large", "NormalBoard\nf5d6=07\n", {"手番設定に失敗しました"}, "f5d6", 2},
+        {"missing file", missing, nullptr, {missing + "が開けません"}, "e6f4", 2},
+        // On Linux fopen opens a folder and only the reads fail.
+        {"folder", Path("folder"), nullptr, {Path("folder") + "が開けません"}, "e6f4", 2},
+        {"bad square",
+         Path("case.kif"),
+         "NormalBoard\nf5z9\n",
+         {"記譜の読み込みに失敗しました"},
+         "",
+         0},
+        {"index too large",
+         Path("case.kif"),
+         "NormalBoard\nf5d6=07\n",
+         {"手番設定に失敗しました"},
+         "f5d6",
+         2},
         {"both",
+         Path("case.kif"),
          "NormalBoard\nf5a1=03\n",
          {"記譜の読み込みに失敗しました", "手番設定に失敗しました"},
          "",
@@ -71,12 +86,8 @@ TEST_F(FileTest, ReadingFailures) {
         m_port.asked.clear();
         Load("e6f4");
         C().StartGame();
-        std::string path = missing;
-        if (c.file) {
-            Write("case.kif", c.file);
-            path = Path("case.kif");
-        }
-        C().ReadRecord(path);
+        if (c.file) Write("case.kif", c.file);
+        C().ReadRecord(c.path);
         EXPECT_EQ(m_port.asked, c.messages);
         EXPECT_EQ(Moves(), c.moves);
         EXPECT_EQ(R().Current(), c.current);
@@ -89,10 +100,35 @@ TEST_F(FileTest, ReadingFailures) {
 }
 
 TEST_F(FileTest, SavingToAnUnwritablePath) {
-    m_port.savePath = Path("no/such/dir/game.kif");
-    C().Execute(CommandId::Save);
-    EXPECT_EQ(m_port.asked,
-              std::vector<std::string>{Path("no/such/dir/game.kif") + "が開けません"});
+    fs::create_directory(Path("folder.kif"));
+    for (const std::string& path : {Path("no/such/dir/game.kif"), Path("folder.kif")}) {
+        SCOPED_TRACE(path);
+        m_port.asked.clear();
+        m_port.savePath = path;
+        C().Execute(CommandId::Save);
+        EXPECT_EQ(m_port.asked, std::vector<std::string>{path + "が開けません"});
+    }
+    EXPECT_TRUE(fs::is_empty(Path("folder.kif")));
+}
+
+// The joseki file of the settings is read at start and after the settings sheet; one that
+// is no readable file is reported as missing.
+TEST_F(FileTest, AJosekiFileThatCannotBeReadIsReported) {
+    fs::create_directory(Path("folder.jsk"));
+    Write("bad.jsk", "f5d6\nf5e3\n");
+    const struct {
+        std::string path;
+        const char* message;
+    } cases[] = {{Path("missing.jsk"), "定石ファイルが見つかりません"},
+                 {Path("folder.jsk"), "定石ファイルが見つかりません"},
+                 {Path("bad.jsk"), "不正な定石です\n\nError Line: 2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        m_port.asked.clear();
+        m_settings.JosekiFileName = QString::fromStdString(c.path);
+        C().LoadBook();
+        EXPECT_EQ(m_port.asked, std::vector<std::string>{c.message});
+    }
 }
 
 TEST_F(FileTest, CopyAndPaste) {

@@ -106,6 +106,17 @@ TEST_F(ControllerTest, IllegalComputerMoveStopsTheGame) {
         m_port.Asked("コンピュータが不正な位置に置こうとしました\n外部リバーシルーチンのエラーです"
                      "\n\n[8, 1] - 外部リバーシルーチンの指定した位置\n"),
         1);
+    // A column of INT_MAX is off the board on the right, shown as the frame's column 9.
+    ASSERT_TRUE(C().Player(WHITE).Connect(ORVALIS_FIXTURE_DIR "/farcolumn.btl"));
+    C().Execute(CommandId::Back);
+    C().StartGame();
+    Click(6, 5);
+    EXPECT_EQ(C().m_playing, 0);
+    EXPECT_EQ(R().Length(), 1);
+    EXPECT_EQ(
+        m_port.Asked("コンピュータが不正な位置に置こうとしました\n外部リバーシルーチンのエラーです"
+                     "\n\n[9, 1] - 外部リバーシルーチンの指定した位置\n"),
+        1);
     // A null reply is the square (-1, -1).
     ASSERT_TRUE(C().Player(WHITE).Connect(ORVALIS_FIXTURE_DIR "/nullreply.rvs"));
     C().Execute(CommandId::Back);

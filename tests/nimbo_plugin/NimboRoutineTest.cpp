@@ -283,15 +283,19 @@ TEST(NimboThink, ConsultsTheOpeningTreeOnlyWithUseJoseki) {
 }
 
 TEST(NimboThink, AMissingJosekiFileIsReportedButTheTreeIsTaken) {
-    CNimboRoutine routine;
-    routine.m_settings.m_useJoseki = true;
-    routine.m_settings.m_josekiFile = "/nonexistent/nimbo.jsk";
-    int line = -1;
-    EXPECT_FALSE(routine.Init(line));
-    EXPECT_EQ(line, 0);
-    EXPECT_TRUE(routine.m_tree.AddLineText("f5d6"));
-    routine.Finish();
-    EXPECT_FALSE(routine.m_tree.AddLineText("f5d6"));
+    // A folder is no more a joseki file than a name with nothing behind it.
+    for (const std::string& path : {std::string("/nonexistent/nimbo.jsk"), ::testing::TempDir()}) {
+        SCOPED_TRACE(path);
+        CNimboRoutine routine;
+        routine.m_settings.m_useJoseki = true;
+        routine.m_settings.m_josekiFile = path;
+        int line = -1;
+        EXPECT_FALSE(routine.Init(line));
+        EXPECT_EQ(line, 0);
+        EXPECT_TRUE(routine.m_tree.AddLineText("f5d6"));
+        routine.Finish();
+        EXPECT_FALSE(routine.m_tree.AddLineText("f5d6"));
+    }
 }
 
 TEST(NimboPosState, ValuesTheMoveForTheMoverAndTouchesNothing) {

@@ -234,13 +234,22 @@ TEST(CPlayer, ThinkLibraryMoveRequest) {
     EXPECT_EQ(board[27], 2);
     EXPECT_EQ(board[35], 1);
 
-    // A library that leaves the move alone answers (0, 0); a null comment reads as empty.
-    CPlayer q;
-    ASSERT_TRUE(q.Connect(Fixture("untouched.btl")));
-    q.m_color = BLACK;
-    q.Think(r, x, y);
-    EXPECT_EQ(x, 0);
-    EXPECT_EQ(y, 0);
+    // A library that leaves the move alone answers (0, 0). Answers beyond the board land on
+    // the frame (0 or 9) without adding 1 to them: the column or row may be INT_MAX.
+    const struct {
+        const char* file;
+        int x, y;
+    } offBoard[] = {{"untouched.btl", 0, 0}, {"farcolumn.btl", 9, 1}, {"farrow.btl", 0, 9}};
+    for (const auto& c : offBoard) {
+        SCOPED_TRACE(c.file);
+        CPlayer q;
+        ASSERT_TRUE(q.Connect(Fixture(c.file)));
+        q.m_color = BLACK;
+        q.Think(r, x, y);
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(y, c.y);
+    }
+    // A null comment reads as empty.
     CPlayer n;
     ASSERT_TRUE(n.Connect(Fixture("nullcomment.btl")));
     n.m_color = BLACK;

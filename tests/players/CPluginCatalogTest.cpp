@@ -1,5 +1,6 @@
 // Plug-in discovery over temporary directories, and connecting the two players.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -90,6 +91,25 @@ TEST_F(Catalog, AtMostTwentyDirectories) {
     ScanPlugins(c, dirs, (m_root / "program").string());
     EXPECT_EQ(c.directories.size(), 20u);
     EXPECT_EQ(c.paths.size(), 1u);
+}
+
+// Only files are plug-ins: a folder named like one is skipped by the scan and refused by
+// Connect and Setup, and a pipe is refused without waiting for a writer.
+TEST_F(Catalog, FoldersAndPipesNamedLikePluginsAreNoPlugins) {
+    const std::string d = Dir("odd", {{"good.btl", "z.btl"}});
+    fs::create_directory(d + "/folder.rvs");
+    fs::create_directory(d + "/folder.btl");
+    ASSERT_EQ(::mkfifo((d + "/pipe.rvs").c_str(), 0600), 0);
+    CPluginCatalog c;
+    ScanPlugins(c, {d}, Dir("program", {}));
+    EXPECT_EQ(c.paths, std::vector<std::string>{d + "/z.btl"});
+    for (const char* name : {"/folder.rvs", "/folder.btl", "/pipe.rvs"}) {
+        SCOPED_TRACE(name);
+        CPlayer p;
+        EXPECT_FALSE(p.Connect(d + name));
+        EXPECT_FALSE(p.IsConnected());
+        EXPECT_FALSE(p.Setup(d + name));
+    }
 }
 
 TEST_F(Catalog, SearchDirectoriesComeFromTheSettingsStore) {

@@ -1,12 +1,20 @@
 // The .kif record file: the writer byte for byte, and the reader's results and states.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "FailingStream.h"
 #include "RecordFile.h"
 
 namespace {
@@ -268,14 +276,144 @@ TEST_F(TempDir, WriteAndReadFiles) {
     EXPECT_EQ(Colors(back), Colors(r));
 }
 
-TEST_F(TempDir, UnopenablePathsChangeNothing) {
+// A read that fails is not the end of the file: whatever the reading got, the game stays as
+// it was, as for a file that cannot be opened. An error after the two lines does no harm.
+TEST(RecordFile, AReadErrorWithinTheTwoLinesChangesNothing) {
+    const std::string whiteStart = std::string(64, '-') + "white\r\n";
+    const struct {
+        const char* name;
+        std::vector<std::string> pieces;  // what the reads give before the error
+        bool opened;
+        const char* moves;
+    } cases[] = {
+        {"at the first read, as a directory", {}, false, "e6f4"},
+        {"after line 1", {whiteStart}, false, "e6f4"},
+        {"between CR and LF", {"NormalBoard\r"}, false, "e6f4"},
+        {"inside line 2", {"NormalBoard\r\n", "f5d6"}, false, "e6f4"},
+        {"after the two lines", {"NormalBoard\r\nf5d6=01\r\n"}, true, "f5d6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGameRecord r;
+        PlayLine(r, "e6f4");
+        r.GoTo(1);
+        int firstColor = BLACK;
+        std::FILE* f = testsupport::OpenFailingStream(c.pieces);
+        ASSERT_NE(f, nullptr);
+        const RecordReadResult result = ReadRecordStream(r, firstColor, f);
+        std::fclose(f);
+        EXPECT_EQ(result.opened, c.opened);
+        EXPECT_EQ(Moves(r), c.moves);
+        EXPECT_EQ(r.Current(), 1);
+        EXPECT_EQ(firstColor, BLACK);
+    }
+}
+
+TEST_F(TempDir, PathsThatAreNoReadableFileChangeNothing) {
+    std::filesystem::create_directory(Path("folder.kif"));
+    const std::string paths[] = {Path("missing.kif"), Path("folder.kif"), m_dir.string(),
+                                 "/dev/null", ""};
+    for (const std::string& path : paths) {
+        SCOPED_TRACE('"' + path + '"');
+        CGameRecord r;
+        PlayLine(r, "f5d6");
+        int firstColor = WHITE;
+        EXPECT_FALSE(ReadRecordFile(r, firstColor, path).opened);
+        EXPECT_EQ(Moves(r), "f5d6");
+        EXPECT_EQ(firstColor, WHITE);
+    }
+}
+
+// Opening a pipe for reading would wait for a writer that never comes.
+TEST_F(TempDir, APipeIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(Path("pipe.kif").c_str(), 0600), 0);
     CGameRecord r;
     PlayLine(r, "f5d6");
-    int firstColor = WHITE;
-    EXPECT_FALSE(ReadRecordFile(r, firstColor, Path("missing.kif")).opened);
-    EXPECT_FALSE(WriteRecordFile(r, BLACK, Path("no/such/dir/game.kif")));
-    EXPECT_EQ(r.Length(), 2);
-    EXPECT_EQ(firstColor, WHITE);
+    int firstColor = BLACK;
+    EXPECT_FALSE(ReadRecordFile(r, firstColor, Path("pipe.kif")).opened);
+    EXPECT_EQ(Moves(r), "f5d6");
+}
+
+class SaveTest : public TempDir {
+protected:
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+// A write that fails part way (a size limit here, as a full disk would) is reported, and the
+// record saved before stays byte for byte, with no temporary file left beside it.
+TEST_F(SaveTest, AFailedWriteKeepsTheOldFile) {
+    CGameRecord old;
+    PlayLine(old, "f5d6c3d3c4f4f6f3e6e7");
+    ASSERT_TRUE(WriteRecordFile(old, BLACK, Path("game.kif")));
+    const std::string before = ReadBytes(Path("game.kif"));
+    CGameRecord changed;
+    PlayLine(changed, "f5d6c3");
+
+    // In a child, so that the limit and the ignored signal stay there.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::_exit(WriteRecordFile(changed, BLACK, Path("game.kif")) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write was not reported";
+    EXPECT_EQ(ReadBytes(Path("game.kif")), before);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"game.kif"});
+}
+
+TEST_F(SaveTest, AFolderOrAMissingFolderCannotBeWritten) {
+    std::filesystem::create_directory(Path("folder.kif"));
+    CGameRecord r;
+    PlayLine(r, "f5d6");
+    for (const std::string& path :
+         {Path("folder.kif"), Path("no/such/dir/game.kif"), m_dir.string(), std::string()}) {
+        SCOPED_TRACE('"' + path + '"');
+        EXPECT_FALSE(WriteRecordFile(r, BLACK, path));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(Path("folder.kif")));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"folder.kif"});
+}
+
+// The temporary file the record is written to must not leave its own mode behind.
+TEST_F(SaveTest, ANewFileFollowsTheUmaskAndASavedOneKeepsItsMode) {
+    const mode_t mask = ::umask(027);
+    CGameRecord r;
+    PlayLine(r, "f5d6");
+    const bool written = WriteRecordFile(r, BLACK, Path("new.kif"));
+    ::umask(mask);
+    ASSERT_TRUE(written);
+    struct stat info {};
+    ASSERT_EQ(::stat(Path("new.kif").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+    ASSERT_EQ(::chmod(Path("new.kif").c_str(), 0604), 0);
+    ASSERT_TRUE(WriteRecordFile(r, BLACK, Path("new.kif")));
+    ASSERT_EQ(::stat(Path("new.kif").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0604u);
+}
+
+// Saving through a link writes the file it names; the link stays a link.
+TEST_F(SaveTest, ALinkStaysALink) {
+    CGameRecord r;
+    PlayLine(r, "f5d6");
+    ASSERT_TRUE(WriteRecordFile(r, BLACK, Path("game.kif")));
+    std::filesystem::create_symlink("game.kif", Path("link.kif"));
+    PlayLine(r, "c3");
+    ASSERT_TRUE(WriteRecordFile(r, BLACK, Path("link.kif")));
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("link.kif")));
+    EXPECT_EQ(ReadBytes(Path("game.kif")), FormatRecordFile(r, BLACK));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"game.kif", "link.kif"}));
 }
 
 }  // namespace

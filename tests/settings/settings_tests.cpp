@@ -502,6 +502,15 @@ TEST_F(SettingsTest, HostileSearchDirectoryCountsStayBounded) {
         {"count missing", "RvsDir00=/a\n", {}},
         {"count below the values", "RvsDirCount=1\nRvsDir00=/a\nRvsDir01=/b\n", {"/a"}},
         {"gap", "RvsDirCount=3\nRvsDir00=/a\nRvsDir02=/c\n", {"/a", "/c"}},
+        // Fewer values than the count, none of them at the first indices.
+        {"only the last index below the count", "RvsDirCount=5\nRvsDir04=/e\n", {"/e"}},
+        {"far indices under a huge count",
+         "RvsDirCount=2147483647\nRvsDir1000000000=/y\nRvsDir30=/x\n",
+         {"/x", "/y"}},
+        {"values from the count on are not read",
+         "RvsDirCount=2\nRvsDir03=/d\nRvsDir01=/b\nRvsDir02=/c\n",
+         {"/b"}},
+        {"names other than %02d", "RvsDirCount=5\nRvsDir4=/x\nRvsDir004=/y\nRvsDir-1=/z\n", {}},
         {"unreadable value", "RvsDirCount=2\nRvsDir00=@ByteArray(/a)\nRvsDir01=/b\n", {"/b"}},
     };
     for (const CSearchDirCase& c : cases) {

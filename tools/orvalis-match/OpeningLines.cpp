@@ -32,7 +32,7 @@ std::string MovesText(const CGameRecord& record, int count) {
 
 bool ReadOpeningLines(const std::string& path, int maxMoves, std::vector<COpeningLine>& lines,
                       COpeningSkips& skips) {
-    CFile file(path, "rb");
+    const CFile file(path);
     if (!file) return false;
     TextLineReader reader(file.get(), COpeningTree::kFileLineLimit);
     std::set<std::string> seen;
