@@ -23,9 +23,9 @@
 
 #include "CBoardWnd.h"
 #include "CGameController.h"
+#include "COutputWindow.h"
 #include "CommandIcons.h"
 #include "CommandTable.h"
-#include "COutputWindow.h"
 #include "StatusPanes.h"
 
 namespace {
@@ -117,7 +117,8 @@ void CMainFrame::CreateActions() {
         m_actions.insert(id, action);
         addAction(action);
     }
-    for (int id : {32785, 32807, 32808, int(ID_VIEW_TOOLBAR), int(ID_VIEW_STATUS_BAR), int(ID_VIEW_OUTPUT)})
+    for (int id :
+         {32785, 32807, 32808, int(ID_VIEW_TOOLBAR), int(ID_VIEW_STATUS_BAR), int(ID_VIEW_OUTPUT)})
         m_actions[id]->setCheckable(true);
 }
 
@@ -140,11 +141,16 @@ void CMainFrame::CreateMenus() {
     const struct {
         int id;
         const char* text;
-    } items[] = {{32771, "開始(&A)\tSpace"},       {0, nullptr},
-                 {32800, "対局者設定(&P)...\tF2"}, {32784, "ボード初期化(&C)\tDelete"},
-                 {32785, "ボード設定(&B)\tCtrl-E"}, {32797, "環境設定(&E)...\tF10"},
-                 {0, nullptr},                     {57601, "棋譜を開く(&O)...\tCtrl-O"},
-                 {57603, "棋譜を保存(&S)...\tCtrl-S"}, {0, nullptr},
+    } items[] = {{32771, "開始(&A)\tSpace"},
+                 {0, nullptr},
+                 {32800, "対局者設定(&P)...\tF2"},
+                 {32784, "ボード初期化(&C)\tDelete"},
+                 {32785, "ボード設定(&B)\tCtrl-E"},
+                 {32797, "環境設定(&E)...\tF10"},
+                 {0, nullptr},
+                 {57601, "棋譜を開く(&O)...\tCtrl-O"},
+                 {57603, "棋譜を保存(&S)...\tCtrl-S"},
+                 {0, nullptr},
                  {57670, "ヘルプ(&H)...\tF1"}};
     for (const auto& item : items) {
         if (!item.id) {
@@ -264,9 +270,13 @@ void CMainFrame::SetBusyIcon(bool busy) {
     m_statusIcon->repaint();
 }
 
-void CMainFrame::ShowSetupToolbar(bool shown) { m_setupToolbar->setVisible(shown); }
+void CMainFrame::ShowSetupToolbar(bool shown) {
+    m_setupToolbar->setVisible(shown);
+}
 
-void CMainFrame::AppendOutput(const QString& line) { m_output->AppendOutput(line); }
+void CMainFrame::AppendOutput(const QString& line) {
+    m_output->AppendOutput(line);
+}
 
 void CMainFrame::RefreshCommandStates() {
     CGameController& c = m_board->Controller();
