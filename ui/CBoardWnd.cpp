@@ -20,6 +20,7 @@
 #include "CPlayerDialog.h"
 #include "CQPainterCanvas.h"
 #include "CViewBoard.h"
+#include "DialogMessageBox.h"
 #include "IFrameView.h"
 
 namespace {
@@ -298,6 +299,7 @@ UiAnswer CBoardWnd::Ask(const std::string& text, UiButtons buttons, UiIcon icon)
         standard = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     QMessageBox box(icons[static_cast<int>(icon)], kCaption, QString::fromStdString(text), standard,
                     window());
+    UsePlainText(box);
     switch (box.exec()) {
         case QMessageBox::Yes:
             return UiAnswer::Yes;
@@ -311,13 +313,16 @@ UiAnswer CBoardWnd::Ask(const std::string& text, UiButtons buttons, UiIcon icon)
 }
 
 void CBoardWnd::ShowInformation(const std::string& text, const std::string& caption) {
-    QMessageBox::information(window(), QString::fromStdString(caption),
-                             QString::fromStdString(text));
+    QMessageBox box(QMessageBox::Information, QString::fromStdString(caption),
+                    QString::fromStdString(text), QMessageBox::Ok, window());
+    UsePlainText(box);
+    box.exec();
 }
 
 void CBoardWnd::ShowMessage(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, kCaption, QString::fromStdString(text), QMessageBox::Ok,
                     window());
+    UsePlainText(box);
     box.exec();
 }
 

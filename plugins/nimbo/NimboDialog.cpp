@@ -67,7 +67,10 @@ const char* NimboCheckMessage(NimboNumbersCheck check) {
 }
 
 void ShowNimboError(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox::critical(parent, title, text);
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    // Shown as given: Qt would read a text that looks like markup as rich text.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 CNimboSetupDialog::CNimboSetupDialog(QWidget* parent, CNimboSettings& settings, NimboErrorBox error)

@@ -393,7 +393,10 @@ TEST_F(NimboModuleWindows, SetupReportsJosekiErrorsAndShowsProgressWhileThinking
     QString boxText;
     WhenModal([&](QWidget* box) {
         boxTitle = box->windowTitle();
-        if (auto* message = qobject_cast<QMessageBox*>(box)) boxText = message->text();
+        if (auto* message = qobject_cast<QMessageBox*>(box)) {
+            boxText = message->text();
+            EXPECT_EQ(message->textFormat(), Qt::PlainText);
+        }
         static_cast<QDialog*>(box)->accept();
     });
     EXPECT_EQ(init(&m_host), 1) << "connected all the same";

@@ -4,7 +4,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
@@ -13,6 +16,7 @@
 #include "CBoardWnd.h"
 #include "CMainFrame.h"
 #include "COutputWindow.h"
+#include "DialogTestSupport.h"
 
 namespace {
 
@@ -96,6 +100,63 @@ TEST_F(MainFrame, OutputWindowKeepsOnlyLinesWrittenWhileShown) {
     m_frame->AppendOutput("lost too");
     m_frame->Action(32841)->trigger();
     EXPECT_EQ(m_frame->Output().Text(), "kept");
+}
+
+// What a message box showed, read while it is open.
+struct CSeenBox {
+    QString text;
+    QString informativeText;
+    // Every label of the box shows its text as given, never as rich text.
+    bool plain = false;
+};
+
+// Notes the next message box and closes it with `answer`.
+void SeeNextBox(CSeenBox& seen, QMessageBox::StandardButton answer = QMessageBox::Ok) {
+    WhenModal([&seen, answer](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        seen.text = box->text();
+        seen.informativeText = box->informativeText();
+        seen.plain = box->textFormat() == Qt::PlainText;
+        for (const QLabel* label : box->findChildren<QLabel*>())
+            if (!label->text().isEmpty() && label->textFormat() != Qt::PlainText)
+                seen.plain = false;
+        box->button(answer)->click();
+    });
+}
+
+// Clipboard text and a record path reach their boxes with their tags and line breaks intact.
+TEST_F(MainFrame, BoxesShowOutsideTextAsTyped) {
+    const QString tagged = QStringLiteral("/nonexistent/<b>x</b><br>y.kif");
+    struct Case {
+        const char* name;
+        std::function<void(CMainFrame&)> act;
+        QString text;
+        QMessageBox::StandardButton answer;
+    };
+    const Case cases[] = {
+        {"pasted text",
+         [](CMainFrame& frame) {
+             QGuiApplication::clipboard()->setText(
+                 QStringLiteral("abc <b>x</b> <script>y</script>"));
+             frame.RefreshCommandStates();
+             frame.Execute(57637);
+         },
+         QStringLiteral("[abc<b>x</b><script>y</script>]\n\nこの棋譜を読み込みますか？"),
+         QMessageBox::No},
+        {"record path on the command line",
+         [&](CMainFrame& frame) { frame.OpenCommandLine(tagged); }, tagged + "が開けません",
+         QMessageBox::Ok},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSeenBox seen;
+        SeeNextBox(seen, c.answer);
+        c.act(*m_frame);
+        EXPECT_EQ(seen.text, c.text);
+        EXPECT_TRUE(seen.plain);
+    }
+    EXPECT_EQ(Board().Controller().Record().Length(), 0);
 }
 
 // Closes whatever modal dialog comes up (the result dialog) while a test runs.

@@ -26,6 +26,7 @@
 #include "COutputWindow.h"
 #include "CommandIcons.h"
 #include "CommandTable.h"
+#include "DialogMessageBox.h"
 #include "StatusPanes.h"
 
 namespace {
@@ -352,11 +353,13 @@ void CMainFrame::ShowAbout() {
     const char* user = std::getenv("USER");
     QMessageBox box(QMessageBox::NoIcon, "バージョン情報", QString(), QMessageBox::Ok, this);
     box.setIconPixmap(ApplicationIcon().pixmap(48, 48));
-    box.setText(QString("<b>%1</b><br>Orvalis Professional Edition").arg(kWindowTitle));
-    box.setInformativeText(QString("物理メモリ: %1KB<br>空き物理メモリ: %2KB<br>ユーザー名: %3")
+    box.setText(QString("%1\nOrvalis Professional Edition").arg(kWindowTitle));
+    box.setInformativeText(QString("物理メモリ: %1KB\n空き物理メモリ: %2KB\nユーザー名: %3")
                                .arg(total / 1000)
                                .arg(available / 1000)
                                .arg(QString::fromLocal8Bit(user ? user : "")));
+    // The user name is the account's, whatever characters it holds.
+    UsePlainText(box);
     box.exec();
 }
 
@@ -379,8 +382,12 @@ void CMainFrame::ShowHelp(const QString& page) {
 void CMainFrame::OpenHomePage() {
     // There is no public home page: the installed help index stands in for it.
     const QString index = QDir(m_programDir).filePath("help/index.html");
-    if (!QFile::exists(index) || !QDesktopServices::openUrl(QUrl::fromLocalFile(index)))
-        QMessageBox::critical(this, kMessageCaption, "ブラウザの起動に失敗しました");
+    if (!QFile::exists(index) || !QDesktopServices::openUrl(QUrl::fromLocalFile(index))) {
+        QMessageBox box(QMessageBox::Critical, kMessageCaption, "ブラウザの起動に失敗しました",
+                        QMessageBox::Ok, this);
+        UsePlainText(box);
+        box.exec();
+    }
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
