@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -157,6 +158,20 @@ TEST_F(MainFrame, BoxesShowOutsideTextAsTyped) {
         EXPECT_TRUE(seen.plain);
     }
     EXPECT_EQ(Board().Controller().Record().Length(), 0);
+}
+
+// A routine's comment in the first pane is shown as it came.
+TEST_F(MainFrame, StatusTextIsShownAsGiven) {
+    const QString comment = QStringLiteral("<b>x</b><br>y");
+    Board().SetStatusText(comment.toStdString());
+    EXPECT_EQ(m_frame->PaneText(0), comment);
+    int shown = 0;
+    for (const QLabel* label : m_frame->statusBar()->findChildren<QLabel*>())
+        if (label->text() == comment) {
+            ++shown;
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        }
+    EXPECT_EQ(shown, 1);
 }
 
 // Closes whatever modal dialog comes up (the result dialog) while a test runs.

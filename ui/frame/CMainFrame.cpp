@@ -196,6 +196,8 @@ void CMainFrame::CreateStatusBar() {
     m_statusIcon = new QLabel(bar);
     m_statusIcon->setPixmap(IdleIcon().pixmap(16, 16));
     m_statusText = new QLabel(bar);
+    // Routines' comments are shown as they come, never read as rich text.
+    m_statusText->setTextFormat(Qt::PlainText);
     bar->addWidget(m_statusIcon);
     bar->addWidget(m_statusText, 1);
     const auto sizing = StatusPaneSizingTexts();
