@@ -19,8 +19,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
-#include <cstdlib>
 
+#include "AccountName.h"
 #include "CBoardWnd.h"
 #include "CGameController.h"
 #include "COutputWindow.h"
@@ -352,14 +352,13 @@ void CMainFrame::OpenCommandLine(const QString& path) {
 void CMainFrame::ShowAbout() {
     qint64 total = 0, available = 0;
     MemoryStatus(total, available);
-    const char* user = std::getenv("USER");
     QMessageBox box(QMessageBox::NoIcon, "バージョン情報", QString(), QMessageBox::Ok, this);
     box.setIconPixmap(ApplicationIcon().pixmap(48, 48));
     box.setText(QString("%1\nOrvalis Professional Edition").arg(kWindowTitle));
     box.setInformativeText(QString("物理メモリ: %1KB\n空き物理メモリ: %2KB\nユーザー名: %3")
                                .arg(total / 1000)
                                .arg(available / 1000)
-                               .arg(QString::fromLocal8Bit(user ? user : "")));
+                               .arg(AccountUserName()));
     // The user name is the account's, whatever characters it holds.
     UsePlainText(box);
     box.exec();
