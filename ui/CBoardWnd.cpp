@@ -481,13 +481,14 @@ bool CBoardWnd::AskOpenPath(std::string& path) {
     return true;
 }
 
+// Like every dialog of the program, the result and playback dialogs belong to the main window,
+// which makes them open centred over it rather than in the middle of the screen.
 bool CBoardWnd::GameEndDialog(const std::string& caption, const std::string& text) {
-    // The result dialog has no owner window.
-    return RunGameEndDialog(caption, text, nullptr);
+    return RunGameEndDialog(caption, text, window());
 }
 
 bool CBoardWnd::PlayRecordDialog(int& startChoice, int& interval) {
-    return RunPlayRecordDialog(startChoice, interval, nullptr);
+    return RunPlayRecordDialog(startChoice, interval, window());
 }
 
 bool CBoardWnd::PlayerSettingsDialog(int& blackPlayer, int& whitePlayer, int& blackConnect,

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "CBoardWnd.h"
 #include "CMainFrame.h"
 #include "COutputWindow.h"
+#include "CommandTable.h"
 #include "DialogTestSupport.h"
 
 namespace {
@@ -172,6 +174,45 @@ TEST_F(MainFrame, StatusTextIsShownAsGiven) {
             EXPECT_EQ(label->textFormat(), Qt::PlainText);
         }
     EXPECT_EQ(shown, 1);
+}
+
+// Every modal window opens centred over the main window, which is away from the screen's
+// centre here.
+TEST_F(MainFrame, DialogsOpenCentredOverTheMainWindow) {
+    m_frame->setGeometry(400, 300, 420, 380);
+    QApplication::processEvents();
+    const QPoint owner = m_frame->frameGeometry().center();
+    const QRect screen = m_frame->screen()->availableGeometry();
+    ASSERT_GT((screen.center() - owner).manhattanLength(), 200);
+    int choice = 0, interval = 500, player = 0, connect = 0;
+    std::string name, path;
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"game end", [&] { Board().GameEndDialog("終局 - 33 対 31", "黒の 2 石勝ちです"); }},
+        {"playback", [&] { Board().PlayRecordDialog(choice, interval); }},
+        {"players",
+         [&] { Board().PlayerSettingsDialog(player, player, connect, connect, name, name); }},
+        {"message box", [&] { Board().Ask("白はパスです", UiButtons::Ok, UiIcon::None); }},
+        {"about", [&] { m_frame->Execute(ID_APP_ABOUT); }},
+        {"open record", [&] { Board().AskOpenPath(path); }},
+        {"save record", [&] { Board().AskSavePath("2026-01-02.kif", path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPoint centre;
+        WhenModal([&](QWidget* modal) {
+            centre = modal->frameGeometry().center();
+            EXPECT_TRUE(screen.contains(modal->frameGeometry())) << c.name;
+            modal->close();
+        });
+        c.open();
+        // Qt sets a dialog off by its guess of the window frame, at most 10 by 40 pixels.
+        EXPECT_LE(std::abs(centre.x() - owner.x()), 12) << centre.x() << " " << owner.x();
+        EXPECT_LE(std::abs(centre.y() - owner.y()), 42) << centre.y() << " " << owner.y();
+    }
 }
 
 // Closes whatever modal dialog comes up (the result dialog) while a test runs.
