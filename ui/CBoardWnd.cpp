@@ -6,7 +6,6 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -15,6 +14,7 @@
 #include <QTimer>
 
 #include "CBoardCursors.h"
+#include "CFileDialogs.h"
 #include "CGameEndDialog.h"
 #include "CPlayRecordDialog.h"
 #include "CPlayerDialog.h"
@@ -25,7 +25,6 @@
 
 namespace {
 constexpr char kCaption[] = "Orvalis Version 1.32";
-const char* kRecordFilter = "棋譜ファイル(*.kif)";
 }  // namespace
 
 // Holds back every mouse and key event of the application while long work runs, noting
@@ -463,21 +462,18 @@ bool CBoardWnd::ClipboardHasText() {
 }
 
 bool CBoardWnd::AskSavePath(const std::string& proposedName, std::string& path) {
-    QFileDialog dialog(window(), QString(), QString::fromStdString(proposedName), kRecordFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("kif");
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    path = dialog.selectedFiles().first().toStdString();
+    QString chosen;
+    if (!AskSaveFile(window(), m_folders, CFileKind::Record, QString::fromStdString(proposedName),
+                     chosen))
+        return false;
+    path = chosen.toStdString();
     return true;
 }
 
 bool CBoardWnd::AskOpenPath(std::string& path) {
-    QFileDialog dialog(window(), QString(), QString(), kRecordFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix("kif");
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    path = dialog.selectedFiles().first().toStdString();
+    QString chosen;
+    if (!AskOpenFile(window(), m_folders, CFileKind::Record, chosen)) return false;
+    path = chosen.toStdString();
     return true;
 }
 

@@ -5,13 +5,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -213,6 +219,47 @@ TEST_F(MainFrame, DialogsOpenCentredOverTheMainWindow) {
         EXPECT_LE(std::abs(centre.x() - owner.x()), 12) << centre.x() << " " << owner.x();
         EXPECT_LE(std::abs(centre.y() - owner.y()), 42) << centre.y() << " " << owner.y();
     }
+}
+
+// The record commands' file dialogs: the open dialog's name box holds "*.kif", and the next
+// dialog starts in the folder of the record opened last.
+TEST_F(MainFrame, RecordDialogsStartInTheLastRecordFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString record = dir.filePath(QStringLiteral("f5d6c3.kif"));
+    ASSERT_TRUE(QFile::copy(ORVALIS_SOURCE_DIR "/tests/records/data/f5d6c3.kif", record));
+    QString folder, nameBox;
+    const auto answer = [&](const QString& name) {
+        WhenModal([&, name](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            folder = dialog->directory().absolutePath();
+            QLineEdit* box = Child<QLineEdit>(dialog, "fileNameEdit");
+            ASSERT_NE(box, nullptr);
+            nameBox = box->text();
+            if (name.isEmpty()) {
+                dialog->reject();
+            } else {
+                box->setText(name);
+                static_cast<QDialog*>(dialog)->accept();
+            }
+        });
+    };
+    answer(record);
+    m_frame->Execute(57601);
+    EXPECT_EQ(folder, QDir::currentPath());
+    EXPECT_EQ(nameBox, QStringLiteral("*.kif"));
+    EXPECT_EQ(Board().Controller().Record().Length(), 3);
+
+    answer(QString());
+    m_frame->Execute(57603);
+    EXPECT_EQ(folder, dir.path());
+    EXPECT_EQ(nameBox, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + ".kif");
+
+    answer(QString());
+    m_frame->Execute(57601);
+    EXPECT_EQ(folder, dir.path());
+    EXPECT_EQ(nameBox, QStringLiteral("*.kif"));
 }
 
 // Closes whatever modal dialog comes up (the result dialog) while a test runs.
