@@ -19,6 +19,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 
 #include "CBoardWnd.h"
@@ -260,6 +261,88 @@ TEST_F(MainFrame, RecordDialogsStartInTheLastRecordFolder) {
     m_frame->Execute(57601);
     EXPECT_EQ(folder, dir.path());
     EXPECT_EQ(nameBox, QStringLiteral("*.kif"));
+}
+
+// The help window: back, forward and the index by its buttons and by the browser keys, and
+// closed by Escape and Ctrl+W.
+TEST_F(MainFrame, HelpWindowGoesBackForwardAndHomeAndClosesWithItsKeys) {
+    m_frame->setGeometry(400, 300, 420, 380);
+    QApplication::processEvents();
+    m_frame->Execute(ID_HELP_USING);
+    auto* help = m_frame->findChild<QWidget*>(QStringLiteral("HelpWindow"));
+    ASSERT_NE(help, nullptr);
+    // It first opens over the middle of the main window.
+    const QPoint offset = help->frameGeometry().center() - m_frame->frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 8) << offset.x() << " " << offset.y();
+    // The pages' browser, or the window itself when it is a bare browser.
+    auto* browser = qobject_cast<QTextBrowser*>(help);
+    if (!browser) browser = help->findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    const auto activate = [help] {
+        help->activateWindow();
+        return QTest::qWaitFor([help] { return QApplication::activeWindow() == help; });
+    };
+    ASSERT_TRUE(activate());
+    const auto page = [browser] { return browser->source().fileName(); };
+    const auto action = [help](const char* name) {
+        auto* found = help->findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    };
+    QAction* back = action("helpBack");
+    QAction* forward = action("helpForward");
+    QAction* home = action("helpHome");
+    ASSERT_TRUE(back && forward && home);
+    EXPECT_EQ(page(), QStringLiteral("using-help.html"));
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+    // The buttons are on the window's toolbar.
+    for (QAction* a : {back, forward, home}) {
+        bool onToolbar = false;
+        for (QObject* owner : a->associatedObjects())
+            if (qobject_cast<QToolBar*>(owner)) onToolbar = true;
+        EXPECT_TRUE(onToolbar) << a->text().toStdString();
+    }
+
+    const auto key = [browser](QKeyCombination combination) {
+        QTest::keyClick(browser, combination.key(), combination.keyboardModifiers());
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        const char* page;
+        bool backEnabled, forwardEnabled;
+    };
+    const Step steps[] = {
+        // Home is the index, not the page the window opened with.
+        {"Alt+Home", [&] { key(Qt::ALT | Qt::Key_Home); }, "index.html", true, false},
+        {"a link", [&] { browser->setSource(QUrl(QStringLiteral("keys.html"))); }, "keys.html",
+         true, false},
+        {"Alt+Left", [&] { key(Qt::ALT | Qt::Key_Left); }, "index.html", true, true},
+        {"Alt+Left again", [&] { key(Qt::ALT | Qt::Key_Left); }, "using-help.html", false, true},
+        {"Alt+Right", [&] { key(Qt::ALT | Qt::Key_Right); }, "index.html", true, true},
+        {"forward button", [&] { forward->trigger(); }, "keys.html", true, false},
+        {"back button", [&] { back->trigger(); }, "index.html", true, true},
+        {"a link again", [&] { browser->setSource(QUrl(QStringLiteral("board.html"))); },
+         "board.html", true, false},
+        {"home button", [&] { home->trigger(); }, "index.html", true, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.act();
+        EXPECT_EQ(page(), QString::fromLatin1(s.page));
+        EXPECT_EQ(back->isEnabled(), s.backEnabled);
+        EXPECT_EQ(forward->isEnabled(), s.forwardEnabled);
+    }
+
+    for (QKeyCombination closer : {QKeyCombination(Qt::Key_Escape), Qt::CTRL | Qt::Key_W}) {
+        SCOPED_TRACE(QKeySequence(closer).toString().toStdString());
+        m_frame->Execute(57670);
+        ASSERT_TRUE(activate());
+        EXPECT_EQ(page(), QStringLiteral("index.html"));
+        key(closer);
+        EXPECT_FALSE(help->isVisible());
+    }
 }
 
 // Closes whatever modal dialog comes up (the result dialog) while a test runs.

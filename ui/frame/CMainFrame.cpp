@@ -15,7 +15,6 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
-#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -23,6 +22,7 @@
 #include "AccountName.h"
 #include "CBoardWnd.h"
 #include "CGameController.h"
+#include "CHelpWindow.h"
 #include "COutputWindow.h"
 #include "CommandIcons.h"
 #include "CommandTable.h"
@@ -365,19 +365,8 @@ void CMainFrame::ShowAbout() {
 }
 
 void CMainFrame::ShowHelp(const QString& page) {
-    auto* browser = findChild<QTextBrowser*>("HelpWindow");
-    if (!browser) {
-        browser = new QTextBrowser(this);
-        browser->setObjectName("HelpWindow");
-        browser->setWindowFlags(Qt::Window);
-        browser->setWindowTitle("Orvalis ヘルプ");
-        browser->setOpenExternalLinks(true);
-        browser->setSearchPaths({QDir(m_programDir).filePath("help")});
-        browser->resize(640, 520);
-    }
-    browser->setSource(QUrl(page));
-    browser->show();
-    browser->raise();
+    if (!m_help) m_help = new CHelpWindow(QDir(m_programDir).filePath("help"), this);
+    m_help->ShowPage(page);
 }
 
 void CMainFrame::OpenHomePage() {
