@@ -345,6 +345,17 @@ TEST_F(MainFrame, HelpWindowGoesBackForwardAndHomeAndClosesWithItsKeys) {
     }
 }
 
+// Over a main window in the screen's corner the help window stays whole on the screen.
+TEST_F(MainFrame, HelpWindowStaysOnTheScreen) {
+    m_frame->setGeometry(0, 0, 420, 380);
+    QApplication::processEvents();
+    m_frame->Execute(57670);
+    auto* help = m_frame->findChild<QWidget*>(QStringLiteral("HelpWindow"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(m_frame->screen()->availableGeometry().contains(help->frameGeometry()));
+    EXPECT_EQ(help->frameGeometry().topLeft(), QPoint(0, 0));
+}
+
 // Closes whatever modal dialog comes up (the result dialog) while a test runs.
 class CModalCloser : public QObject {
 public:

@@ -2,10 +2,12 @@
 #include "CHelpWindow.h"
 
 #include <QAction>
+#include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 const char* const kIndexPage = "index.html";
@@ -76,8 +78,16 @@ QAction* CHelpWindow::AddAction(const char* name, const QIcon& icon, const QStri
 void CHelpWindow::ShowPage(const QString& page) {
     m_browser->setSource(QUrl(page));
     if (!m_placed && parentWidget()) {
-        const QRect owner = parentWidget()->window()->frameGeometry();
-        move(owner.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+        // Over the middle of the owner, but whole on its screen, the title bar above all.
+        const QWidget* owner = parentWidget()->window();
+        const QRect screen = owner->screen()->availableGeometry();
+        QRect placed(QPoint(), frameGeometry().size());
+        placed.moveCenter(owner->frameGeometry().center());
+        placed.moveRight(std::min(placed.right(), screen.right()));
+        placed.moveBottom(std::min(placed.bottom(), screen.bottom()));
+        placed.moveLeft(std::max(placed.left(), screen.left()));
+        placed.moveTop(std::max(placed.top(), screen.top()));
+        move(placed.topLeft());
         m_placed = true;
     }
     show();
