@@ -6,7 +6,6 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -15,16 +14,17 @@
 #include <QTimer>
 
 #include "CBoardCursors.h"
+#include "CFileDialogs.h"
 #include "CGameEndDialog.h"
 #include "CPlayRecordDialog.h"
 #include "CPlayerDialog.h"
 #include "CQPainterCanvas.h"
 #include "CViewBoard.h"
+#include "DialogMessageBox.h"
 #include "IFrameView.h"
 
 namespace {
 constexpr char kCaption[] = "Orvalis Version 1.32";
-const char* kRecordFilter = "棋譜ファイル(*.kif)";
 }  // namespace
 
 // Holds back every mouse and key event of the application while long work runs, noting
@@ -75,8 +75,8 @@ CBoardWnd::CBoardWnd(IFrameView& frame, CSettings& settings, const QString& prog
       m_settings(settings),
       m_programDir(programDir),
       m_gate(std::make_unique<CInputGate>(*this)) {
-    m_controller = std::make_unique<CGameController>(
-        *this, settings, std::make_unique<CViewBoard>(*this, settings));
+    m_controller = std::make_unique<CGameController>(*this, settings,
+                                                     std::make_unique<CViewBoard>(*this, settings));
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
     setMouseTracking(false);
@@ -101,7 +101,8 @@ void CBoardWnd::SaveAndShutdown() {
     m_timer = 0;
     QWidget* main = window();
     CWindowPlacement placement;
-    const QRect normal = main->normalGeometry().isValid() ? main->normalGeometry() : main->geometry();
+    const QRect normal =
+        main->normalGeometry().isValid() ? main->normalGeometry() : main->geometry();
     placement.rect = {normal.left(), normal.top(), normal.right() + 1, normal.bottom() + 1};
     placement.zoomed = main->isMaximized();
     placement.iconic = main->isMinimized();
@@ -109,7 +110,9 @@ void CBoardWnd::SaveAndShutdown() {
     m_controller->Shutdown();
 }
 
-void CBoardWnd::RebuildBrushes() { m_brushes = ::RebuildBrushes(m_settings); }
+void CBoardWnd::RebuildBrushes() {
+    m_brushes = ::RebuildBrushes(m_settings);
+}
 
 CBoardScene CBoardWnd::Scene() const {
     CBoardScene scene;
@@ -183,7 +186,9 @@ void CBoardWnd::MoveKeyCursor(int x, int y) {
     m_controller->m_keyY = y;
 }
 
-void CBoardWnd::PlayPutSound() { ::PlayPutSound(m_settings, m_sound); }
+void CBoardWnd::PlayPutSound() {
+    ::PlayPutSound(m_settings, m_sound);
+}
 
 void CBoardWnd::DrawHints(int) {
     QPainter painter(&m_image);
@@ -200,7 +205,9 @@ void CBoardWnd::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, m_image);
 }
 
-void CBoardWnd::resizeEvent(QResizeEvent*) { Redraw(); }
+void CBoardWnd::resizeEvent(QResizeEvent*) {
+    Redraw();
+}
 
 void CBoardWnd::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
@@ -237,7 +244,8 @@ void CBoardWnd::keyPressEvent(QKeyEvent* event) {
                 {Qt::Key_Up, BoardKey::Up},         {Qt::Key_Down, BoardKey::Down}};
     for (const auto& k : keys)
         if (event->key() == k.key) {
-            if (!event->isAutoRepeat() || k.board != BoardKey::Tab) m_controller->OnKeyDown(k.board);
+            if (!event->isAutoRepeat() || k.board != BoardKey::Tab)
+                m_controller->OnKeyDown(k.board);
             m_frame.RefreshCommandStates();
             return;
         }
@@ -252,7 +260,9 @@ void CBoardWnd::keyReleaseEvent(QKeyEvent* event) {
 }
 
 // Tab belongs to the hint display, not to focus changes.
-bool CBoardWnd::focusNextPrevChild(bool) { return false; }
+bool CBoardWnd::focusNextPrevChild(bool) {
+    return false;
+}
 
 void CBoardWnd::timerEvent(QTimerEvent* event) {
     if (event->timerId() == m_timer) m_controller->OnTimer();
@@ -260,7 +270,9 @@ void CBoardWnd::timerEvent(QTimerEvent* event) {
 
 // The right button is the board's own (setup painting, hints, its menu outside a game): the
 // main window's toolbar menu must not open over it.
-void CBoardWnd::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
+void CBoardWnd::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+}
 
 void CBoardWnd::dragEnterEvent(QDragEnterEvent* event) {
     if (event->mimeData()->hasUrls()) event->acceptProposedAction();
@@ -286,6 +298,7 @@ UiAnswer CBoardWnd::Ask(const std::string& text, UiButtons buttons, UiIcon icon)
         standard = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     QMessageBox box(icons[static_cast<int>(icon)], kCaption, QString::fromStdString(text), standard,
                     window());
+    UsePlainText(box);
     switch (box.exec()) {
         case QMessageBox::Yes:
             return UiAnswer::Yes;
@@ -299,12 +312,16 @@ UiAnswer CBoardWnd::Ask(const std::string& text, UiButtons buttons, UiIcon icon)
 }
 
 void CBoardWnd::ShowInformation(const std::string& text, const std::string& caption) {
-    QMessageBox::information(window(), QString::fromStdString(caption), QString::fromStdString(text));
+    QMessageBox box(QMessageBox::Information, QString::fromStdString(caption),
+                    QString::fromStdString(text), QMessageBox::Ok, window());
+    UsePlainText(box);
+    box.exec();
 }
 
 void CBoardWnd::ShowMessage(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, kCaption, QString::fromStdString(text), QMessageBox::Ok,
                     window());
+    UsePlainText(box);
     box.exec();
 }
 
@@ -316,7 +333,9 @@ void CBoardWnd::SetStatusText(const std::string& text) {
     m_frame.SetStatusText(QString::fromStdString(text));
 }
 
-void CBoardWnd::SetBusyIcon(bool busy) { m_frame.SetBusyIcon(busy); }
+void CBoardWnd::SetBusyIcon(bool busy) {
+    m_frame.SetBusyIcon(busy);
+}
 
 std::string CBoardWnd::SwapCaption(const std::string& caption) {
     const std::string old = m_frame.Caption().toStdString();
@@ -324,7 +343,9 @@ std::string CBoardWnd::SwapCaption(const std::string& caption) {
     return old;
 }
 
-void CBoardWnd::ShowSetupToolbar(bool shown) { m_frame.ShowSetupToolbar(shown); }
+void CBoardWnd::ShowSetupToolbar(bool shown) {
+    m_frame.ShowSetupToolbar(shown);
+}
 
 void CBoardWnd::SetWaitCursor(bool wait) {
     if (wait) {
@@ -355,7 +376,9 @@ void CBoardWnd::ShowContextMenu(int px, int py) {
     if (QMenu* menu = m_frame.BoardContextMenu()) menu->exec(mapToGlobal(QPoint(px, py)));
 }
 
-int CBoardWnd::SquareSize() const { return GetSquareSize(width(), height()); }
+int CBoardWnd::SquareSize() const {
+    return GetSquareSize(width(), height());
+}
 
 void CBoardWnd::RunGated(QEventLoop& loop, UiPump pump) {
     const UiPump saved = m_gate->m_pump;
@@ -375,7 +398,9 @@ void CBoardWnd::PumpEvents(UiPump pump) {
     m_gate->m_pump = saved;
 }
 
-void CBoardWnd::RunIdle() { m_frame.RefreshCommandStates(); }
+void CBoardWnd::RunIdle() {
+    m_frame.RefreshCommandStates();
+}
 
 void CBoardWnd::WaitForWorker(const std::atomic<bool>& finished) {
     QEventLoop loop;
@@ -406,7 +431,9 @@ void CBoardWnd::Sleep(int milliseconds) {
     RunGated(loop, UiPump::PaintOnly);
 }
 
-void CBoardWnd::Beep() { QApplication::beep(); }
+void CBoardWnd::Beep() {
+    QApplication::beep();
+}
 
 void CBoardWnd::PlaySoundFile(const std::string& path) {
     m_sound.PlayWaveFile(QString::fromStdString(path));
@@ -435,31 +462,29 @@ bool CBoardWnd::ClipboardHasText() {
 }
 
 bool CBoardWnd::AskSavePath(const std::string& proposedName, std::string& path) {
-    QFileDialog dialog(window(), QString(), QString::fromStdString(proposedName), kRecordFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("kif");
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    path = dialog.selectedFiles().first().toStdString();
+    QString chosen;
+    if (!AskSaveFile(window(), m_folders, CFileKind::Record, QString::fromStdString(proposedName),
+                     chosen))
+        return false;
+    path = chosen.toStdString();
     return true;
 }
 
 bool CBoardWnd::AskOpenPath(std::string& path) {
-    QFileDialog dialog(window(), QString(), QString(), kRecordFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix("kif");
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    path = dialog.selectedFiles().first().toStdString();
+    QString chosen;
+    if (!AskOpenFile(window(), m_folders, CFileKind::Record, chosen)) return false;
+    path = chosen.toStdString();
     return true;
 }
 
+// Like every dialog of the program, the result and playback dialogs belong to the main window,
+// which makes them open centred over it rather than in the middle of the screen.
 bool CBoardWnd::GameEndDialog(const std::string& caption, const std::string& text) {
-    // The result dialog has no owner window.
-    return RunGameEndDialog(caption, text, nullptr);
+    return RunGameEndDialog(caption, text, window());
 }
 
 bool CBoardWnd::PlayRecordDialog(int& startChoice, int& interval) {
-    return RunPlayRecordDialog(startChoice, interval, nullptr);
+    return RunPlayRecordDialog(startChoice, interval, window());
 }
 
 bool CBoardWnd::PlayerSettingsDialog(int& blackPlayer, int& whitePlayer, int& blackConnect,
@@ -469,4 +494,6 @@ bool CBoardWnd::PlayerSettingsDialog(int& blackPlayer, int& whitePlayer, int& bl
                            blackConnect, whiteConnect, blackName, whiteName);
 }
 
-OrvalisWindow CBoardWnd::Window() { return static_cast<QWidget*>(window()); }
+OrvalisWindow CBoardWnd::Window() {
+    return static_cast<QWidget*>(window());
+}

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "CBoardPainter.h"
+#include "CFileDialogs.h"
 #include "CGameController.h"
 #include "CPutSound.h"
 #include "IBoardPresenter.h"
@@ -32,6 +33,8 @@ public:
     const QImage& Picture() const { return m_image; }
     // Rebuilds the three brushes from the colour settings.
     void RebuildBrushes();
+    // The folders the file dialogs start in, for every dialog that asks for a file.
+    CRecentFolders& RecentFolders() { return m_folders; }
 
     // IUiPort
     UiAnswer Ask(const std::string& text, UiButtons buttons, UiIcon icon) override;
@@ -106,6 +109,7 @@ private:
     std::unique_ptr<CInputGate> m_gate;
     CBoardBrushes m_brushes;
     CQtSoundOutput m_sound;
+    CRecentFolders m_folders;
     QImage m_image;
     QPointer<QEventLoop> m_waitLoop;
     int m_timer = 0;

@@ -15,6 +15,7 @@
 #include "CMainFrame.h"
 #include "CQPainterCanvas.h"
 #include "CSettings.h"
+#include "DialogMessageBox.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -39,9 +40,9 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     {
         CMainFrame frame(settings, programDir);
-        const CWindowRect rect = WindowRectAtLoad(frame.x(), frame.y(),
-                                                  loaded.firstRun ? 0 : settings.RememberWindowSize,
-                                                  loaded.placement);
+        const CWindowRect rect =
+            WindowRectAtLoad(frame.x(), frame.y(),
+                             loaded.firstRun ? 0 : settings.RememberWindowSize, loaded.placement);
         frame.setGeometry(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
         switch (StartShowState(LoadPlacement())) {
             case CShowState::Maximised:
@@ -63,9 +64,10 @@ int main(int argc, char** argv) {
         exitCode = app.exec();
     }
     if (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) {
-        if (QMessageBox::question(nullptr, "Orvalis Version 1.32", "レジストリ情報を削除しますか",
-                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-            DeleteAllSettings();
+        QMessageBox box(QMessageBox::Question, "Orvalis Version 1.32",
+                        "レジストリ情報を削除しますか", QMessageBox::Yes | QMessageBox::No);
+        UsePlainText(box);
+        if (box.exec() == QMessageBox::Yes) DeleteAllSettings();
     }
     return exitCode;
 }

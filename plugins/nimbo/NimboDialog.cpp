@@ -67,11 +67,13 @@ const char* NimboCheckMessage(NimboNumbersCheck check) {
 }
 
 void ShowNimboError(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox::critical(parent, title, text);
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    // Shown as given: Qt would read a text that looks like markup as rich text.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
-CNimboSetupDialog::CNimboSetupDialog(QWidget* parent, CNimboSettings& settings,
-                                     NimboErrorBox error)
+CNimboSetupDialog::CNimboSetupDialog(QWidget* parent, CNimboSettings& settings, NimboErrorBox error)
     : QDialog(parent), m_settings(settings), m_error(std::move(error)) {
     setWindowTitle(QString::fromUtf8("設定 - Nimbo"));
     setObjectName(QString::fromUtf8("NimboSetup"));
@@ -159,10 +161,9 @@ void CNimboSetupDialog::FillStrength(int depth) {
 }
 
 void CNimboSetupDialog::accept() {
-    const NimboNumbersCheck check = ApplyNimboNumbers(ReadDialogNumber(m_depth->text()),
-                                                      ReadDialogNumber(m_kansakiDepth->text()),
-                                                      ReadDialogNumber(m_hisshoDepth->text()),
-                                                      m_settings);
+    const NimboNumbersCheck check = ApplyNimboNumbers(
+        ReadDialogNumber(m_depth->text()), ReadDialogNumber(m_kansakiDepth->text()),
+        ReadDialogNumber(m_hisshoDepth->text()), m_settings);
     if (check != NimboNumbersCheck::Passed) {
         QLineEdit* wrong = check == NimboNumbersCheck::Depth          ? m_depth
                            : check == NimboNumbersCheck::KansakiDepth ? m_kansakiDepth
@@ -191,8 +192,8 @@ int RunNimboSetup(QWidget* window, CNimboSettings& settings,
 
 void ShowJosekiError(QWidget* window, int line, const NimboErrorBox& error) {
     if (!error) return;
-    const QString text = line == 0
-                             ? QString::fromUtf8("定石ファイルが見つかりません\nファイル名を確認して下さい")
-                             : QString::fromUtf8("不正な定石です\n\nError Line: %1").arg(line);
+    const QString text =
+        line == 0 ? QString::fromUtf8("定石ファイルが見つかりません\nファイル名を確認して下さい")
+                  : QString::fromUtf8("不正な定石です\n\nError Line: %1").arg(line);
     error(window, QString::fromUtf8("Nimbo - 定石読み込み"), text);
 }

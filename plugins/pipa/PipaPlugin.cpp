@@ -37,8 +37,11 @@ int btl_about(OrvalisWindow window) {
         if (window == nullptr ||
             qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
             return 0;
-        QMessageBox::information(static_cast<QWidget*>(window), QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ情報"),
-                                 QString::fromUtf8("Pipa\nCopyright (C) Tindwell"));
+        QMessageBox box(QMessageBox::Information, QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ情報"),
+                        QString::fromUtf8("Pipa\nCopyright (C) Tindwell"), QMessageBox::Ok,
+                        static_cast<QWidget*>(window));
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
         return 1;
     } catch (...) {
         return 0;

@@ -46,7 +46,8 @@ struct CStripTexts : QObject {
     QLineEdit* m_connected = nullptr;
     bool eventFilter(QObject* object, QEvent*) override {
         auto* edit = qobject_cast<QLineEdit*>(object);
-        if (edit != nullptr && edit != m_connected && object->objectName() == QStringLiteral("1002")) {
+        if (edit != nullptr && edit != m_connected &&
+            object->objectName() == QStringLiteral("1002")) {
             m_connected = edit;
             QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
                 if (!text.isEmpty()) m_texts.push_back(text);
@@ -165,7 +166,7 @@ TEST(NimboDialog, OkChecksTheNumbersInOrderAndAppliesThoseThatPassed) {
         {"4", "10", "9", "必勝先読みは完全先読み以上でなければなりません", 4, 10, 14},
         {" 3", "0", "0", nullptr, 3, 0, 0},
         {"40", "30", "99", nullptr, 40, 30, 99},  // no upper limits
-        {"+6", "7x", "8", nullptr, 6, 0, 8},       // a text that is not a number reads as 0
+        {"+6", "7x", "8", nullptr, 6, 0, 8},      // a text that is not a number reads as 0
         {"99999999999", "1", "1", "探索する深さは 3 以上でなければなりません", 5, 12, 14},
     };
     for (const auto& c : cases) {
@@ -242,8 +243,8 @@ TEST(NimboSetup, AFailedWriteIsReportedAndTheSettingsStayChanged) {
         dialog->findChild<QPushButton*>(QStringLiteral("Weak"))->click();
         static_cast<QDialog*>(dialog)->accept();
     });
-    EXPECT_EQ(RunNimboSetup(nullptr, settings, [](const CNimboSettings&) { return false; },
-                            log.Box()),
+    EXPECT_EQ(RunNimboSetup(
+                  nullptr, settings, [](const CNimboSettings&) { return false; }, log.Box()),
               1);
     ASSERT_EQ(log.m_shown.size(), 1u);
     EXPECT_EQ(log.m_shown[0].m_title, QStringLiteral("Nimbo"));
@@ -392,7 +393,10 @@ TEST_F(NimboModuleWindows, SetupReportsJosekiErrorsAndShowsProgressWhileThinking
     QString boxText;
     WhenModal([&](QWidget* box) {
         boxTitle = box->windowTitle();
-        if (auto* message = qobject_cast<QMessageBox*>(box)) boxText = message->text();
+        if (auto* message = qobject_cast<QMessageBox*>(box)) {
+            boxText = message->text();
+            EXPECT_EQ(message->textFormat(), Qt::PlainText);
+        }
         static_cast<QDialog*>(box)->accept();
     });
     EXPECT_EQ(init(&m_host), 1) << "connected all the same";

@@ -4,15 +4,29 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 
 #include "CBoardWnd.h"
 #include "CMainFrame.h"
 #include "COutputWindow.h"
+#include "CommandTable.h"
+#include "DialogTestSupport.h"
 
 namespace {
 
@@ -96,6 +110,250 @@ TEST_F(MainFrame, OutputWindowKeepsOnlyLinesWrittenWhileShown) {
     m_frame->AppendOutput("lost too");
     m_frame->Action(32841)->trigger();
     EXPECT_EQ(m_frame->Output().Text(), "kept");
+}
+
+// What a message box showed, read while it is open.
+struct CSeenBox {
+    QString text;
+    QString informativeText;
+    // Every label of the box shows its text as given, never as rich text.
+    bool plain = false;
+};
+
+// Notes the next message box and closes it with `answer`.
+void SeeNextBox(CSeenBox& seen, QMessageBox::StandardButton answer = QMessageBox::Ok) {
+    WhenModal([&seen, answer](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        seen.text = box->text();
+        seen.informativeText = box->informativeText();
+        seen.plain = box->textFormat() == Qt::PlainText;
+        for (const QLabel* label : box->findChildren<QLabel*>())
+            if (!label->text().isEmpty() && label->textFormat() != Qt::PlainText)
+                seen.plain = false;
+        box->button(answer)->click();
+    });
+}
+
+// Clipboard text and a record path reach their boxes with their tags and line breaks intact.
+TEST_F(MainFrame, BoxesShowOutsideTextAsTyped) {
+    const QString tagged = QStringLiteral("/nonexistent/<b>x</b><br>y.kif");
+    struct Case {
+        const char* name;
+        std::function<void(CMainFrame&)> act;
+        QString text;
+        QMessageBox::StandardButton answer;
+    };
+    const Case cases[] = {
+        {"pasted text",
+         [](CMainFrame& frame) {
+             QGuiApplication::clipboard()->setText(
+                 QStringLiteral("abc <b>x</b> <script>y</script>"));
+             frame.RefreshCommandStates();
+             frame.Execute(57637);
+         },
+         QStringLiteral("[abc<b>x</b><script>y</script>]\n\nこの棋譜を読み込みますか？"),
+         QMessageBox::No},
+        {"record path on the command line",
+         [&](CMainFrame& frame) { frame.OpenCommandLine(tagged); }, tagged + "が開けません",
+         QMessageBox::Ok},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSeenBox seen;
+        SeeNextBox(seen, c.answer);
+        c.act(*m_frame);
+        EXPECT_EQ(seen.text, c.text);
+        EXPECT_TRUE(seen.plain);
+    }
+    EXPECT_EQ(Board().Controller().Record().Length(), 0);
+}
+
+// A routine's comment in the first pane is shown as it came.
+TEST_F(MainFrame, StatusTextIsShownAsGiven) {
+    const QString comment = QStringLiteral("<b>x</b><br>y");
+    Board().SetStatusText(comment.toStdString());
+    EXPECT_EQ(m_frame->PaneText(0), comment);
+    int shown = 0;
+    for (const QLabel* label : m_frame->statusBar()->findChildren<QLabel*>())
+        if (label->text() == comment) {
+            ++shown;
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        }
+    EXPECT_EQ(shown, 1);
+}
+
+// Every modal window opens centred over the main window, which is away from the screen's
+// centre here.
+TEST_F(MainFrame, DialogsOpenCentredOverTheMainWindow) {
+    m_frame->setGeometry(400, 300, 420, 380);
+    QApplication::processEvents();
+    const QPoint owner = m_frame->frameGeometry().center();
+    const QRect screen = m_frame->screen()->availableGeometry();
+    ASSERT_GT((screen.center() - owner).manhattanLength(), 200);
+    int choice = 0, interval = 500, player = 0, connect = 0;
+    std::string name, path;
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"game end", [&] { Board().GameEndDialog("終局 - 33 対 31", "黒の 2 石勝ちです"); }},
+        {"playback", [&] { Board().PlayRecordDialog(choice, interval); }},
+        {"players",
+         [&] { Board().PlayerSettingsDialog(player, player, connect, connect, name, name); }},
+        {"message box", [&] { Board().Ask("白はパスです", UiButtons::Ok, UiIcon::None); }},
+        {"about", [&] { m_frame->Execute(ID_APP_ABOUT); }},
+        {"open record", [&] { Board().AskOpenPath(path); }},
+        {"save record", [&] { Board().AskSavePath("2026-01-02.kif", path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPoint centre;
+        WhenModal([&](QWidget* modal) {
+            centre = modal->frameGeometry().center();
+            EXPECT_TRUE(screen.contains(modal->frameGeometry())) << c.name;
+            modal->close();
+        });
+        c.open();
+        // Qt sets a dialog off by its guess of the window frame, at most 10 by 40 pixels.
+        EXPECT_LE(std::abs(centre.x() - owner.x()), 12) << centre.x() << " " << owner.x();
+        EXPECT_LE(std::abs(centre.y() - owner.y()), 42) << centre.y() << " " << owner.y();
+    }
+}
+
+// The record commands' file dialogs: the open dialog's name box holds "*.kif", and the next
+// dialog starts in the folder of the record opened last.
+TEST_F(MainFrame, RecordDialogsStartInTheLastRecordFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString record = dir.filePath(QStringLiteral("f5d6c3.kif"));
+    ASSERT_TRUE(QFile::copy(ORVALIS_SOURCE_DIR "/tests/records/data/f5d6c3.kif", record));
+    QString folder, nameBox;
+    const auto answer = [&](const QString& name) {
+        WhenModal([&, name](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            folder = dialog->directory().absolutePath();
+            QLineEdit* box = Child<QLineEdit>(dialog, "fileNameEdit");
+            ASSERT_NE(box, nullptr);
+            nameBox = box->text();
+            if (name.isEmpty()) {
+                dialog->reject();
+            } else {
+                box->setText(name);
+                static_cast<QDialog*>(dialog)->accept();
+            }
+        });
+    };
+    answer(record);
+    m_frame->Execute(57601);
+    EXPECT_EQ(folder, QDir::currentPath());
+    EXPECT_EQ(nameBox, QStringLiteral("*.kif"));
+    EXPECT_EQ(Board().Controller().Record().Length(), 3);
+
+    answer(QString());
+    m_frame->Execute(57603);
+    EXPECT_EQ(folder, dir.path());
+    EXPECT_EQ(nameBox, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + ".kif");
+
+    answer(QString());
+    m_frame->Execute(57601);
+    EXPECT_EQ(folder, dir.path());
+    EXPECT_EQ(nameBox, QStringLiteral("*.kif"));
+}
+
+// The help window: back, forward and the index by its buttons and by the browser keys, and
+// closed by Escape and Ctrl+W.
+TEST_F(MainFrame, HelpWindowGoesBackForwardAndHomeAndClosesWithItsKeys) {
+    m_frame->setGeometry(400, 300, 420, 380);
+    QApplication::processEvents();
+    m_frame->Execute(ID_HELP_USING);
+    auto* help = m_frame->findChild<QWidget*>(QStringLiteral("HelpWindow"));
+    ASSERT_NE(help, nullptr);
+    // It first opens over the middle of the main window.
+    const QPoint offset = help->frameGeometry().center() - m_frame->frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 8) << offset.x() << " " << offset.y();
+    // The pages' browser, or the window itself when it is a bare browser.
+    auto* browser = qobject_cast<QTextBrowser*>(help);
+    if (!browser) browser = help->findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    const auto activate = [help] {
+        help->activateWindow();
+        return QTest::qWaitFor([help] { return QApplication::activeWindow() == help; });
+    };
+    ASSERT_TRUE(activate());
+    const auto page = [browser] { return browser->source().fileName(); };
+    const auto action = [help](const char* name) {
+        auto* found = help->findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    };
+    QAction* back = action("helpBack");
+    QAction* forward = action("helpForward");
+    QAction* home = action("helpHome");
+    ASSERT_TRUE(back && forward && home);
+    EXPECT_EQ(page(), QStringLiteral("using-help.html"));
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+    // The buttons are on the window's toolbar.
+    for (QAction* a : {back, forward, home}) {
+        bool onToolbar = false;
+        for (QObject* owner : a->associatedObjects())
+            if (qobject_cast<QToolBar*>(owner)) onToolbar = true;
+        EXPECT_TRUE(onToolbar) << a->text().toStdString();
+    }
+
+    const auto key = [browser](QKeyCombination combination) {
+        QTest::keyClick(browser, combination.key(), combination.keyboardModifiers());
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        const char* page;
+        bool backEnabled, forwardEnabled;
+    };
+    const Step steps[] = {
+        // Home is the index, not the page the window opened with.
+        {"Alt+Home", [&] { key(Qt::ALT | Qt::Key_Home); }, "index.html", true, false},
+        {"a link", [&] { browser->setSource(QUrl(QStringLiteral("keys.html"))); }, "keys.html",
+         true, false},
+        {"Alt+Left", [&] { key(Qt::ALT | Qt::Key_Left); }, "index.html", true, true},
+        {"Alt+Left again", [&] { key(Qt::ALT | Qt::Key_Left); }, "using-help.html", false, true},
+        {"Alt+Right", [&] { key(Qt::ALT | Qt::Key_Right); }, "index.html", true, true},
+        {"forward button", [&] { forward->trigger(); }, "keys.html", true, false},
+        {"back button", [&] { back->trigger(); }, "index.html", true, true},
+        {"a link again", [&] { browser->setSource(QUrl(QStringLiteral("board.html"))); },
+         "board.html", true, false},
+        {"home button", [&] { home->trigger(); }, "index.html", true, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.act();
+        EXPECT_EQ(page(), QString::fromLatin1(s.page));
+        EXPECT_EQ(back->isEnabled(), s.backEnabled);
+        EXPECT_EQ(forward->isEnabled(), s.forwardEnabled);
+    }
+
+    for (QKeyCombination closer : {QKeyCombination(Qt::Key_Escape), Qt::CTRL | Qt::Key_W}) {
+        SCOPED_TRACE(QKeySequence(closer).toString().toStdString());
+        m_frame->Execute(57670);
+        ASSERT_TRUE(activate());
+        EXPECT_EQ(page(), QStringLiteral("index.html"));
+        key(closer);
+        EXPECT_FALSE(help->isVisible());
+    }
+}
+
+// Over a main window in the screen's corner the help window stays whole on the screen.
+TEST_F(MainFrame, HelpWindowStaysOnTheScreen) {
+    m_frame->setGeometry(0, 0, 420, 380);
+    QApplication::processEvents();
+    m_frame->Execute(57670);
+    auto* help = m_frame->findChild<QWidget*>(QStringLiteral("HelpWindow"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(m_frame->screen()->availableGeometry().contains(help->frameGeometry()));
+    EXPECT_EQ(help->frameGeometry().topLeft(), QPoint(0, 0));
 }
 
 // Closes whatever modal dialog comes up (the result dialog) while a test runs.

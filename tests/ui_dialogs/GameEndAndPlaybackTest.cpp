@@ -39,6 +39,7 @@ TEST(GameEndDialog, ShowsCaptionAndTextAndOnlyNewGameAsksForOne) {
             EXPECT_EQ(modal->windowTitle(), QStringLiteral("終局 - 36 対 28"));
             EXPECT_EQ(Child<QLabel>(modal, "resultText")->text(),
                       QStringLiteral("黒の 8 石勝ちです"));
+            EXPECT_EQ(Child<QLabel>(modal, "resultText")->textFormat(), Qt::PlainText);
             EXPECT_FALSE(modal->windowFlags() & Qt::WindowCloseButtonHint);
             EXPECT_TRUE(Child<QPushButton>(modal, "closeButton")->isDefault());
             checked = true;

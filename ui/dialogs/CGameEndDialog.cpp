@@ -15,6 +15,8 @@ CGameEndDialog::CGameEndDialog(const QString& caption, const QString& text, QWid
     setWindowTitle(m_caption);
 
     m_result->setObjectName(QStringLiteral("resultText"));
+    // Shown as given, never read as rich text.
+    m_result->setTextFormat(Qt::PlainText);
     m_result->setAlignment(Qt::AlignCenter);
     m_result->setMinimumWidth(240);
     m_result->setContentsMargins(0, 12, 0, 12);

@@ -21,9 +21,10 @@ bool AcceptPickedFolder(const QString& picked, QString& path) {
 }
 
 bool BrowseForFolder(QWidget* owner, const QString& initialFolder, QString& path) {
+    // Qt's own dialog, as for the program's files.
     const QString picked = QFileDialog::getExistingDirectory(
         owner, QStringLiteral("外部リバーシルーチンを読み込むフォルダを選択して下さい"),
-        initialFolder);
+        initialFolder, QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     return AcceptPickedFolder(picked, path);
 }
 

@@ -15,7 +15,7 @@ class QShowEvent;
 using CFolderPicker =
     std::function<bool(QWidget* owner, const QString& initialFolder, QString& path)>;
 
-// The real picker: QFileDialog::getExistingDirectory titled
+// The real picker: Qt's own QFileDialog::getExistingDirectory titled
 // "外部リバーシルーチンを読み込むフォルダを選択して下さい".
 bool BrowseForFolder(QWidget* owner, const QString& initialFolder, QString& path);
 // Whether the picker's answer is a usable directory, and its stored form in `path`: an empty

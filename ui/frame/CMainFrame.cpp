@@ -15,17 +15,18 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
-#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
-#include <cstdlib>
 
+#include "AccountName.h"
 #include "CBoardWnd.h"
 #include "CGameController.h"
+#include "CHelpWindow.h"
+#include "COutputWindow.h"
 #include "CommandIcons.h"
 #include "CommandTable.h"
-#include "COutputWindow.h"
+#include "DialogMessageBox.h"
 #include "StatusPanes.h"
 
 namespace {
@@ -117,7 +118,8 @@ void CMainFrame::CreateActions() {
         m_actions.insert(id, action);
         addAction(action);
     }
-    for (int id : {32785, 32807, 32808, int(ID_VIEW_TOOLBAR), int(ID_VIEW_STATUS_BAR), int(ID_VIEW_OUTPUT)})
+    for (int id :
+         {32785, 32807, 32808, int(ID_VIEW_TOOLBAR), int(ID_VIEW_STATUS_BAR), int(ID_VIEW_OUTPUT)})
         m_actions[id]->setCheckable(true);
 }
 
@@ -140,11 +142,16 @@ void CMainFrame::CreateMenus() {
     const struct {
         int id;
         const char* text;
-    } items[] = {{32771, "開始(&A)\tSpace"},       {0, nullptr},
-                 {32800, "対局者設定(&P)...\tF2"}, {32784, "ボード初期化(&C)\tDelete"},
-                 {32785, "ボード設定(&B)\tCtrl-E"}, {32797, "環境設定(&E)...\tF10"},
-                 {0, nullptr},                     {57601, "棋譜を開く(&O)...\tCtrl-O"},
-                 {57603, "棋譜を保存(&S)...\tCtrl-S"}, {0, nullptr},
+    } items[] = {{32771, "開始(&A)\tSpace"},
+                 {0, nullptr},
+                 {32800, "対局者設定(&P)...\tF2"},
+                 {32784, "ボード初期化(&C)\tDelete"},
+                 {32785, "ボード設定(&B)\tCtrl-E"},
+                 {32797, "環境設定(&E)...\tF10"},
+                 {0, nullptr},
+                 {57601, "棋譜を開く(&O)...\tCtrl-O"},
+                 {57603, "棋譜を保存(&S)...\tCtrl-S"},
+                 {0, nullptr},
                  {57670, "ヘルプ(&H)...\tF1"}};
     for (const auto& item : items) {
         if (!item.id) {
@@ -189,6 +196,8 @@ void CMainFrame::CreateStatusBar() {
     m_statusIcon = new QLabel(bar);
     m_statusIcon->setPixmap(IdleIcon().pixmap(16, 16));
     m_statusText = new QLabel(bar);
+    // Routines' comments are shown as they come, never read as rich text.
+    m_statusText->setTextFormat(Qt::PlainText);
     bar->addWidget(m_statusIcon);
     bar->addWidget(m_statusText, 1);
     const auto sizing = StatusPaneSizingTexts();
@@ -264,9 +273,13 @@ void CMainFrame::SetBusyIcon(bool busy) {
     m_statusIcon->repaint();
 }
 
-void CMainFrame::ShowSetupToolbar(bool shown) { m_setupToolbar->setVisible(shown); }
+void CMainFrame::ShowSetupToolbar(bool shown) {
+    m_setupToolbar->setVisible(shown);
+}
 
-void CMainFrame::AppendOutput(const QString& line) { m_output->AppendOutput(line); }
+void CMainFrame::AppendOutput(const QString& line) {
+    m_output->AppendOutput(line);
+}
 
 void CMainFrame::RefreshCommandStates() {
     CGameController& c = m_board->Controller();
@@ -339,38 +352,32 @@ void CMainFrame::OpenCommandLine(const QString& path) {
 void CMainFrame::ShowAbout() {
     qint64 total = 0, available = 0;
     MemoryStatus(total, available);
-    const char* user = std::getenv("USER");
     QMessageBox box(QMessageBox::NoIcon, "バージョン情報", QString(), QMessageBox::Ok, this);
     box.setIconPixmap(ApplicationIcon().pixmap(48, 48));
-    box.setText(QString("<b>%1</b><br>Orvalis Professional Edition").arg(kWindowTitle));
-    box.setInformativeText(QString("物理メモリ: %1KB<br>空き物理メモリ: %2KB<br>ユーザー名: %3")
+    box.setText(QString("%1\nOrvalis Professional Edition").arg(kWindowTitle));
+    box.setInformativeText(QString("物理メモリ: %1KB\n空き物理メモリ: %2KB\nユーザー名: %3")
                                .arg(total / 1000)
                                .arg(available / 1000)
-                               .arg(QString::fromLocal8Bit(user ? user : "")));
+                               .arg(AccountUserName()));
+    // The user name is the account's, whatever characters it holds.
+    UsePlainText(box);
     box.exec();
 }
 
 void CMainFrame::ShowHelp(const QString& page) {
-    auto* browser = findChild<QTextBrowser*>("HelpWindow");
-    if (!browser) {
-        browser = new QTextBrowser(this);
-        browser->setObjectName("HelpWindow");
-        browser->setWindowFlags(Qt::Window);
-        browser->setWindowTitle("Orvalis ヘルプ");
-        browser->setOpenExternalLinks(true);
-        browser->setSearchPaths({QDir(m_programDir).filePath("help")});
-        browser->resize(640, 520);
-    }
-    browser->setSource(QUrl(page));
-    browser->show();
-    browser->raise();
+    if (!m_help) m_help = new CHelpWindow(QDir(m_programDir).filePath("help"), this);
+    m_help->ShowPage(page);
 }
 
 void CMainFrame::OpenHomePage() {
     // There is no public home page: the installed help index stands in for it.
     const QString index = QDir(m_programDir).filePath("help/index.html");
-    if (!QFile::exists(index) || !QDesktopServices::openUrl(QUrl::fromLocalFile(index)))
-        QMessageBox::critical(this, kMessageCaption, "ブラウザの起動に失敗しました");
+    if (!QFile::exists(index) || !QDesktopServices::openUrl(QUrl::fromLocalFile(index))) {
+        QMessageBox box(QMessageBox::Critical, kMessageCaption, "ブラウザの起動に失敗しました",
+                        QMessageBox::Ok, this);
+        UsePlainText(box);
+        box.exec();
+    }
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

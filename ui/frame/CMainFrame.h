@@ -10,6 +10,7 @@
 #include "IFrameView.h"
 
 class CBoardWnd;
+class CHelpWindow;
 class COutputWindow;
 class QAction;
 class QLabel;
@@ -65,6 +66,8 @@ private:
     QString m_programDir;
     CBoardWnd* m_board;
     COutputWindow* m_output;
+    // Made on the first help command.
+    CHelpWindow* m_help = nullptr;
     QMap<int, QAction*> m_actions;
     QToolBar* m_mainToolbar = nullptr;
     QToolBar* m_setupToolbar = nullptr;

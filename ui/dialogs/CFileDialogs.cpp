@@ -1,0 +1,71 @@
+// The file dialogs and the folders they remember.
+#include "CFileDialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+struct CKindInfo {
+    const char* filter;
+    const char* pattern;
+    const char* extension;
+};
+
+const CKindInfo& Info(CFileKind kind) {
+    static const CKindInfo kinds[] = {
+        {"棋譜ファイル(*.kif)", "*.kif", "kif"},
+        {"定石ファイル(*.jsk)", "*.jsk", "jsk"},
+        {"サウンドファイル(*.wav)", "*.wav", "wav"},
+    };
+    return kinds[static_cast<int>(kind)];
+}
+
+QString StartFolder(const CRecentFolders& folders, CFileKind kind) {
+    const QString folder = folders.Folder(kind);
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::currentPath();
+}
+
+// Runs `dialog` and takes its choice.
+bool Choose(QFileDialog& dialog, CRecentFolders& folders, CFileKind kind, QString& path) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    path = dialog.selectedFiles().first();
+    folders.Remember(kind, path);
+    return true;
+}
+
+}  // namespace
+
+QString CRecentFolders::Folder(CFileKind kind) const {
+    return m_folders[static_cast<int>(kind)];
+}
+
+void CRecentFolders::Remember(CFileKind kind, const QString& path) {
+    m_folders[static_cast<int>(kind)] = QFileInfo(path).absolutePath();
+}
+
+bool AskOpenFile(QWidget* owner, CRecentFolders& folders, CFileKind kind, QString& path) {
+    const CKindInfo& info = Info(kind);
+    QFileDialog dialog(owner, QString(), StartFolder(folders, kind),
+                       QString::fromUtf8(info.filter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QString::fromLatin1(info.extension));
+    dialog.selectFile(QString::fromLatin1(info.pattern));
+    return Choose(dialog, folders, kind, path);
+}
+
+bool AskSaveFile(QWidget* owner, CRecentFolders& folders, CFileKind kind,
+                 const QString& proposedName, QString& path) {
+    const CKindInfo& info = Info(kind);
+    QFileDialog dialog(owner, QString(), StartFolder(folders, kind),
+                       QString::fromUtf8(info.filter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QString::fromLatin1(info.extension));
+    dialog.selectFile(proposedName);
+    return Choose(dialog, folders, kind, path);
+}
