@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <limits>
+#include <string>
+
+#include "Cp932.h"
 
 namespace {
 
@@ -70,8 +73,7 @@ void ShowNimboError(QWidget* parent, const QString& title, const QString& text) 
     QMessageBox::critical(parent, title, text);
 }
 
-CNimboSetupDialog::CNimboSetupDialog(QWidget* parent, CNimboSettings& settings,
-                                     NimboErrorBox error)
+CNimboSetupDialog::CNimboSetupDialog(QWidget* parent, CNimboSettings& settings, NimboErrorBox error)
     : QDialog(parent), m_settings(settings), m_error(std::move(error)) {
     setWindowTitle(QString::fromUtf8("設定 - Nimbo"));
     setObjectName(QString::fromUtf8("NimboSetup"));
@@ -159,10 +161,9 @@ void CNimboSetupDialog::FillStrength(int depth) {
 }
 
 void CNimboSetupDialog::accept() {
-    const NimboNumbersCheck check = ApplyNimboNumbers(ReadDialogNumber(m_depth->text()),
-                                                      ReadDialogNumber(m_kansakiDepth->text()),
-                                                      ReadDialogNumber(m_hisshoDepth->text()),
-                                                      m_settings);
+    const NimboNumbersCheck check = ApplyNimboNumbers(
+        ReadDialogNumber(m_depth->text()), ReadDialogNumber(m_kansakiDepth->text()),
+        ReadDialogNumber(m_hisshoDepth->text()), m_settings);
     if (check != NimboNumbersCheck::Passed) {
         QLineEdit* wrong = check == NimboNumbersCheck::Depth          ? m_depth
                            : check == NimboNumbersCheck::KansakiDepth ? m_kansakiDepth
@@ -176,7 +177,8 @@ void CNimboSetupDialog::accept() {
     m_settings.m_maemukiCut = m_maemukiCut->isChecked();
     m_settings.m_useJoseki = m_useJoseki->isChecked();
     m_settings.m_clientJoseki = m_clientJoseki->isChecked();
-    m_settings.m_josekiFile = CutJosekiFileName(m_josekiFile->text().toStdString());
+    m_settings.m_josekiFile =
+        std::string(CutUtf8(m_josekiFile->text().toStdString(), CNimboSettings::kMaxJosekiFile));
     QDialog::accept();
 }
 
@@ -191,8 +193,8 @@ int RunNimboSetup(QWidget* window, CNimboSettings& settings,
 
 void ShowJosekiError(QWidget* window, int line, const NimboErrorBox& error) {
     if (!error) return;
-    const QString text = line == 0
-                             ? QString::fromUtf8("定石ファイルが見つかりません\nファイル名を確認して下さい")
-                             : QString::fromUtf8("不正な定石です\n\nError Line: %1").arg(line);
+    const QString text =
+        line == 0 ? QString::fromUtf8("定石ファイルが見つかりません\nファイル名を確認して下さい")
+                  : QString::fromUtf8("不正な定石です\n\nError Line: %1").arg(line);
     error(window, QString::fromUtf8("Nimbo - 定石読み込み"), text);
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "Cp932.h"
+
 namespace {
 
 // A stored 32-bit number, or nothing when the value is missing or not a number.
@@ -24,15 +26,6 @@ void ReadSwitch(const QSettings& store, const char* name, bool& value) {
 }
 
 }  // namespace
-
-std::string CutJosekiFileName(std::string path) {
-    if (path.size() <= CNimboSettings::kMaxJosekiFile) return path;
-    std::size_t end = CNimboSettings::kMaxJosekiFile;
-    // Back up over continuation bytes (10xxxxxx) to the start of the cut character.
-    while (end > 0 && (static_cast<unsigned char>(path[end]) & 0xC0) == 0x80) --end;
-    path.resize(end);
-    return path;
-}
 
 NimboSearchSettings CNimboSettings::SearchSettings() const {
     NimboSearchSettings search;
@@ -54,7 +47,9 @@ void ReadNimboSettings(CNimboSettings& settings) {
     ReadSwitch(store, "UseJoseki", settings.m_useJoseki);
     ReadSwitch(store, "ClientJoseki", settings.m_clientJoseki);
     const QVariant file = store.value(QString::fromUtf8("JosekiFile"));
-    if (file.isValid()) settings.m_josekiFile = CutJosekiFileName(file.toString().toStdString());
+    if (file.isValid())
+        settings.m_josekiFile =
+            std::string(CutUtf8(file.toString().toStdString(), CNimboSettings::kMaxJosekiFile));
 }
 
 bool WriteNimboSettings(const CNimboSettings& settings) {

@@ -21,9 +21,6 @@ struct CNimboSettings {
     NimboSearchSettings SearchSettings() const;
 };
 
-// `path` cut to kMaxJosekiFile bytes without splitting a UTF-8 character.
-std::string CutJosekiFileName(std::string path);
-
 // Reads every stored value into `settings`; a value that is missing (or not a number) leaves
 // its setting as it was. The file name is cut to kMaxJosekiFile bytes.
 void ReadNimboSettings(CNimboSettings& settings);
