@@ -61,6 +61,23 @@ std::size_t Utf8SequenceLength(std::string_view s) {
     return n;
 }
 
+std::size_t Cp932CharacterLength(std::string_view s) {
+    return IsCp932LeadByte(static_cast<unsigned char>(s[0])) && s.size() >= 2 ? 2 : 1;
+}
+
+// Whole characters, each `length(rest)` bytes long, as long as they fit in `maxBytes`.
+template <typename Length>
+std::string_view CutCharacters(std::string_view text, std::size_t maxBytes, Length length) {
+    if (text.size() <= maxBytes) return text;
+    std::size_t end = 0;
+    while (end < maxBytes) {
+        const std::size_t n = length(text.substr(end));
+        if (end + n > maxBytes) break;
+        end += n;
+    }
+    return text.substr(0, end);
+}
+
 }  // namespace
 
 std::string Utf8ToCp932(std::string_view utf8) {
@@ -68,9 +85,7 @@ std::string Utf8ToCp932(std::string_view utf8) {
 }
 
 std::string Cp932ToUtf8(std::string_view cp932) {
-    return Convert("UTF-8", "CP932", cp932, "\xEF\xBF\xBD", [](std::string_view s) {
-        return IsCp932LeadByte(static_cast<unsigned char>(s[0])) && s.size() >= 2 ? 2 : 1;
-    });
+    return Convert("UTF-8", "CP932", cp932, "\xEF\xBF\xBD", Cp932CharacterLength);
 }
 
 std::size_t FindBarCp932(std::string_view text) {
@@ -80,4 +95,12 @@ std::size_t FindBarCp932(std::string_view text) {
         if (IsCp932LeadByte(c)) ++i;
     }
     return std::string_view::npos;
+}
+
+std::string_view CutUtf8(std::string_view text, std::size_t maxBytes) {
+    return CutCharacters(text, maxBytes, Utf8SequenceLength);
+}
+
+std::string_view CutCp932(std::string_view text, std::size_t maxBytes) {
+    return CutCharacters(text, maxBytes, Cp932CharacterLength);
 }

@@ -26,18 +26,6 @@ bool EndsWithNoCase(std::string_view s, std::string_view suffix) {
     return true;
 }
 
-// At most `limit` bytes, not ending inside a double-byte character.
-std::string_view CutCp932(std::string_view text, std::size_t limit) {
-    if (text.size() <= limit) return text;
-    std::size_t i = 0;
-    while (i < limit) {
-        const std::size_t n = IsCp932LeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
-        if (i + n > limit) break;
-        i += n;
-    }
-    return text.substr(0, i);
-}
-
 }  // namespace
 
 int KindOf(std::string_view path) {

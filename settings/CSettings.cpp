@@ -4,10 +4,14 @@
 
 #include <QDir>
 #include <QSettings>
+#include <QStringView>
 #include <QVariant>
 #include <algorithm>
 #include <limits>
+#include <string_view>
 #include <vector>
+
+#include "Cp932.h"
 
 namespace {
 
@@ -138,26 +142,16 @@ QString CutSettingText(const QString& text) {
     // applied to the UTF-8 form, which is never shorter for Japanese text.
     qsizetype end = text.indexOf(QChar(u'\0'));
     if (end < 0) end = text.size();
-    int bytes = 0;
-    qsizetype i = 0;
-    while (i < end) {
-        const char16_t c = text.at(i).unicode();
-        int size = 3;  // also a lone surrogate, which UTF-8 conversion turns into U+FFFD
-        qsizetype units = 1;
-        if (c < 0x80) {
-            size = 1;
-        } else if (c < 0x800) {
-            size = 2;
-        } else if (QChar::isHighSurrogate(c) && i + 1 < end &&
-                   QChar::isLowSurrogate(text.at(i + 1).unicode())) {
-            size = 4;
-            units = 2;
-        }
-        if (bytes + size > kMaxSettingTextBytes) break;
-        bytes += size;
-        i += units;
-    }
-    return text.left(i);
+    const QStringView kept = QStringView(text).left(end);
+    const QByteArray utf8 = kept.toUtf8();
+    const std::string_view cut =
+        CutUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+                static_cast<std::size_t>(kMaxSettingTextBytes));
+    // Decoding the kept bytes again gives as many UTF-16 units as they came from, so the
+    // original units are kept, whatever the conversion made of them.
+    const qsizetype units =
+        QString::fromUtf8(cut.data(), static_cast<qsizetype>(cut.size())).size();
+    return kept.left(units).toString();
 }
 
 CLoadResult CSettings::Load(const QString& programDir) {

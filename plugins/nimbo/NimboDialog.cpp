@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <limits>
+#include <string>
+
+#include "Cp932.h"
 
 namespace {
 
@@ -177,7 +180,8 @@ void CNimboSetupDialog::accept() {
     m_settings.m_maemukiCut = m_maemukiCut->isChecked();
     m_settings.m_useJoseki = m_useJoseki->isChecked();
     m_settings.m_clientJoseki = m_clientJoseki->isChecked();
-    m_settings.m_josekiFile = CutJosekiFileName(m_josekiFile->text().toStdString());
+    m_settings.m_josekiFile =
+        std::string(CutUtf8(m_josekiFile->text().toStdString(), CNimboSettings::kMaxJosekiFile));
     QDialog::accept();
 }
 

@@ -1,16 +1,20 @@
-// Nimbo's windows: the settings dialog "設定 - Nimbo", the checks its OK button makes, and the
-// message boxes of the settings and of the joseki file.
+// Nimbo's windows: the settings dialog "設定 - Nimbo", the checks its OK button makes, the
+// message boxes of the settings and of the joseki file, and the look of its progress strip.
 #pragma once
 
 #include <QDialog>
 #include <QString>
 #include <functional>
 
+#include "CPluginProgressStrip.h"
 #include "NimboSettings.h"
 
 class QCheckBox;
 class QLineEdit;
 class QWidget;
+
+// The progress strip is 24 pixels high and its edit fills it.
+inline constexpr CProgressStripShape kNimboProgressStrip{24, 0, "NimboProgress"};
 
 // A number as the dialog reads an edit: optional blanks, an optional sign and decimal digits;
 // anything else, or a number beyond 32 bits, reads as 0.
@@ -28,8 +32,8 @@ NimboNumbersCheck ApplyNimboNumbers(int depth, int kansakiDepth, int hisshoDepth
 const char* NimboCheckMessage(NimboNumbersCheck check);
 
 // Shows an error message box titled `title` owned by `parent`.
-using NimboErrorBox = std::function<void(QWidget* parent, const QString& title,
-                                         const QString& text)>;
+using NimboErrorBox =
+    std::function<void(QWidget* parent, const QString& title, const QString& text)>;
 void ShowNimboError(QWidget* parent, const QString& title, const QString& text);
 
 // The settings dialog. It works on the loaded library's settings themselves: the numbers

@@ -1,14 +1,14 @@
 // The reversi routine "Nimbo.rvs": the contract's entry points and NimboPosState around the
 // one CNimboRoutine of the loaded library. No exception leaves an entry point.
-#include <QApplication>
-#include <QThread>
+#include <QString>
 #include <QWidget>
 #include <cstdlib>
 #include <ctime>
 
+#include "CPluginProgressStrip.h"
 #include "NimboDialog.h"
-#include "NimboProgressStrip.h"
 #include "NimboRoutine.h"
+#include "PluginWindow.h"
 #include "RvsInterface.h"
 
 namespace {
@@ -34,18 +34,9 @@ struct CNimboLoad {
 };
 const CNimboLoad g_load;
 
-CNimboProgressStrip& Strip() {
-    static CNimboProgressStrip strip;
+CPluginProgressStrip& Strip() {
+    static CPluginProgressStrip strip(kNimboProgressStrip);
     return strip;
-}
-
-// The host's window when it may own a dialog here: a window exists, widgets exist and the
-// call runs on the GUI thread. Null otherwise (a command-line host, a test, a worker).
-QWidget* DialogOwner(OrvalisWindow window) {
-    if (window == nullptr || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
-        return nullptr;
-    if (QThread::currentThread() != QCoreApplication::instance()->thread()) return nullptr;
-    return static_cast<QWidget*>(window);
 }
 
 }  // namespace
@@ -62,7 +53,7 @@ const char* RvsInfo(void) {
 // and the call reports Cancel.
 int RvsSetup(OrvalisWindow window) {
     try {
-        QWidget* owner = DialogOwner(window);
+        QWidget* owner = PluginWindowOwner(window);
         if (owner == nullptr) return 0;
         return RunNimboSetup(owner, Routine().m_settings);
     } catch (...) {
@@ -76,7 +67,7 @@ int RvsInit(OrvalisWindow window) {
     try {
         int line = 0;
         if (!Routine().Init(line)) {
-            if (QWidget* owner = DialogOwner(window)) ShowJosekiError(owner, line);
+            if (QWidget* owner = PluginWindowOwner(window)) ShowJosekiError(owner, line);
         }
     } catch (...) {
     }
@@ -99,7 +90,7 @@ int RvsClientOpeningBook(void) {
 // and shows the routine's texts when ShowProgress is on.
 const char* RvsThink(OrvalisWindow window, const char* position) {
     CNimboRoutine& routine = Routine();
-    CNimboProgressStrip& strip = Strip();
+    CPluginProgressStrip& strip = Strip();
     try {
         BookBoard board;
         int side = 0;

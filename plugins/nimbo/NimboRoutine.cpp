@@ -125,8 +125,7 @@ const char* CNimboRoutine::Think(const BookBoard& board, int side) {
         Show("定石を調べています...");
         const int square = m_tree.FindMove(board, BOOK_UNIFORM, side);
         if (square != 0) {
-            m_reply = FormatNimboReply(square, Utf8ToCp932(kBookComment), 0);
-            return m_reply.c_str();
+            return m_reply.Set(FormatNimboReply(square, Utf8ToCp932(kBookComment), 0));
         }
     }
 
@@ -136,8 +135,7 @@ const char* CNimboRoutine::Think(const BookBoard& board, int side) {
     if (list.m_count == 0) return nullptr;
     const NimboSearchSettings search = m_settings.SearchSettings();
     if (list.m_count == 1) {
-        m_reply = FormatNimboReply(list.m_squares[0], Utf8ToCp932(kOnlySquareComment), 0);
-        return m_reply.c_str();
+        return m_reply.Set(FormatNimboReply(list.m_squares[0], Utf8ToCp932(kOnlySquareComment), 0));
     }
     KmhOrder(black, list, search, m_progress);
     const NimboMove move = ThinkMove(black, list, search, m_progress);
@@ -151,8 +149,7 @@ const char* CNimboRoutine::Think(const BookBoard& board, int side) {
     const char* comment = NimboComment(observed, move.m_value - m_lastValue, move.m_value, random);
     m_lastBoard = after;
     m_lastValue = move.m_value;
-    m_reply = FormatNimboReply(move.m_square, Utf8ToCp932(comment), move.m_value);
-    return m_reply.c_str();
+    return m_reply.Set(FormatNimboReply(move.m_square, Utf8ToCp932(comment), move.m_value));
 }
 
 int CNimboRoutine::PosState(const BookBoard& board, int square, int side) const {

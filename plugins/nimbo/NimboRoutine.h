@@ -8,6 +8,7 @@
 
 #include "BookBoard.h"
 #include "COpeningTree.h"
+#include "CPluginReply.h"
 #include "NimboSearch.h"
 #include "NimboSettings.h"
 
@@ -61,5 +62,5 @@ public:
 private:
     void Show(const char* text) const;
 
-    std::string m_reply;
+    CPluginReply m_reply;
 };

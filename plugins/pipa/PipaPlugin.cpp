@@ -1,6 +1,5 @@
 // The think library "Pipa.btl": the four entry points around the Pipa core and its about box.
 // No exception leaves an entry point; texts handed out are owned here and never change.
-#include <QApplication>
 #include <QMessageBox>
 #include <QString>
 #include <QWidget>
@@ -9,6 +8,8 @@
 #include "BtlInterface.h"
 #include "Cp932.h"
 #include "PipaCore.h"
+#include "PluginMaker.h"
+#include "PluginWindow.h"
 
 namespace {
 
@@ -30,16 +31,14 @@ const char* btl_name(void) {
     return "Pipa";
 }
 
-// Shows the information box and returns 1; returns 0 and shows nothing without a window or
-// without a QApplication (a command-line host or a test).
+// Shows the information box and returns 1; returns 0 and shows nothing when the window may not
+// own it (no window, no QApplication, not the GUI thread).
 int btl_about(OrvalisWindow window) {
     try {
-        if (window == nullptr ||
-            qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
-            return 0;
+        QWidget* owner = PluginWindowOwner(window);
+        if (owner == nullptr) return 0;
         QMessageBox box(QMessageBox::Information, QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ情報"),
-                        QString::fromUtf8("Pipa\nCopyright (C) Tindwell"), QMessageBox::Ok,
-                        static_cast<QWidget*>(window));
+                        QString::fromUtf8("Pipa\n") + PluginCopyright(), QMessageBox::Ok, owner);
         box.setTextFormat(Qt::PlainText);
         box.exec();
         return 1;

@@ -1,6 +1,5 @@
 // The think library "Rilo.btl": the four entry points around the Rilo core and its about box.
 // No exception leaves an entry point; texts handed out are owned here and never change.
-#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -12,6 +11,8 @@
 
 #include "BtlInterface.h"
 #include "Cp932.h"
+#include "PluginMaker.h"
+#include "PluginWindow.h"
 #include "RiloCore.h"
 
 namespace {
@@ -39,19 +40,18 @@ const char* btl_name(void) {
     return "Rilo";
 }
 
-// Shows the modal about box and returns 1; returns 0 and shows nothing without a window or
-// without a QApplication (a command-line host or a test).
+// Shows the modal about box and returns 1; returns 0 and shows nothing when the window may not
+// own it (no window, no QApplication, not the GUI thread).
 int btl_about(OrvalisWindow window) {
     try {
-        if (window == nullptr ||
-            qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
-            return 0;
+        QWidget* owner = PluginWindowOwner(window);
+        if (owner == nullptr) return 0;
         // The dialog is a child of the host's window for as long as it is shown.
-        QDialog dialog(static_cast<QWidget*>(window));
+        QDialog dialog(owner);
         dialog.setWindowTitle(QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ情報 - Rilo"));
         auto* layout = new QVBoxLayout(&dialog);
         layout->addWidget(new QLabel(QString::fromUtf8("Orvalis Think Library - Rilo"), &dialog));
-        layout->addWidget(new QLabel(QString::fromUtf8("Copyright (C) Tindwell"), &dialog));
+        layout->addWidget(new QLabel(PluginCopyright(), &dialog));
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
         QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
         layout->addWidget(buttons);

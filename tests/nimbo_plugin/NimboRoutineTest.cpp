@@ -5,6 +5,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <cstring>
 #include <set>
 #include <string>
@@ -361,6 +362,29 @@ protected:
         store.sync();
     }
 };
+
+// The defaults and the stored names come from one table; a wrong row changes what a fresh
+// installation plays and where a stored value is found.
+TEST_F(NimboSettingsStore, DefaultsAndStoredNamesAreTheRoutines) {
+    const CNimboSettings settings;
+    EXPECT_EQ(settings.m_depth, 5);
+    EXPECT_EQ(settings.m_kansakiDepth, 12);
+    EXPECT_EQ(settings.m_hisshoDepth, 14);
+    EXPECT_FALSE(settings.m_showProgress);
+    EXPECT_FALSE(settings.m_maemukiCut);
+    EXPECT_FALSE(settings.m_useJoseki);
+    EXPECT_TRUE(settings.m_clientJoseki);
+    EXPECT_EQ(settings.m_josekiFile, "");
+
+    ASSERT_TRUE(WriteNimboSettings(settings));
+    QSettings store(QStringLiteral("Tindwell"), QStringLiteral("RVS"));
+    store.beginGroup(QStringLiteral("Nimbo"));
+    QStringList names = store.childKeys();
+    names.sort();
+    EXPECT_EQ(names.join(QLatin1Char(' ')),
+              QStringLiteral("ClientJoseki Depth HisshoDepth JosekiFile KansakiDepth MaemukiCut "
+                             "ShowProgress UseJoseki"));
+}
 
 TEST_F(NimboSettingsStore, MissingValuesLeaveTheSettingsAsTheyWere) {
     CNimboSettings settings;

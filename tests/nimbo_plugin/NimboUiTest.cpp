@@ -1,5 +1,5 @@
-// Nimbo's windows: the settings dialog and its checks, the message boxes, the progress strip
-// (also fed from another thread), and the built Nimbo.rvs opening them over a host window.
+// Nimbo's windows: the settings dialog and its checks, the message boxes, the look of its
+// progress strip, and the built Nimbo.rvs opening them over a host window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,9 +16,9 @@
 #include <thread>
 #include <vector>
 
+#include "CPluginProgressStrip.h"
 #include "NimboDialog.h"
 #include "NimboModuleFixture.h"
-#include "NimboProgressStrip.h"
 #include "NimboSettings.h"
 #include "RvsInterface.h"
 
@@ -53,16 +53,6 @@ struct CStripTexts : QObject {
                 if (!text.isEmpty()) m_texts.push_back(text);
             });
         }
-        return false;
-    }
-};
-
-// Counts the paint events of the strip's edit.
-struct CStripPaints : QObject {
-    int m_paints = 0;
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Paint && object->objectName() == QStringLiteral("1002"))
-            ++m_paints;
         return false;
     }
 };
@@ -267,85 +257,24 @@ TEST(NimboMessages, JosekiErrorsNameTheMissingFileOrTheBadLine) {
     }
 }
 
-class NimboStrip : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_host.setGeometry(100, 80, 400, 300);
-        m_host.show();
-    }
-    QWidget m_host;
-};
-
-TEST_F(NimboStrip, SitsUnderTheHostWindowAndShowsEachTextWhole) {
-    CNimboProgressStrip strip;
-    strip.Open(&m_host, true);
+// The strip's behaviour is tested with the shared pieces; here only that Nimbo's is the
+// 24-pixel one that its edit fills.
+TEST(NimboStrip, IsTwentyFourPixelsHighAndFilledByItsEdit) {
+    QWidget host;
+    host.setGeometry(100, 80, 400, 300);
+    host.show();
+    CPluginProgressStrip strip(kNimboProgressStrip);
+    strip.Open(&host, true);
     QWidget* window = strip.Window();
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->isWindow());
-    const QRect frame = m_host.frameGeometry();
+    EXPECT_EQ(window->objectName(), QStringLiteral("NimboProgress"));
+    const QRect frame = host.frameGeometry();
     EXPECT_EQ(window->geometry(),
               QRect(frame.x(), frame.y() + frame.height() + 2, frame.width(), 24));
     auto* edit = window->findChild<QLineEdit*>(QStringLiteral("1002"));
     ASSERT_NE(edit, nullptr);
-    EXPECT_TRUE(edit->isReadOnly());
     EXPECT_EQ(edit->geometry(), window->rect());
-
-    strip.Open(&m_host, true);
-    EXPECT_EQ(strip.Window(), window) << "one strip at a time";
-
-    // Shown on the GUI thread, each text is painted at once: the search gives no other chance.
-    CStripPaints paints;
-    qApp->installEventFilter(&paints);
-    strip.Show(QStringLiteral("KMH(depth = 3) を実行中..."));
-    qApp->removeEventFilter(&paints);
-    EXPECT_GE(paints.m_paints, 1);
-    EXPECT_EQ(edit->text(), QStringLiteral("KMH(depth = 3) を実行中..."));
-    EXPECT_EQ(edit->cursorPosition(), edit->text().size());
-    strip.Show(QStringLiteral("f5"));
-    EXPECT_EQ(edit->text(), QStringLiteral("f5"));
-    const QString longText(300, QLatin1Char('x'));
-    strip.Show(longText);
-    EXPECT_EQ(edit->cursorPosition(), 255);
-
     strip.Close();
-    EXPECT_EQ(strip.Window(), nullptr);
-    strip.Show(QStringLiteral("after the close"));  // nothing to show it in
-}
-
-TEST_F(NimboStrip, ExistsHiddenWithoutShowProgressAndNeedsAHost) {
-    CNimboProgressStrip strip;
-    strip.Open(&m_host, false);
-    ASSERT_NE(strip.Window(), nullptr);
-    EXPECT_FALSE(strip.Window()->isVisible());
-    strip.Close();
-    strip.Open(nullptr, true);
-    EXPECT_EQ(strip.Window(), nullptr);
-}
-
-TEST_F(NimboStrip, CallsFromAnotherThreadRunOnTheGuiThreadInOrder) {
-    CNimboProgressStrip strip;
-    std::vector<QString> seen;
-    std::atomic<bool> done{false};
-    QWidget* opened = nullptr;
-    std::thread worker([&] {
-        strip.Open(&m_host, true);
-        for (int i = 0; i < 20; ++i) strip.Show(QString::number(i));
-        // Observed on the GUI thread after the texts, before the close.
-        QMetaObject::invokeMethod(qApp, [&] {
-            opened = strip.Window();
-            if (opened) seen.push_back(opened->findChild<QLineEdit*>()->text());
-        });
-        strip.Close();
-        done = true;
-    });
-    while (!done) QCoreApplication::processEvents();
-    worker.join();
-    QCoreApplication::processEvents();
-    ASSERT_NE(opened, nullptr);
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0], QStringLiteral("19"));
-    EXPECT_EQ(strip.Window(), nullptr);
 }
 
 // The built module over a host window, with its settings in this run's configuration.

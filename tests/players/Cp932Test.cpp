@@ -1,4 +1,5 @@
-// The code page 932 helper: conversions and the "|" search over double-byte characters.
+// The code page 932 helper: conversions, the "|" search over double-byte characters and the
+// cutters that keep whole characters.
 #include <gtest/gtest.h>
 
 #include "Cp932.h"
@@ -32,6 +33,40 @@ TEST(Cp932, BarSearchStepsOverDoubleByteCharacters) {
         {"", std::string_view::npos},
     };
     for (const Case& c : cases) EXPECT_EQ(FindBarCp932(c.text), c.bar) << c.text;
+}
+
+TEST(Cp932, CuttersKeepWholeCharacters) {
+    struct Case {
+        const char* label;
+        std::string_view (*cut)(std::string_view, std::size_t);
+        std::string text;
+        std::size_t maxBytes;
+        std::string kept;
+    };
+    const std::string a4(4, 'a');
+    const Case cases[] = {
+        {"short enough", CutUtf8, "abc", 3, "abc"},
+        {"plain bytes", CutUtf8, "abcdef", 4, "abcd"},
+        {"3-byte character fits", CutUtf8, "a\xE5\xAE\x9A", 4, "a\xE5\xAE\x9A"},
+        {"3-byte character would end past the limit", CutUtf8, a4 + "\xE5\xAE\x9A", 6, a4},
+        {"4-byte character", CutUtf8,
+         "a\xF0\x9F\x98\x80"
+         "b",
+         4, "a"},
+        {"nothing fits", CutUtf8, "\xE5\xAE\x9A", 2, ""},
+        {"a stray continuation byte counts alone", CutUtf8, "\x80\x80\x80", 2, "\x80\x80"},
+        {"limit 0", CutUtf8, "a", 0, ""},
+        {"empty", CutUtf8, "", 0, ""},
+        {"double-byte character fits", CutCp932, "a\x92\xE8", 3, "a\x92\xE8"},
+        {"double-byte character would end past the limit", CutCp932, "ab\x92\xE8", 3, "ab"},
+        {"its second byte may be |", CutCp932, "\x83\x7C\x83\x7C", 3, "\x83\x7C"},
+        {"half-width katakana is one byte", CutCp932, "\xB1\xB2\xB3", 2, "\xB1\xB2"},
+    };
+    for (const Case& c : cases) {
+        const std::string_view kept = c.cut(c.text, c.maxBytes);
+        EXPECT_EQ(kept, c.kept) << c.label;
+        EXPECT_EQ(kept.data(), c.text.data()) << c.label << ": a start of the text itself";
+    }
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ struct CThinkCase {
 struct CExpected {
     std::string_view name;
     const char* aboutTitle;
-    const char* aboutText;  // a text the about box shows
+    std::vector<const char*> aboutTexts;  // texts the about box shows
     std::vector<std::string> comments;
     std::vector<CThinkCase> cases;
 };
@@ -69,7 +69,7 @@ const CExpected& Expected() {
     static const CExpected rilo{
         "Rilo",
         "ﾊﾞｰｼﾞｮﾝ情報 - Rilo",
-        "Orvalis Think Library - Rilo",
+        {"Orvalis Think Library - Rilo", "Copyright (C) Tindwell"},
         {"敗勢", "不利", "互角", "有利", "勝勢"},
         {
             // Ties among the four mirror-image replies go to the last square of the scan.
@@ -93,7 +93,7 @@ const CExpected& Expected() {
         }};
     static const CExpected pipa{"Pipa",
                                 "ﾊﾞｰｼﾞｮﾝ情報",
-                                "Pipa\nCopyright (C) Tindwell",
+                                {"Pipa\nCopyright (C) Tindwell"},
                                 {"やったあ！", "ここにしよう..."},
                                 {
                                     {"start, black", kStart, kBlack, 2, 3, "ここにしよう..."},
@@ -216,8 +216,8 @@ TEST_F(Module, AboutBoxBelongsToTheWindowAndClosesWithOk) {
     });
     EXPECT_EQ(m_about(&window), 1);
     EXPECT_EQ(title, QString::fromUtf8(Expected().aboutTitle));
-    EXPECT_TRUE(texts.contains(QString::fromUtf8(Expected().aboutText)))
-        << texts.join("|").toStdString();
+    for (const char* text : Expected().aboutTexts)
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << texts.join("|").toStdString();
     EXPECT_TRUE(ownedByWindow);
     EXPECT_TRUE(closed);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -1,7 +1,7 @@
-// The progress strip under the host window.
-#include "NimboProgressStrip.h"
+// The progress strip of the reversi routines, under the host window.
+#include "CPluginProgressStrip.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QThread>
@@ -9,45 +9,41 @@
 #include <QWindow>
 #include <algorithm>
 
-namespace {
+#include "PluginWindow.h"
 
-bool HaveWidgets() {
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
-
-}  // namespace
-
-CNimboProgressStrip::~CNimboProgressStrip() {
+CPluginProgressStrip::~CPluginProgressStrip() {
     if (m_window && QThread::currentThread() == m_window->thread()) delete m_window.data();
 }
 
 template <typename Work>
-void CNimboProgressStrip::OnGuiThread(Work work) {
+void CPluginProgressStrip::OnGuiThread(Work work) {
     QCoreApplication* app = QCoreApplication::instance();
     if (app == nullptr) return;
     if (QThread::currentThread() == app->thread())
         work(true);
     else
-        QMetaObject::invokeMethod(app, [work] { work(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [work] { work(false); }, Qt::QueuedConnection);
 }
 
-void CNimboProgressStrip::Open(QWidget* host, bool visible) {
-    if (host == nullptr || !HaveWidgets()) return;
+void CPluginProgressStrip::Open(QWidget* host, bool visible) {
+    if (host == nullptr || !PluginHasWidgets()) return;
     m_opened = true;
     QPointer<QWidget> owner = host->window();
     OnGuiThread([this, owner, visible](bool direct) {
         if (m_window || !owner) return;
-        auto* strip = new QWidget(owner, Qt::Tool | Qt::FramelessWindowHint |
-                                             Qt::WindowDoesNotAcceptFocus);
-        strip->setObjectName(QString::fromUtf8("NimboProgress"));
+        auto* strip =
+            new QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        strip->setObjectName(QString::fromUtf8(m_shape.m_name));
         strip->setAttribute(Qt::WA_ShowWithoutActivating);
         auto* edit = new QLineEdit(strip);
         edit->setObjectName(QString::fromUtf8("1002"));
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
         const QRect frame = owner->frameGeometry();
-        strip->setGeometry(frame.x(), frame.y() + frame.height() + kGap, frame.width(), kHeight);
-        edit->setGeometry(strip->rect());  // the edit fills the strip
+        strip->setGeometry(frame.x(), frame.y() + frame.height() + kGap, frame.width(),
+                           m_shape.m_height);
+        edit->setGeometry(strip->rect().adjusted(0, 0, -m_shape.m_editInset, -m_shape.m_editInset));
         m_window = strip;
         m_edit = edit;
         if (!visible) return;
@@ -64,7 +60,7 @@ void CNimboProgressStrip::Open(QWidget* host, bool visible) {
     });
 }
 
-void CNimboProgressStrip::Show(const QString& text) {
+void CPluginProgressStrip::Show(const QString& text) {
     if (!m_opened) return;  // nothing to show it in, and nothing to queue
     OnGuiThread([this, text](bool) {
         if (!m_window) return;
@@ -74,7 +70,7 @@ void CNimboProgressStrip::Show(const QString& text) {
     });
 }
 
-void CNimboProgressStrip::Close() {
+void CPluginProgressStrip::Close() {
     if (!m_opened) return;
     m_opened = false;
     OnGuiThread([this](bool) {
