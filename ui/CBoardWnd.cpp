@@ -27,29 +27,30 @@ constexpr char kCaption[] = "Orvalis Version 1.32";
 const char* kRecordFilter = "棋譜ファイル(*.kif)";
 }  // namespace
 
-// Holds back every mouse and key event of the application while long work runs, noting
-// whether Escape is down; before a computer move an Escape press also reaches the controller.
+// Sees Escape in every window of the program, so that long work can ask whether the key is
+// held whatever has the focus (a box that has just closed, the output or help window); and
+// while long work runs it holds back every mouse and key event of the application, passing an
+// Escape press on to the controller, which stops a game before its next computer move.
 class CBoardWnd::CInputGate : public QObject {
 public:
     explicit CInputGate(CBoardWnd& wnd) : m_wnd(wnd) {}
-    UiPump m_pump = UiPump::PaintOnly;
     bool m_escapeDown = false;
-    int m_depth = 0;
+    int m_depth = 0;  // nesting of long work's event loops; input is held back while above 0
 
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
+            case QEvent::ShortcutOverride:
             case QEvent::KeyPress:
             case QEvent::KeyRelease: {
                 auto* key = static_cast<QKeyEvent*>(event);
-                if (key->key() == Qt::Key_Escape && !key->isAutoRepeat()) {
-                    const bool down = event->type() == QEvent::KeyPress;
-                    m_escapeDown = down;
-                    if (down && m_pump == UiPump::PaintTimerKeys)
-                        m_wnd.Controller().OnKeyDown(BoardKey::Escape);
-                }
-                return true;
+                if (key->key() == Qt::Key_Escape) NoteEscape(event->type(), key->isAutoRepeat());
+                return m_depth > 0;
             }
-            case QEvent::ShortcutOverride:
+            case QEvent::ApplicationDeactivate:
+                // The release may go to another program now; the key counts as held again at
+                // its next (auto-repeated) press.
+                m_escapeDown = false;
+                return false;
             case QEvent::Shortcut:
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
@@ -58,13 +59,28 @@ public:
             case QEvent::Wheel:
             case QEvent::ContextMenu:
             case QEvent::Drop:
-                return true;
+                return m_depth > 0;
             default:
                 return false;
         }
     }
 
 private:
+    void NoteEscape(QEvent::Type type, bool autoRepeat) {
+        // The shortcut override comes first and is all that is seen of a press that becomes
+        // the "停止" shortcut. An auto-repeated release is followed by a press at once: the
+        // key is still down.
+        if (type == QEvent::KeyRelease) {
+            if (!autoRepeat) m_escapeDown = false;
+            return;
+        }
+        m_escapeDown = true;
+        // A press while the computer thinks or pauses is not lost: it stops the game before
+        // the next computer move, as one pressed in the pump before that move does. Outside a
+        // game this does nothing.
+        if (m_depth > 0) m_wnd.Controller().OnKeyDown(BoardKey::Escape);
+    }
+
     CBoardWnd& m_wnd;
 };
 
@@ -75,17 +91,19 @@ CBoardWnd::CBoardWnd(IFrameView& frame, CSettings& settings, const QString& prog
       m_settings(settings),
       m_programDir(programDir),
       m_gate(std::make_unique<CInputGate>(*this)) {
-    m_controller = std::make_unique<CGameController>(
-        *this, settings, std::make_unique<CViewBoard>(*this, settings));
+    m_controller = std::make_unique<CGameController>(*this, settings,
+                                                     std::make_unique<CViewBoard>(*this, settings));
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
     setMouseTracking(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(100, 100);
     RebuildBrushes();
+    qApp->installEventFilter(m_gate.get());
 }
 
 CBoardWnd::~CBoardWnd() {
+    qApp->removeEventFilter(m_gate.get());
     if (m_timer) killTimer(m_timer);
 }
 
@@ -101,7 +119,8 @@ void CBoardWnd::SaveAndShutdown() {
     m_timer = 0;
     QWidget* main = window();
     CWindowPlacement placement;
-    const QRect normal = main->normalGeometry().isValid() ? main->normalGeometry() : main->geometry();
+    const QRect normal =
+        main->normalGeometry().isValid() ? main->normalGeometry() : main->geometry();
     placement.rect = {normal.left(), normal.top(), normal.right() + 1, normal.bottom() + 1};
     placement.zoomed = main->isMaximized();
     placement.iconic = main->isMinimized();
@@ -109,7 +128,9 @@ void CBoardWnd::SaveAndShutdown() {
     m_controller->Shutdown();
 }
 
-void CBoardWnd::RebuildBrushes() { m_brushes = ::RebuildBrushes(m_settings); }
+void CBoardWnd::RebuildBrushes() {
+    m_brushes = ::RebuildBrushes(m_settings);
+}
 
 CBoardScene CBoardWnd::Scene() const {
     CBoardScene scene;
@@ -183,7 +204,9 @@ void CBoardWnd::MoveKeyCursor(int x, int y) {
     m_controller->m_keyY = y;
 }
 
-void CBoardWnd::PlayPutSound() { ::PlayPutSound(m_settings, m_sound); }
+void CBoardWnd::PlayPutSound() {
+    ::PlayPutSound(m_settings, m_sound);
+}
 
 void CBoardWnd::DrawHints(int) {
     QPainter painter(&m_image);
@@ -200,7 +223,9 @@ void CBoardWnd::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, m_image);
 }
 
-void CBoardWnd::resizeEvent(QResizeEvent*) { Redraw(); }
+void CBoardWnd::resizeEvent(QResizeEvent*) {
+    Redraw();
+}
 
 void CBoardWnd::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
@@ -237,7 +262,8 @@ void CBoardWnd::keyPressEvent(QKeyEvent* event) {
                 {Qt::Key_Up, BoardKey::Up},         {Qt::Key_Down, BoardKey::Down}};
     for (const auto& k : keys)
         if (event->key() == k.key) {
-            if (!event->isAutoRepeat() || k.board != BoardKey::Tab) m_controller->OnKeyDown(k.board);
+            if (!event->isAutoRepeat() || k.board != BoardKey::Tab)
+                m_controller->OnKeyDown(k.board);
             m_frame.RefreshCommandStates();
             return;
         }
@@ -245,14 +271,14 @@ void CBoardWnd::keyPressEvent(QKeyEvent* event) {
 }
 
 void CBoardWnd::keyReleaseEvent(QKeyEvent* event) {
-    // An Escape let go between two pieces of long work must not count as held at the next.
-    if (event->key() == Qt::Key_Escape) m_gate->m_escapeDown = false;
     if (event->key() == Qt::Key_Tab && !event->isAutoRepeat()) m_controller->OnKeyUp(BoardKey::Tab);
     QWidget::keyReleaseEvent(event);
 }
 
 // Tab belongs to the hint display, not to focus changes.
-bool CBoardWnd::focusNextPrevChild(bool) { return false; }
+bool CBoardWnd::focusNextPrevChild(bool) {
+    return false;
+}
 
 void CBoardWnd::timerEvent(QTimerEvent* event) {
     if (event->timerId() == m_timer) m_controller->OnTimer();
@@ -260,7 +286,9 @@ void CBoardWnd::timerEvent(QTimerEvent* event) {
 
 // The right button is the board's own (setup painting, hints, its menu outside a game): the
 // main window's toolbar menu must not open over it.
-void CBoardWnd::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
+void CBoardWnd::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+}
 
 void CBoardWnd::dragEnterEvent(QDragEnterEvent* event) {
     if (event->mimeData()->hasUrls()) event->acceptProposedAction();
@@ -299,7 +327,8 @@ UiAnswer CBoardWnd::Ask(const std::string& text, UiButtons buttons, UiIcon icon)
 }
 
 void CBoardWnd::ShowInformation(const std::string& text, const std::string& caption) {
-    QMessageBox::information(window(), QString::fromStdString(caption), QString::fromStdString(text));
+    QMessageBox::information(window(), QString::fromStdString(caption),
+                             QString::fromStdString(text));
 }
 
 void CBoardWnd::ShowMessage(const std::string& text) {
@@ -316,7 +345,9 @@ void CBoardWnd::SetStatusText(const std::string& text) {
     m_frame.SetStatusText(QString::fromStdString(text));
 }
 
-void CBoardWnd::SetBusyIcon(bool busy) { m_frame.SetBusyIcon(busy); }
+void CBoardWnd::SetBusyIcon(bool busy) {
+    m_frame.SetBusyIcon(busy);
+}
 
 std::string CBoardWnd::SwapCaption(const std::string& caption) {
     const std::string old = m_frame.Caption().toStdString();
@@ -324,7 +355,9 @@ std::string CBoardWnd::SwapCaption(const std::string& caption) {
     return old;
 }
 
-void CBoardWnd::ShowSetupToolbar(bool shown) { m_frame.ShowSetupToolbar(shown); }
+void CBoardWnd::ShowSetupToolbar(bool shown) {
+    m_frame.ShowSetupToolbar(shown);
+}
 
 void CBoardWnd::SetWaitCursor(bool wait) {
     if (wait) {
@@ -355,33 +388,34 @@ void CBoardWnd::ShowContextMenu(int px, int py) {
     if (QMenu* menu = m_frame.BoardContextMenu()) menu->exec(mapToGlobal(QPoint(px, py)));
 }
 
-int CBoardWnd::SquareSize() const { return GetSquareSize(width(), height()); }
+int CBoardWnd::SquareSize() const {
+    return GetSquareSize(width(), height());
+}
 
-void CBoardWnd::RunGated(QEventLoop& loop, UiPump pump) {
-    const UiPump saved = m_gate->m_pump;
-    m_gate->m_pump = pump;
-    if (m_gate->m_depth++ == 0) qApp->installEventFilter(m_gate.get());
+void CBoardWnd::RunGated(QEventLoop& loop) {
+    ++m_gate->m_depth;
     loop.exec();
-    if (--m_gate->m_depth == 0) qApp->removeEventFilter(m_gate.get());
-    m_gate->m_pump = saved;
+    --m_gate->m_depth;
 }
 
-void CBoardWnd::PumpEvents(UiPump pump) {
-    const UiPump saved = m_gate->m_pump;
-    m_gate->m_pump = pump;
-    if (m_gate->m_depth++ == 0) qApp->installEventFilter(m_gate.get());
+void CBoardWnd::PumpEvents(UiPump) {
+    ++m_gate->m_depth;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (--m_gate->m_depth == 0) qApp->removeEventFilter(m_gate.get());
-    m_gate->m_pump = saved;
+    --m_gate->m_depth;
+    // Escape held since before the pump (pressed to close a box and kept down) counts as a
+    // press in it.
+    if (m_gate->m_escapeDown) m_controller->OnKeyDown(BoardKey::Escape);
 }
 
-void CBoardWnd::RunIdle() { m_frame.RefreshCommandStates(); }
+void CBoardWnd::RunIdle() {
+    m_frame.RefreshCommandStates();
+}
 
 void CBoardWnd::WaitForWorker(const std::atomic<bool>& finished) {
     QEventLoop loop;
     m_waitLoop = &loop;
     // A wake-up left over from an earlier wait can end the loop early: look again.
-    while (!finished.load()) RunGated(loop, UiPump::PaintTimer);
+    while (!finished.load()) RunGated(loop);
     m_waitLoop = nullptr;
 }
 
@@ -403,10 +437,12 @@ void CBoardWnd::Sleep(int milliseconds) {
     if (milliseconds <= 0) return;
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    RunGated(loop, UiPump::PaintOnly);
+    RunGated(loop);
 }
 
-void CBoardWnd::Beep() { QApplication::beep(); }
+void CBoardWnd::Beep() {
+    QApplication::beep();
+}
 
 void CBoardWnd::PlaySoundFile(const std::string& path) {
     m_sound.PlayWaveFile(QString::fromStdString(path));
@@ -469,4 +505,6 @@ bool CBoardWnd::PlayerSettingsDialog(int& blackPlayer, int& whitePlayer, int& bl
                            blackConnect, whiteConnect, blackName, whiteName);
 }
 
-OrvalisWindow CBoardWnd::Window() { return static_cast<QWidget*>(window()); }
+OrvalisWindow CBoardWnd::Window() {
+    return static_cast<QWidget*>(window());
+}

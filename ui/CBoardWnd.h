@@ -94,9 +94,8 @@ protected:
 private:
     class CInputGate;
     CBoardScene Scene() const;
-    // Runs `loop` with user input held back (Escape is only noted, or in PaintTimerKeys
-    // passed to the controller).
-    void RunGated(QEventLoop& loop, UiPump pump);
+    // Runs `loop` with user input held back; an Escape press is passed to the controller.
+    void RunGated(QEventLoop& loop);
     void ShowFrame(int delay);
 
     IFrameView& m_frame;

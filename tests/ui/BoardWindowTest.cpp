@@ -2,12 +2,79 @@
 // seen in every window while long work runs, and the clipboard state behind 貼り付け.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QImage>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QWindow>
 
+#include "COutputWindow.h"
 #include "MainFrameFixture.h"
 #include "MoveListText.h"
 
 namespace {
+
+// Escape in one window as the keyboard sends it, after a while: tapped (pressed and let go at
+// once) or held (a press, then auto-repeated release and press pairs until Release). The
+// events go through the window system's path (shortcut override first), as real keys do.
+class CEscapeKey : public QObject {
+public:
+    CEscapeKey(QWindow* window, int pressAfterMs, bool held) : m_window(window) {
+        QTimer::singleShot(pressAfterMs, this, [this, held] {
+            Send(QEvent::KeyPress, false);
+            if (held)
+                m_repeat = startTimer(30);
+            else
+                Send(QEvent::KeyRelease, false);
+        });
+    }
+    ~CEscapeKey() override { Release(); }
+    void Release() {
+        if (m_repeat) killTimer(m_repeat);
+        m_repeat = 0;
+        if (m_down) Send(QEvent::KeyRelease, false);
+    }
+    bool WasPressed() const { return m_pressed; }
+
+protected:
+    void timerEvent(QTimerEvent*) override {
+        Send(QEvent::KeyRelease, true);
+        Send(QEvent::KeyPress, true);
+    }
+
+private:
+    void Send(QEvent::Type type, bool repeat) {
+        m_down = type == QEvent::KeyPress;
+        m_pressed = m_pressed || m_down;
+        qt_handleKeyEvent(m_window, type, Qt::Key_Escape, Qt::NoModifier, QString(), repeat);
+    }
+    QWindow* m_window;
+    int m_repeat = 0;
+    bool m_down = false;
+    bool m_pressed = false;
+};
+
+// Accepts the playback dialog as it comes up, with the values it was opened with.
+class CDialogAccepter : public QObject {
+public:
+    CDialogAccepter() { startTimer(20); }
+
+protected:
+    void timerEvent(QTimerEvent*) override {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->accept();
+    }
+};
+
+// The output window shown and holding the keyboard focus.
+QWindow* FocusOutput(CMainFrame& frame) {
+    COutputWindow& output = frame.Output();
+    if (!output.isVisible()) frame.Action(32841)->trigger();
+    output.activateWindow();
+    output.findChild<QPlainTextEdit*>()->setFocus();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&output));
+    return output.windowHandle();
+}
 
 // The next-move mark of a stepped-back record is drawn outside setup mode only; the picture
 // follows the mode at once, before anything else (the setup toolbar's layout) redraws it.
@@ -25,6 +92,71 @@ TEST_F(MainFrame, SetupModeRedrawsTheNextMoveMark) {
     EXPECT_EQ(centreOfC3(), board) << "entered";
     m_frame->Action(32785)->trigger();
     EXPECT_EQ(centreOfC3(), mark) << "left";
+}
+
+// A game between two computers stops for Escape whatever window has the focus, with and
+// without the thinking thread: a key held (its auto-repeated presses included) or tapped while
+// the computer thinks or pauses.
+TEST_F(MainFrame, EscapeInAnyWindowStopsAComputerGame) {
+    const struct {
+        const char* name;
+        bool inOutput;  // else in the board window
+        bool held;      // else tapped
+        int multiThread;
+    } cases[] = {
+        {"held in the output window", true, true, 0},
+        {"held in the output window, thinking thread", true, true, 1},
+        {"tapped in the output window, thinking thread", true, false, 1},
+        {"tapped in the board window", false, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_settings.BlackPlayer = 1;
+        m_settings.WhitePlayer = 1;
+        m_settings.MultiThread = c.multiThread;
+        m_settings.ThinkDelay = 100;
+        m_settings.AutoPass = 1;
+        m_frame->Execute(32784);  // board reset
+        QWindow* window = m_frame->windowHandle();
+        if (c.inOutput) {
+            window = FocusOutput(*m_frame);
+        } else {
+            m_frame->activateWindow();
+            Board().setFocus();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
+        }
+        CModalCloser closer;  // the result dialog, should the game end all the same
+        CEscapeKey escape(window, 350, c.held);
+        m_frame->Action(32771)->trigger();
+        escape.Release();
+        CGameRecord& r = Board().Controller().Record();
+        EXPECT_TRUE(escape.WasPressed());
+        EXPECT_EQ(Board().Controller().m_playing, 0);
+        EXPECT_FALSE(r.IsGameOver()) << r.Length() << " moves";
+        EXPECT_GE(r.Length(), 1);
+        EXPECT_EQ(closer.closed, 0);
+    }
+}
+
+// Playback stops for Escape held in the output window; the key let go there after playback has
+// ended is seen too, so the next playback runs to the end.
+TEST_F(MainFrame, EscapeInTheOutputWindowStopsPlaybackAndItsReleaseIsSeen) {
+    m_settings.PlayRecordDelay = 50;
+    CGameRecord& r = Board().Controller().Record();
+    ASSERT_TRUE(ReadMoveListText(r, "f5d6c3d3c4f4f6f3e6e7"));
+    QWindow* output = FocusOutput(*m_frame);
+    CDialogAccepter accepter;
+    {
+        CEscapeKey escape(output, 120, true);
+        ASSERT_TRUE(Enabled(32850));
+        m_frame->Action(32850)->trigger();
+        EXPECT_TRUE(escape.WasPressed());
+        EXPECT_LT(r.Current(), r.Length()) << "stopped by Escape";
+        // Let go only now, outside playback, in the output window.
+    }
+    EXPECT_EQ(r.Length(), 10);
+    m_frame->Action(32850)->trigger();
+    EXPECT_EQ(r.Current(), r.Length()) << "the whole record played";
 }
 
 }  // namespace
