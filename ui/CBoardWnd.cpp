@@ -90,7 +90,8 @@ CBoardWnd::CBoardWnd(IFrameView& frame, CSettings& settings, const QString& prog
       m_frame(frame),
       m_settings(settings),
       m_programDir(programDir),
-      m_gate(std::make_unique<CInputGate>(*this)) {
+      m_gate(std::make_unique<CInputGate>(*this)),
+      m_clipboard(QGuiApplication::clipboard()) {
     m_controller = std::make_unique<CGameController>(*this, settings,
                                                      std::make_unique<CViewBoard>(*this, settings));
     setFocusPolicy(Qt::StrongFocus);
@@ -465,9 +466,7 @@ bool CBoardWnd::GetClipboardText(std::string& text, bool& hasText) {
 }
 
 bool CBoardWnd::ClipboardHasText() {
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
-    return data && data->hasText();
+    return m_clipboard.HasText();
 }
 
 bool CBoardWnd::AskSavePath(const std::string& proposedName, std::string& path) {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "CBoardPainter.h"
+#include "CClipboardWatch.h"
 #include "CGameController.h"
 #include "CPutSound.h"
 #include "IBoardPresenter.h"
@@ -30,6 +31,7 @@ public:
     void SaveAndShutdown();
     CGameController& Controller() { return *m_controller; }
     const QImage& Picture() const { return m_image; }
+    const CClipboardWatch& Clipboard() const { return m_clipboard; }
     // Rebuilds the three brushes from the colour settings.
     void RebuildBrushes();
 
@@ -107,6 +109,7 @@ private:
     CQtSoundOutput m_sound;
     QImage m_image;
     QPointer<QEventLoop> m_waitLoop;
+    CClipboardWatch m_clipboard;
     int m_timer = 0;
     int m_waitCursors = 0;
 };

@@ -2,6 +2,7 @@
 // seen in every window while long work runs, and the clipboard state behind 貼り付け.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDialog>
 #include <QImage>
 #include <QPlainTextEdit>
@@ -157,6 +158,24 @@ TEST_F(MainFrame, EscapeInTheOutputWindowStopsPlaybackAndItsReleaseIsSeen) {
     EXPECT_EQ(r.Length(), 10);
     m_frame->Action(32850)->trigger();
     EXPECT_EQ(r.Current(), r.Length()) << "the whole record played";
+}
+
+// 貼り付け follows the clipboard from its change signal: another setText or a clear changes
+// the command's state, and the idle refresh itself never asks the clipboard.
+TEST_F(MainFrame, PasteStateFollowsTheClipboardWithoutAskingIt) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const CClipboardWatch& watch = Board().Clipboard();
+    clipboard->clear();
+    EXPECT_FALSE(Enabled(57637));
+    clipboard->setText("F5D6C3");
+    EXPECT_TRUE(Enabled(57637));
+    const int asked = watch.Queries();
+    for (int i = 0; i < 10; ++i) m_frame->RefreshCommandStates();
+    QTest::qWait(450);  // the frame's own 200 ms refresh, twice
+    EXPECT_TRUE(Enabled(57637));
+    EXPECT_EQ(watch.Queries(), asked);
+    clipboard->clear();
+    EXPECT_FALSE(Enabled(57637));
 }
 
 }  // namespace
