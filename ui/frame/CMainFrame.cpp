@@ -9,11 +9,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QSystemTrayIcon>
 #include <QTextBrowser>
 #include <QTimer>
@@ -23,9 +23,9 @@
 
 #include "CBoardWnd.h"
 #include "CGameController.h"
+#include "COutputWindow.h"
 #include "CommandIcons.h"
 #include "CommandTable.h"
-#include "COutputWindow.h"
 #include "StatusPanes.h"
 
 namespace {
@@ -117,7 +117,8 @@ void CMainFrame::CreateActions() {
         m_actions.insert(id, action);
         addAction(action);
     }
-    for (int id : {32785, 32807, 32808, int(ID_VIEW_TOOLBAR), int(ID_VIEW_STATUS_BAR), int(ID_VIEW_OUTPUT)})
+    for (int id :
+         {32785, 32807, 32808, int(ID_VIEW_TOOLBAR), int(ID_VIEW_STATUS_BAR), int(ID_VIEW_OUTPUT)})
         m_actions[id]->setCheckable(true);
 }
 
@@ -140,11 +141,16 @@ void CMainFrame::CreateMenus() {
     const struct {
         int id;
         const char* text;
-    } items[] = {{32771, "開始(&A)\tSpace"},       {0, nullptr},
-                 {32800, "対局者設定(&P)...\tF2"}, {32784, "ボード初期化(&C)\tDelete"},
-                 {32785, "ボード設定(&B)\tCtrl-E"}, {32797, "環境設定(&E)...\tF10"},
-                 {0, nullptr},                     {57601, "棋譜を開く(&O)...\tCtrl-O"},
-                 {57603, "棋譜を保存(&S)...\tCtrl-S"}, {0, nullptr},
+    } items[] = {{32771, "開始(&A)\tSpace"},
+                 {0, nullptr},
+                 {32800, "対局者設定(&P)...\tF2"},
+                 {32784, "ボード初期化(&C)\tDelete"},
+                 {32785, "ボード設定(&B)\tCtrl-E"},
+                 {32797, "環境設定(&E)...\tF10"},
+                 {0, nullptr},
+                 {57601, "棋譜を開く(&O)...\tCtrl-O"},
+                 {57603, "棋譜を保存(&S)...\tCtrl-S"},
+                 {0, nullptr},
                  {57670, "ヘルプ(&H)...\tF1"}};
     for (const auto& item : items) {
         if (!item.id) {
@@ -186,19 +192,11 @@ void CMainFrame::CreateToolbars() {
 
 void CMainFrame::CreateStatusBar() {
     QStatusBar* bar = statusBar();
-    m_statusIcon = new QLabel(bar);
-    m_statusIcon->setPixmap(IdleIcon().pixmap(16, 16));
-    m_statusText = new QLabel(bar);
-    bar->addWidget(m_statusIcon);
-    bar->addWidget(m_statusText, 1);
-    const auto sizing = StatusPaneSizingTexts();
-    for (int i = 0; i < 5; ++i) {
-        m_panes[i] = new QLabel(bar);
-        m_panes[i]->setAlignment(Qt::AlignCenter);
-        m_panes[i]->setMinimumWidth(m_panes[i]->fontMetrics().horizontalAdvance(sizing[i]) + 12);
-        m_panes[i]->setFrameShape(QFrame::StyledPanel);
-        bar->addPermanentWidget(m_panes[i]);
-    }
+    // One widget lays out the icon and all six panes, so that a narrow window cuts them
+    // instead of drawing them over each other.
+    m_panes = new CStatusPanes(bar);
+    m_panes->SetIcon(IdleIcon().pixmap(16, 16));
+    bar->addWidget(m_panes, 1);
     bar->installEventFilter(this);
     SetStatusText(QString());
 }
@@ -216,6 +214,20 @@ void CMainFrame::CreateTray() {
         }
     });
     m_tray->show();
+}
+
+// Prompts of menu items and toolbar buttons go to the first pane (the status bar's own message
+// would hide the icon and the pane); an empty one brings back the status text.
+bool CMainFrame::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        m_prompt = static_cast<QStatusTipEvent*>(event)->tip();
+        if (m_prompt.isEmpty())
+            SetStatusText(m_lastStatus);
+        else
+            m_panes->SetText(0, m_prompt);
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -250,23 +262,26 @@ void CMainFrame::ShowStatusMenu(const QPoint& global) {
 }
 
 QString CMainFrame::PaneText(int pane) const {
-    if (pane == 0) return m_statusText->text();
-    return m_panes[pane - 1]->text();
+    return m_panes->Text(pane);
 }
 
 void CMainFrame::SetStatusText(const QString& text) {
     m_lastStatus = text;
-    m_statusText->setText(text.isEmpty() ? QString("F1 キーを押すとヘルプを表示します") : text);
+    if (m_prompt.isEmpty())
+        m_panes->SetText(0, text.isEmpty() ? QString("F1 キーを押すとヘルプを表示します") : text);
 }
 
 void CMainFrame::SetBusyIcon(bool busy) {
-    m_statusIcon->setPixmap((busy ? BusyIcon() : IdleIcon()).pixmap(16, 16));
-    m_statusIcon->repaint();
+    m_panes->SetIcon((busy ? BusyIcon() : IdleIcon()).pixmap(16, 16));
 }
 
-void CMainFrame::ShowSetupToolbar(bool shown) { m_setupToolbar->setVisible(shown); }
+void CMainFrame::ShowSetupToolbar(bool shown) {
+    m_setupToolbar->setVisible(shown);
+}
 
-void CMainFrame::AppendOutput(const QString& line) { m_output->AppendOutput(line); }
+void CMainFrame::AppendOutput(const QString& line) {
+    m_output->AppendOutput(line);
+}
 
 void CMainFrame::RefreshCommandStates() {
     CGameController& c = m_board->Controller();
@@ -284,8 +299,7 @@ void CMainFrame::RefreshCommandStates() {
     m_actions[ID_VIEW_STATUS_BAR]->setChecked(statusBar()->isVisible());
     m_actions[ID_VIEW_OUTPUT]->setChecked(m_output->isVisible());
     const auto texts = StatusPaneTexts(c, m_settings);
-    for (int i = 0; i < 5; ++i)
-        if (m_panes[i]->text() != texts[i]) m_panes[i]->setText(texts[i]);
+    for (int i = 0; i < 5; ++i) m_panes->SetText(i + 1, texts[i]);
 }
 
 void CMainFrame::Execute(int id) {
