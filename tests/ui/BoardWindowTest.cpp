@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 
 #include "COutputWindow.h"
 #include "MainFrameFixture.h"
@@ -20,8 +21,9 @@ namespace {
 // events go through the window system's path (shortcut override first), as real keys do.
 class CEscapeKey : public QObject {
 public:
-    CEscapeKey(QWindow* window, int pressAfterMs, bool held) : m_window(window) {
-        QTimer::singleShot(pressAfterMs, this, [this, held] {
+    CEscapeKey(QWindow* window, bool held) : m_window(window), m_held(held) {}
+    void PressAfter(int ms) {
+        QTimer::singleShot(ms, this, [this, held = m_held] {
             Send(QEvent::KeyPress, false);
             if (held)
                 m_repeat = startTimer(30);
@@ -50,21 +52,30 @@ private:
         qt_handleKeyEvent(m_window, type, Qt::Key_Escape, Qt::NoModifier, QString(), repeat);
     }
     QWindow* m_window;
+    bool m_held;
     int m_repeat = 0;
     bool m_down = false;
     bool m_pressed = false;
 };
 
-// Accepts the playback dialog as it comes up, with the values it was opened with.
+// Accepts the playback dialog as it comes up, with the values it was opened with, and then
+// calls `accepted`.
 class CDialogAccepter : public QObject {
 public:
-    CDialogAccepter() { startTimer(20); }
+    explicit CDialogAccepter(std::function<void()> accepted) : m_accepted(std::move(accepted)) {
+        startTimer(20);
+    }
 
 protected:
     void timerEvent(QTimerEvent*) override {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             dialog->accept();
+            if (m_accepted) m_accepted();
+        }
     }
+
+private:
+    std::function<void()> m_accepted;
 };
 
 // The output window shown and holding the keyboard focus.
@@ -127,7 +138,8 @@ TEST_F(MainFrame, EscapeInAnyWindowStopsAComputerGame) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
         }
         CModalCloser closer;  // the result dialog, should the game end all the same
-        CEscapeKey escape(window, 350, c.held);
+        CEscapeKey escape(window, c.held);
+        escape.PressAfter(350);
         m_frame->Action(32771)->trigger();
         escape.Release();
         CGameRecord& r = Board().Controller().Record();
@@ -146,9 +158,10 @@ TEST_F(MainFrame, EscapeInTheOutputWindowStopsPlaybackAndItsReleaseIsSeen) {
     CGameRecord& r = Board().Controller().Record();
     ASSERT_TRUE(ReadMoveListText(r, "f5d6c3d3c4f4f6f3e6e7"));
     QWindow* output = FocusOutput(*m_frame);
-    CDialogAccepter accepter;
     {
-        CEscapeKey escape(output, 120, true);
+        CEscapeKey escape(output, true);
+        // Pressed once playback runs (the dialog would take it as its own Escape).
+        CDialogAccepter accepter([&] { escape.PressAfter(120); });
         ASSERT_TRUE(Enabled(32850));
         m_frame->Action(32850)->trigger();
         EXPECT_TRUE(escape.WasPressed());
@@ -156,6 +169,7 @@ TEST_F(MainFrame, EscapeInTheOutputWindowStopsPlaybackAndItsReleaseIsSeen) {
         // Let go only now, outside playback, in the output window.
     }
     EXPECT_EQ(r.Length(), 10);
+    CDialogAccepter accepter(nullptr);
     m_frame->Action(32850)->trigger();
     EXPECT_EQ(r.Current(), r.Length()) << "the whole record played";
 }
