@@ -399,6 +399,8 @@ void CBoardWnd::RunGated(QEventLoop& loop) {
     --m_gate->m_depth;
 }
 
+// Every kind of pump runs paint and timer events and holds back input; what the kinds differ
+// in on Windows, the key-downs before a computer move, is Escape's alone here.
 void CBoardWnd::PumpEvents(UiPump) {
     ++m_gate->m_depth;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
