@@ -180,6 +180,8 @@ void CGameController::ToggleSetupMode() {
         m_setupSnapshot.CopyFrom(r.Live());
         m_port.ShowSetupToolbar(true);
         m_setupMode = 1;
+        // The picture changes with the mode: a stepped-back record's next-move mark goes.
+        m_port.Redraw();
         return;
     }
     if (!r.Live().Equals(m_setupSnapshot)) {

@@ -27,29 +27,30 @@ namespace {
 constexpr char kCaption[] = "Orvalis Version 1.32";
 }  // namespace
 
-// Holds back every mouse and key event of the application while long work runs, noting
-// whether Escape is down; before a computer move an Escape press also reaches the controller.
+// Sees Escape in every window of the program, so that long work can ask whether the key is
+// held whatever has the focus (a box that has just closed, the output or help window); and
+// while long work runs it holds back every mouse and key event of the application, passing an
+// Escape press on to the controller, which stops a game before its next computer move.
 class CBoardWnd::CInputGate : public QObject {
 public:
     explicit CInputGate(CBoardWnd& wnd) : m_wnd(wnd) {}
-    UiPump m_pump = UiPump::PaintOnly;
     bool m_escapeDown = false;
-    int m_depth = 0;
+    int m_depth = 0;  // nesting of long work's event loops; input is held back while above 0
 
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
+            case QEvent::ShortcutOverride:
             case QEvent::KeyPress:
             case QEvent::KeyRelease: {
                 auto* key = static_cast<QKeyEvent*>(event);
-                if (key->key() == Qt::Key_Escape && !key->isAutoRepeat()) {
-                    const bool down = event->type() == QEvent::KeyPress;
-                    m_escapeDown = down;
-                    if (down && m_pump == UiPump::PaintTimerKeys)
-                        m_wnd.Controller().OnKeyDown(BoardKey::Escape);
-                }
-                return true;
+                if (key->key() == Qt::Key_Escape) NoteEscape(event->type(), key->isAutoRepeat());
+                return m_depth > 0;
             }
-            case QEvent::ShortcutOverride:
+            case QEvent::ApplicationDeactivate:
+                // The release may go to another program now; the key counts as held again at
+                // its next (auto-repeated) press.
+                m_escapeDown = false;
+                return false;
             case QEvent::Shortcut:
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
@@ -58,13 +59,28 @@ public:
             case QEvent::Wheel:
             case QEvent::ContextMenu:
             case QEvent::Drop:
-                return true;
+                return m_depth > 0;
             default:
                 return false;
         }
     }
 
 private:
+    void NoteEscape(QEvent::Type type, bool autoRepeat) {
+        // The shortcut override comes first and is all that is seen of a press that becomes
+        // the "停止" shortcut. An auto-repeated release is followed by a press at once: the
+        // key is still down.
+        if (type == QEvent::KeyRelease) {
+            if (!autoRepeat) m_escapeDown = false;
+            return;
+        }
+        m_escapeDown = true;
+        // A press while the computer thinks or pauses is not lost: it stops the game before
+        // the next computer move, as one pressed in the pump before that move does. Outside a
+        // game this does nothing.
+        if (m_depth > 0) m_wnd.Controller().OnKeyDown(BoardKey::Escape);
+    }
+
     CBoardWnd& m_wnd;
 };
 
@@ -74,7 +90,8 @@ CBoardWnd::CBoardWnd(IFrameView& frame, CSettings& settings, const QString& prog
       m_frame(frame),
       m_settings(settings),
       m_programDir(programDir),
-      m_gate(std::make_unique<CInputGate>(*this)) {
+      m_gate(std::make_unique<CInputGate>(*this)),
+      m_clipboard(QGuiApplication::clipboard()) {
     m_controller = std::make_unique<CGameController>(*this, settings,
                                                      std::make_unique<CViewBoard>(*this, settings));
     setFocusPolicy(Qt::StrongFocus);
@@ -83,9 +100,11 @@ CBoardWnd::CBoardWnd(IFrameView& frame, CSettings& settings, const QString& prog
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(100, 100);
     RebuildBrushes();
+    qApp->installEventFilter(m_gate.get());
 }
 
 CBoardWnd::~CBoardWnd() {
+    qApp->removeEventFilter(m_gate.get());
     if (m_timer) killTimer(m_timer);
 }
 
@@ -253,8 +272,6 @@ void CBoardWnd::keyPressEvent(QKeyEvent* event) {
 }
 
 void CBoardWnd::keyReleaseEvent(QKeyEvent* event) {
-    // An Escape let go between two pieces of long work must not count as held at the next.
-    if (event->key() == Qt::Key_Escape) m_gate->m_escapeDown = false;
     if (event->key() == Qt::Key_Tab && !event->isAutoRepeat()) m_controller->OnKeyUp(BoardKey::Tab);
     QWidget::keyReleaseEvent(event);
 }
@@ -380,22 +397,21 @@ int CBoardWnd::SquareSize() const {
     return GetSquareSize(width(), height());
 }
 
-void CBoardWnd::RunGated(QEventLoop& loop, UiPump pump) {
-    const UiPump saved = m_gate->m_pump;
-    m_gate->m_pump = pump;
-    if (m_gate->m_depth++ == 0) qApp->installEventFilter(m_gate.get());
+void CBoardWnd::RunGated(QEventLoop& loop) {
+    ++m_gate->m_depth;
     loop.exec();
-    if (--m_gate->m_depth == 0) qApp->removeEventFilter(m_gate.get());
-    m_gate->m_pump = saved;
+    --m_gate->m_depth;
 }
 
-void CBoardWnd::PumpEvents(UiPump pump) {
-    const UiPump saved = m_gate->m_pump;
-    m_gate->m_pump = pump;
-    if (m_gate->m_depth++ == 0) qApp->installEventFilter(m_gate.get());
+// Every kind of pump runs paint and timer events and holds back input; what the kinds differ
+// in on Windows, the key-downs before a computer move, is Escape's alone here.
+void CBoardWnd::PumpEvents(UiPump) {
+    ++m_gate->m_depth;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (--m_gate->m_depth == 0) qApp->removeEventFilter(m_gate.get());
-    m_gate->m_pump = saved;
+    --m_gate->m_depth;
+    // Escape held since before the pump (pressed to close a box and kept down) counts as a
+    // press in it.
+    if (m_gate->m_escapeDown) m_controller->OnKeyDown(BoardKey::Escape);
 }
 
 void CBoardWnd::RunIdle() {
@@ -406,7 +422,7 @@ void CBoardWnd::WaitForWorker(const std::atomic<bool>& finished) {
     QEventLoop loop;
     m_waitLoop = &loop;
     // A wake-up left over from an earlier wait can end the loop early: look again.
-    while (!finished.load()) RunGated(loop, UiPump::PaintTimer);
+    while (!finished.load()) RunGated(loop);
     m_waitLoop = nullptr;
 }
 
@@ -428,7 +444,7 @@ void CBoardWnd::Sleep(int milliseconds) {
     if (milliseconds <= 0) return;
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    RunGated(loop, UiPump::PaintOnly);
+    RunGated(loop);
 }
 
 void CBoardWnd::Beep() {
@@ -456,9 +472,7 @@ bool CBoardWnd::GetClipboardText(std::string& text, bool& hasText) {
 }
 
 bool CBoardWnd::ClipboardHasText() {
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
-    return data && data->hasText();
+    return m_clipboard.HasText();
 }
 
 bool CBoardWnd::AskSavePath(const std::string& proposedName, std::string& path) {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "CBoardPainter.h"
+#include "CClipboardWatch.h"
 #include "CFileDialogs.h"
 #include "CGameController.h"
 #include "CPutSound.h"
@@ -31,6 +32,7 @@ public:
     void SaveAndShutdown();
     CGameController& Controller() { return *m_controller; }
     const QImage& Picture() const { return m_image; }
+    const CClipboardWatch& Clipboard() const { return m_clipboard; }
     // Rebuilds the three brushes from the colour settings.
     void RebuildBrushes();
     // The folders the file dialogs start in, for every dialog that asks for a file.
@@ -97,9 +99,8 @@ protected:
 private:
     class CInputGate;
     CBoardScene Scene() const;
-    // Runs `loop` with user input held back (Escape is only noted, or in PaintTimerKeys
-    // passed to the controller).
-    void RunGated(QEventLoop& loop, UiPump pump);
+    // Runs `loop` with user input held back; an Escape press is passed to the controller.
+    void RunGated(QEventLoop& loop);
     void ShowFrame(int delay);
 
     IFrameView& m_frame;
@@ -112,6 +113,7 @@ private:
     CRecentFolders m_folders;
     QImage m_image;
     QPointer<QEventLoop> m_waitLoop;
+    CClipboardWatch m_clipboard;
     int m_timer = 0;
     int m_waitCursors = 0;
 };

@@ -2,6 +2,8 @@
 // mode with its edits and transforms, enabling and check rules.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "BoardTransforms.h"
 #include "ControllerTestSupport.h"
 
@@ -146,6 +148,40 @@ TEST_F(ControllerTest, LeavingSetupModeAsksOnlyAfterAChange) {
     EXPECT_EQ(R().IsStandardStart(), 0);
     EXPECT_EQ(R().Start().Get(1, 1), BLACK);
     EXPECT_EQ(C().m_turn, BLACK);
+}
+
+// Entering and leaving the mode draw the board again, so the next-move mark of a record that
+// is stepped back goes with the mode and comes back after it.
+TEST_F(ControllerTest, SetupModeRedrawsTheBoardWhenItChanges) {
+    Load("f5d6c3");
+    C().Execute(CommandId::Back);
+    std::vector<int> drawnModes;
+    m_port.onRedraw = [&] { drawnModes.push_back(C().m_setupMode); };
+    struct Step {
+        const char* name;
+        bool edit;        // a square is changed first, so leaving asks
+        UiAnswer answer;  // to the question, when it is asked
+        int mode;         // the mode afterwards
+    };
+    const Step steps[] = {
+        {"entered while stepped back", false, UiAnswer::Ok, 1},
+        {"left unchanged", false, UiAnswer::Ok, 0},
+        {"entered again", false, UiAnswer::Ok, 1},
+        {"left with No", true, UiAnswer::No, 0},
+        {"entered once more", false, UiAnswer::Ok, 1},
+        {"left with Yes", true, UiAnswer::Yes, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.edit) Click(1, 1);
+        drawnModes.clear();
+        m_port.answers = {step.answer};
+        C().Execute(CommandId::SetupMode);
+        EXPECT_EQ(C().m_setupMode, step.mode);
+        ASSERT_FALSE(drawnModes.empty());
+        EXPECT_EQ(drawnModes.back(), step.mode);
+    }
+    m_port.onRedraw = nullptr;
 }
 
 TEST_F(ControllerTest, TransformsWorkOnlyInSetupMode) {

@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ public:
     int squareSize = 50;                // a 440 x 440 client area
     std::vector<std::string> gameEnds;  // "caption|text"
     int redraws = 0;
+    std::function<void()> onRedraw;  // called at every redraw, to see the state drawn
 
     UiAnswer Ask(const std::string& text, UiButtons buttons, UiIcon) override {
         asked.push_back(text);
@@ -62,7 +64,10 @@ public:
         caption = text;
         return old;
     }
-    void Redraw() override { ++redraws; }
+    void Redraw() override {
+        ++redraws;
+        if (onRedraw) onRedraw();
+    }
     void DrawHints(int color) override { log.push_back("hints:" + std::to_string(color)); }
     void ShowSetupToolbar(bool shown) override {
         log.push_back(shown ? "setupbar:on" : "setupbar:off");

@@ -9,11 +9,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolBar>
@@ -193,21 +193,11 @@ void CMainFrame::CreateToolbars() {
 
 void CMainFrame::CreateStatusBar() {
     QStatusBar* bar = statusBar();
-    m_statusIcon = new QLabel(bar);
-    m_statusIcon->setPixmap(IdleIcon().pixmap(16, 16));
-    m_statusText = new QLabel(bar);
-    // Routines' comments are shown as they come, never read as rich text.
-    m_statusText->setTextFormat(Qt::PlainText);
-    bar->addWidget(m_statusIcon);
-    bar->addWidget(m_statusText, 1);
-    const auto sizing = StatusPaneSizingTexts();
-    for (int i = 0; i < 5; ++i) {
-        m_panes[i] = new QLabel(bar);
-        m_panes[i]->setAlignment(Qt::AlignCenter);
-        m_panes[i]->setMinimumWidth(m_panes[i]->fontMetrics().horizontalAdvance(sizing[i]) + 12);
-        m_panes[i]->setFrameShape(QFrame::StyledPanel);
-        bar->addPermanentWidget(m_panes[i]);
-    }
+    // One widget lays out the icon and all six panes, so that a narrow window cuts them
+    // instead of drawing them over each other.
+    m_panes = new CStatusPanes(bar);
+    m_panes->SetIcon(IdleIcon().pixmap(16, 16));
+    bar->addWidget(m_panes, 1);
     bar->installEventFilter(this);
     SetStatusText(QString());
 }
@@ -225,6 +215,20 @@ void CMainFrame::CreateTray() {
         }
     });
     m_tray->show();
+}
+
+// Prompts of menu items and toolbar buttons go to the first pane (the status bar's own message
+// would hide the icon and the pane); an empty one brings back the status text.
+bool CMainFrame::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        m_prompt = static_cast<QStatusTipEvent*>(event)->tip();
+        if (m_prompt.isEmpty())
+            SetStatusText(m_lastStatus);
+        else
+            m_panes->SetText(0, m_prompt);
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -259,18 +263,17 @@ void CMainFrame::ShowStatusMenu(const QPoint& global) {
 }
 
 QString CMainFrame::PaneText(int pane) const {
-    if (pane == 0) return m_statusText->text();
-    return m_panes[pane - 1]->text();
+    return m_panes->Text(pane);
 }
 
 void CMainFrame::SetStatusText(const QString& text) {
     m_lastStatus = text;
-    m_statusText->setText(text.isEmpty() ? QString("F1 キーを押すとヘルプを表示します") : text);
+    if (m_prompt.isEmpty())
+        m_panes->SetText(0, text.isEmpty() ? QString("F1 キーを押すとヘルプを表示します") : text);
 }
 
 void CMainFrame::SetBusyIcon(bool busy) {
-    m_statusIcon->setPixmap((busy ? BusyIcon() : IdleIcon()).pixmap(16, 16));
-    m_statusIcon->repaint();
+    m_panes->SetIcon((busy ? BusyIcon() : IdleIcon()).pixmap(16, 16));
 }
 
 void CMainFrame::ShowSetupToolbar(bool shown) {
@@ -297,8 +300,7 @@ void CMainFrame::RefreshCommandStates() {
     m_actions[ID_VIEW_STATUS_BAR]->setChecked(statusBar()->isVisible());
     m_actions[ID_VIEW_OUTPUT]->setChecked(m_output->isVisible());
     const auto texts = StatusPaneTexts(c, m_settings);
-    for (int i = 0; i < 5; ++i)
-        if (m_panes[i]->text() != texts[i]) m_panes[i]->setText(texts[i]);
+    for (int i = 0; i < 5; ++i) m_panes->SetText(i + 1, texts[i]);
 }
 
 void CMainFrame::Execute(int id) {

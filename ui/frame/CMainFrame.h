@@ -12,8 +12,8 @@
 class CBoardWnd;
 class CHelpWindow;
 class COutputWindow;
+class CStatusPanes;
 class QAction;
-class QLabel;
 class QMenu;
 class QSystemTrayIcon;
 class QTimer;
@@ -48,6 +48,7 @@ public:
     void Execute(int id);
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -71,13 +72,12 @@ private:
     QMap<int, QAction*> m_actions;
     QToolBar* m_mainToolbar = nullptr;
     QToolBar* m_setupToolbar = nullptr;
-    QLabel* m_statusIcon = nullptr;
-    QLabel* m_statusText = nullptr;
-    std::array<QLabel*, 5> m_panes{};
+    CStatusPanes* m_panes = nullptr;
     QMenu* m_boardMenu = nullptr;
     QSystemTrayIcon* m_tray = nullptr;
     QTimer* m_idle = nullptr;
     QString m_lastStatus;
+    QString m_prompt;  // of the menu item or toolbar button pointed at, shown over the status
 };
 
 // The caption of every message box.
