@@ -14,9 +14,12 @@ preset="${1:-$default_preset}"
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 
+# As many tests at a time as there are cores for them (nproc follows taskset): more would only
+# share the cores and bring each test nearer its time limit.
+jobs="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 log="build/$preset/ctest.log"
 set +e
-ctest --preset "$preset" 2>&1 | tee "$log"
+ctest --preset "$preset" --parallel "$jobs" 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}
 set -e
 passed=$(grep -oE '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1 || true)

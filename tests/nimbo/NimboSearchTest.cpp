@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdio>
 #include <string>
@@ -15,38 +16,67 @@
 
 namespace {
 
+// The empty squares of a board, in no particular order: the plain searches below try every
+// one of them at each node, which is all a move can be played on.
+struct Empties {
+    int squares[64];
+    int count = 0;
+};
+
+Empties EmptiesOf(const BookBoard& board) {
+    Empties empties;
+    for (int square = 10; square <= 80; ++square)
+        if (IsBookSquare(square) && board.cells[static_cast<std::size_t>(square)] == 0)
+            empties.squares[empties.count++] = square;
+    return empties;
+}
+
+Empties Without(const Empties& empties, int j) {
+    Empties rest = empties;
+    rest.squares[j] = rest.squares[--rest.count];
+    return rest;
+}
+
 // Minimax without bounds or list order: depth 0 is a leaf, a pass costs a ply, the end of
 // the game is +-9999 or 0.
-int PlainMidgame(const BookBoard& board, int side, int depth, bool passed) {
+int PlainMidgame(const BookBoard& board, const Empties& empties, int side, int depth, bool passed) {
     if (depth <= 0) return Evaluate(board);
     int best = side == 1 ? INT_MIN : INT_MAX;
     bool moved = false;
-    for (int square = 10; square <= 80; ++square) {
+    for (int j = 0; j < empties.count; ++j) {
         BookBoard child;
-        if (!MakeMove(board, child, square, side)) continue;
+        if (!MakeMove(board, child, empties.squares[j], side)) continue;
         moved = true;
-        const int v = PlainMidgame(child, -side, depth - 1, false);
+        const int v = PlainMidgame(child, Without(empties, j), -side, depth - 1, false);
         best = side == 1 ? std::max(best, v) : std::min(best, v);
     }
     if (moved) return best;
-    if (!passed) return PlainMidgame(board, -side, depth - 1, true);
+    if (!passed) return PlainMidgame(board, empties, -side, depth - 1, true);
     const int sum = DiscSum(board);
     return sum > 0 ? 9999 : sum < 0 ? -9999 : 0;
 }
 
+int PlainMidgame(const BookBoard& board, int side, int depth, bool passed) {
+    return PlainMidgame(board, EmptiesOf(board), side, depth, passed);
+}
+
 // The disc difference at the end of the game with best play of both sides.
-int PlainExact(const BookBoard& board, int side, bool passed) {
+int PlainExact(const BookBoard& board, const Empties& empties, int side, bool passed) {
     int best = side == 1 ? INT_MIN : INT_MAX;
     bool moved = false;
-    for (int square = 10; square <= 80; ++square) {
+    for (int j = 0; j < empties.count; ++j) {
         BookBoard child;
-        if (!MakeMove(board, child, square, side)) continue;
+        if (!MakeMove(board, child, empties.squares[j], side)) continue;
         moved = true;
-        const int v = PlainExact(child, -side, false);
+        const int v = PlainExact(child, Without(empties, j), -side, false);
         best = side == 1 ? std::max(best, v) : std::min(best, v);
     }
     if (moved) return best;
-    return passed ? DiscSum(board) : PlainExact(board, -side, true);
+    return passed ? DiscSum(board) : PlainExact(board, empties, -side, true);
+}
+
+int PlainExact(const BookBoard& board, int side, bool passed) {
+    return PlainExact(board, EmptiesOf(board), side, passed);
 }
 
 int Sign(int v) {
@@ -58,27 +88,48 @@ std::string SquareText(int square) {
             static_cast<char>('0' + BookSquareY(square))};
 }
 
+// The value of every legal move of black on a board by square, kIllegal for the others: the
+// reference choices below pick from it, so that each child is searched once however many
+// choices look at it.
+constexpr int kIllegal = INT_MIN;
+using SquareValues = std::array<int, 91>;
+
+template <typename Value>
+SquareValues ChildValues(const BookBoard& board, Value value) {
+    SquareValues values;
+    values.fill(kIllegal);
+    for (int square = 10; square <= 80; ++square) {
+        BookBoard child;
+        if (MakeMove(board, child, square, 1))
+            values[static_cast<std::size_t>(square)] = value(child);
+    }
+    return values;
+}
+
 // The reference choice of ThinkMove: every legal entry in list order (the first `limit`
-// entries only), valued by `value`; the first of the highest values wins.
+// entries only), valued by `values`; the first of the highest values wins.
 struct Choice {
     int square = 0;
     int value = INT_MIN;
     int searched = 0;
 };
-template <typename Value>
-Choice FirstBest(const BookBoard& board, const EmptyList& list, int limit, Value value) {
+Choice FirstBest(const EmptyList& list, int limit, const SquareValues& values) {
     Choice choice;
     for (int j = 0; j < list.m_count && j < limit; ++j) {
-        BookBoard child;
-        if (!MakeMove(board, child, list.m_squares[j], 1)) continue;
+        const int v = values[static_cast<std::size_t>(list.m_squares[j])];
+        if (v == kIllegal) continue;
         ++choice.searched;
-        const int v = value(child);
         if (v > choice.value) {
             choice.value = v;
             choice.square = list.m_squares[j];
         }
     }
     return choice;
+}
+
+template <typename Value>
+Choice FirstBest(const BookBoard& board, const EmptyList& list, int limit, Value value) {
+    return FirstBest(list, limit, ChildValues(board, value));
 }
 
 // Collects the progress texts of one call.
@@ -176,7 +227,8 @@ TEST(NimboSearchBounds, ExactInsideTheBoundBeyondOtherwise) {
             for (int offset = -3; offset <= 3; ++offset) {
                 for (auto [value, result] :
                      {std::pair{exact, ExactSearch(root, list, side, exact + offset, 0)},
-                      std::pair{midgame, MidgameSearch(root, list, side, midgame + offset, 2, 0)}}) {
+                      std::pair{midgame,
+                                MidgameSearch(root, list, side, midgame + offset, 2, 0)}}) {
                     const int bound = value + offset;
                     if (side == 1 ? value < bound : value > bound)
                         EXPECT_EQ(result, value) << "side " << side << " bound " << bound;
@@ -209,11 +261,11 @@ TEST(NimboThinkMove, ExactPhaseChoosesTheFirstBestMove) {
     const NimboSearchSettings settings;  // exact from 12 empty squares down
     for (const BookBoard& root : Positions(2, 10, 3, 37)) {
         EmptyList list = BuildEmptyList(root);
+        const SquareValues exact =
+            ChildValues(root, [](const BookBoard& child) { return PlainExact(child, -1, false); });
         for (int ordered = 0; ordered < 2; ++ordered) {
             if (ordered == 1) KmhOrder(root, list, settings);
-            const Choice expected = FirstBest(root, list, 64, [](const BookBoard& child) {
-                return PlainExact(child, -1, false);
-            });
+            const Choice expected = FirstBest(list, 64, exact);
             const NimboMove move = ThinkMove(root, list, settings);
             EXPECT_EQ(move.m_square, expected.square);
             EXPECT_EQ(move.m_value, expected.value * 100);
@@ -230,20 +282,20 @@ TEST(NimboThinkMove, WldPhaseStopsAtTheFirstWin) {
         const EmptyList list = BuildEmptyList(root);
         ProgressLog log;
         const NimboMove move = ThinkMove(root, list, settings, log.Sink());
-        const Choice best = FirstBest(root, list, 64, [](const BookBoard& child) {
-            return PlainExact(child, -1, false);
-        });
-        BookBoard child;
-        ASSERT_TRUE(MakeMove(root, child, move.m_square, 1));
-        const int chosen = PlainExact(child, -1, false);
+        const SquareValues exact =
+            ChildValues(root, [](const BookBoard& child) { return PlainExact(child, -1, false); });
+        const Choice best = FirstBest(list, 64, exact);
+        const int chosen = exact[static_cast<std::size_t>(move.m_square)];
+        ASSERT_NE(chosen, kIllegal) << SquareText(move.m_square);
         EXPECT_EQ(Sign(chosen), Sign(best.value));
         EXPECT_EQ(Sign(move.m_value), Sign(best.value));
         EXPECT_EQ(move.m_value % 9999, 0);
         if (best.value > 0) {
             // The first winning entry in list order, and nothing after it is searched.
-            const Choice firstWin = FirstBest(root, list, 64, [](const BookBoard& c) {
-                return PlainExact(c, -1, false) > 0 ? 1 : 0;
-            });
+            SquareValues wins = exact;
+            for (int& v : wins)
+                if (v != kIllegal) v = v > 0 ? 1 : 0;
+            const Choice firstWin = FirstBest(list, 64, wins);
             EXPECT_EQ(move.m_square, firstWin.square);
             EXPECT_EQ(log.lines.back().substr(0, 2), SquareText(firstWin.square));
             laterWinsByMore += chosen < best.value ? 1 : 0;
@@ -257,16 +309,17 @@ TEST(NimboThinkMove, MidgamePhaseAgainstPlainMinimax) {
     settings.m_depth = 2;
     settings.m_kansakiDepth = 0;
     settings.m_hisshoDepth = 10;  // one ply more from 24 empty squares down
-    for (bool maemuki : {false, true}) {
-        settings.m_maemukiCut = maemuki;
-        for (const BookBoard& root : Positions(20, 44, 1, 53)) {
-            EmptyList list = BuildEmptyList(root);
-            KmhOrder(root, list, settings);
-            const int depth = list.m_count <= 24 ? 3 : 2;
-            const Choice expected = FirstBest(root, list, maemuki ? 5 : 64,
-                                              [depth](const BookBoard& child) {
-                                                  return PlainMidgame(child, -1, depth, false);
-                                              });
+    for (const BookBoard& root : Positions(20, 44, 1, 53)) {
+        // The ordering does not depend on MaemukiCut; the cut then searches its first five.
+        EmptyList list = BuildEmptyList(root);
+        KmhOrder(root, list, settings);
+        const int depth = list.m_count <= 24 ? 3 : 2;
+        const SquareValues plain = ChildValues(root, [depth](const BookBoard& child) {
+            return PlainMidgame(child, -1, depth, false);
+        });
+        for (bool maemuki : {false, true}) {
+            settings.m_maemukiCut = maemuki;
+            const Choice expected = FirstBest(list, maemuki ? 5 : 64, plain);
             ProgressLog log;
             const NimboMove move = ThinkMove(root, list, settings, log.Sink());
             EXPECT_EQ(move.m_square, expected.square);
@@ -294,9 +347,8 @@ TEST(NimboThinkMove, MaemukiCutSearchesOnlyTheFirstFive) {
     ProgressLog log;
     const NimboMove move = ThinkMove(root, list, settings, log.Sink());
     EXPECT_EQ(log.lines.size(), 5u);
-    const Choice firstFive = FirstBest(root, list, 5, [](const BookBoard& child) {
-        return PlainMidgame(child, -1, 1, false);
-    });
+    const Choice firstFive = FirstBest(
+        root, list, 5, [](const BookBoard& child) { return PlainMidgame(child, -1, 1, false); });
     EXPECT_EQ(move.m_square, firstFive.square);
 }
 
@@ -384,8 +436,8 @@ TEST(NimboKmhOrder, BestFirstIllegalLast) {
         KmhOrder(root, list, settings, log.Sink());
         ASSERT_EQ(log.lines, std::vector<std::string>{"KMH(depth = 3) を実行中..."});
         ASSERT_EQ(list.m_count, before.m_count);
-        EXPECT_TRUE(std::is_permutation(list.m_squares, list.m_squares + list.m_count,
-                                        before.m_squares));
+        EXPECT_TRUE(
+            std::is_permutation(list.m_squares, list.m_squares + list.m_count, before.m_squares));
         // A white node searched against -10000 is never cut, so the plain value is its score.
         int previous = INT_MAX;
         bool illegalSeen = false;

@@ -2,6 +2,8 @@
 // whole game through the host's CPlayer.
 #include <gtest/gtest.h>
 
+#include <QSettings>
+#include <QString>
 #include <cstring>
 #include <string>
 
@@ -55,7 +57,29 @@ TEST_F(NimboModule, PosStateLeavesTheBoardUntouched) {
     EXPECT_EQ(std::memcmp(cells, start.cells.data(), sizeof cells), 0);
 }
 
+// Shallow searches stored for the module, which reads them when it is loaded, and removed
+// again at the end of the test. The game still passes through every phase: the midgame search
+// down to 11 empty squares, the win-loss-draw search at 10 and 9, the exact one from 8.
+class CQuickNimboSettings {
+public:
+    CQuickNimboSettings() {
+        QSettings store(QStringLiteral("Tindwell"), QStringLiteral("RVS"));
+        store.setValue(QStringLiteral("Nimbo/Depth"), 3);
+        store.setValue(QStringLiteral("Nimbo/KansakiDepth"), 8);
+        store.setValue(QStringLiteral("Nimbo/HisshoDepth"), 10);
+        store.sync();
+    }
+    ~CQuickNimboSettings() {
+        QSettings store(QStringLiteral("Tindwell"), QStringLiteral("RVS"));
+        store.remove(QStringLiteral("Nimbo"));
+        store.sync();
+    }
+    CQuickNimboSettings(const CQuickNimboSettings&) = delete;
+    CQuickNimboSettings& operator=(const CQuickNimboSettings&) = delete;
+};
+
 TEST(NimboPlayer, ConnectsAndPlaysAWholeLegalGame) {
+    const CQuickNimboSettings quick;
     CPlayer player;
     ASSERT_TRUE(player.Connect(NIMBO_MODULE_PATH));
     EXPECT_EQ(player.m_kind, PLAYER_ROUTINE);
