@@ -1,0 +1,160 @@
+// The default of every stored setting written out by hand, name, stored type and value, and
+// checked against the settings table, a fresh CSettings, a load that finds none of them and the
+// frame's values under the same key.
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QString>
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "CSettings.h"
+
+namespace {
+
+enum class CStoredType { Dword, Sz };
+
+struct CDefaultRow {
+    const char* name;
+    CStoredType type;
+    std::int32_t number;  // DWORD values (colours as red + 256 * green + 65536 * blue)
+    const char* text;     // SZ values, UTF-8
+};
+
+constexpr CStoredType DWORD = CStoredType::Dword;
+constexpr CStoredType SZ = CStoredType::Sz;
+
+// Written from the documented list of values, not from the table under test: a changed default
+// there must show here.
+constexpr CDefaultRow kDefaults[] = {
+    {"BlackPlayer", DWORD, 0, nullptr},
+    {"WhitePlayer", DWORD, 1, nullptr},
+    {"BlackComConnect", DWORD, 0, nullptr},
+    {"WhiteComConnect", DWORD, 0, nullptr},
+    {"BlackComName", SZ, 0, ""},
+    {"WhiteComName", SZ, 0, ""},
+    {"MultiThread", DWORD, 0, nullptr},
+    {"ThinkDelay", DWORD, 0, nullptr},
+    {"AutoPass", DWORD, 0, nullptr},
+    {"AutoPut", DWORD, 0, nullptr},
+    {"StartWarn", DWORD, 1, nullptr},
+    {"Rule", DWORD, 1, nullptr},
+    {"KeyCursor", DWORD, 0, nullptr},
+    {"Animate", DWORD, 1, nullptr},
+    {"AnimateDelay", DWORD, 50, nullptr},
+    {"LikeBoobyAnimate", DWORD, 1, nullptr},
+    {"Sound", DWORD, 1, nullptr},
+    {"AnimateEffect", DWORD, 0, nullptr},
+    {"UseSoundFile", DWORD, 0, nullptr},
+    {"SoundFileName", SZ, 0, ""},
+    {"FinishSound", DWORD, 0, nullptr},
+    {"FinishSoundFile", SZ, 0, ""},
+    {"PlayRecordDelay", DWORD, 1000, nullptr},
+    {"CursorType", DWORD, 0, nullptr},
+    {"ShowState", DWORD, 0, nullptr},
+    {"ShowStatusSpace", DWORD, 1, nullptr},
+    {"ShowPosStr", DWORD, 1, nullptr},
+    {"ShowNextPos", DWORD, 1, nullptr},
+    {"OldToolBar", DWORD, 0, nullptr},
+    {"ShowSystemTray", DWORD, 0, nullptr},
+    {"RememberWindowSize", DWORD, 1, nullptr},
+    {"FirstColor", DWORD, 0, nullptr},          // RGB(0, 0, 0)
+    {"AfterColor", DWORD, 16777215, nullptr},   // RGB(255, 255, 255)
+    {"BoardColor", DWORD, 16760962, nullptr},   // RGB(130, 192, 255)
+    {"OtherColor", DWORD, 8388608, nullptr},    // RGB(0, 0, 128)
+    {"LastColor", DWORD, 255, nullptr},         // RGB(255, 0, 0)
+    {"LineColor", DWORD, 0, nullptr},           // RGB(0, 0, 0)
+    {"PosStrColor", DWORD, 16711680, nullptr},  // RGB(0, 0, 255)
+    {"KeyCursorColor", DWORD, 0, nullptr},      // RGB(0, 0, 0)
+    {"JosekiFileName", SZ, 0, ""},
+    {"BestFileName", SZ, 0, ""},
+};
+
+const CSettingField* FindField(const char* name) {
+    for (const CSettingField& field : kSettingFields)
+        if (std::string(field.name) == name) return &field;
+    return nullptr;
+}
+
+// Every row's value in s, as the member the table names.
+void ExpectDefaults(const CSettings& s, const char* where) {
+    for (const CDefaultRow& row : kDefaults) {
+        const CSettingField* field = FindField(row.name);
+        ASSERT_NE(field, nullptr) << row.name;
+        if (row.type == SZ)
+            EXPECT_EQ((s.*field->text).toStdString(), row.text) << where << ": " << row.name;
+        else
+            EXPECT_EQ(s.*field->number, row.number) << where << ": " << row.name;
+    }
+}
+
+class CRawStore : public QSettings {
+public:
+    CRawStore()
+        : QSettings(QSettings::NativeFormat, QSettings::UserScope, kSettingsOrganisation,
+                    kSettingsApplication) {}
+};
+
+class SettingsDefaultsTest : public ::testing::Test {
+protected:
+    void SetUp() override { CRawStore().clear(); }
+    void TearDown() override { CRawStore().clear(); }
+};
+
+}  // namespace
+
+TEST(SettingsDefaults, TableHoldsEveryValueWithItsTypeAndDefault) {
+    std::set<std::string> listed;
+    for (const CDefaultRow& row : kDefaults) {
+        listed.insert(row.name);
+        const CSettingField* field = FindField(row.name);
+        ASSERT_NE(field, nullptr) << row.name << " is not in the settings table";
+        EXPECT_EQ(field->kind == CSettingKind::Text, row.type == SZ) << row.name;
+        if (row.type == SZ) {
+            ASSERT_NE(field->defaultText, nullptr) << row.name;
+            EXPECT_STREQ(field->defaultText, row.text) << row.name;
+        } else {
+            EXPECT_EQ(field->defaultNumber, row.number) << row.name;
+        }
+    }
+    for (const CSettingField& field : kSettingFields)
+        EXPECT_TRUE(listed.count(field.name)) << field.name << " has no documented default";
+    EXPECT_EQ(listed.size(), std::size(kDefaults)) << "a name is listed twice";
+}
+
+TEST(SettingsDefaults, FreshSettingsHoldTheDefaults) {
+    ExpectDefaults(CSettings(), "fresh");
+}
+
+// A store that exists but holds none of the board window's values: every member, whatever it
+// held before, comes back at its default.
+TEST_F(SettingsDefaultsTest, LoadWithoutTheValuesGivesTheDefaults) {
+    CRawStore().setValue(QStringLiteral("Version"), 132);
+    CSettings s;
+    for (const CSettingField& field : kSettingFields) {
+        if (field.kind == CSettingKind::Text)
+            s.*field.text = QStringLiteral("changed");
+        else
+            s.*field.number = field.defaultNumber + 7;
+    }
+    const CLoadResult loaded = s.Load(QString());
+    EXPECT_FALSE(loaded.firstRun);
+    ExpectDefaults(s, "loaded");
+}
+
+// The values the frame keeps under the same key: both bars shown, the window 540 by 400 pixels
+// when no placement is used, and Version written as 132.
+TEST_F(SettingsDefaultsTest, FrameValuesHaveTheirDefaults) {
+    const CFrameSettings frame = LoadFrameSettings();
+    EXPECT_EQ(frame.ToolBar, 1);
+    EXPECT_EQ(frame.StatusBar, 1);
+    EXPECT_TRUE(LoadSearchDirectories().isEmpty());
+
+    const CWindowRect rect = WindowRectAtLoad(10, 20, 0, CStoredPlacement{});
+    EXPECT_EQ(rect.Right - rect.Left, 540);
+    EXPECT_EQ(rect.Bottom - rect.Top, 400);
+
+    SaveFrameSettings(frame);
+    EXPECT_EQ(CRawStore().value(QStringLiteral("Version")).toInt(), 132);
+}
