@@ -1,17 +1,16 @@
 // A scripted UI port for the controller's tests: it records every call as a line of text and
-// answers questions and dialogs from queues (Yes/Ok and "close" when a queue is empty).
+// answers questions and dialogs from queues (Yes/Ok and "close" when a queue is empty); the
+// calls it has no use for are the null port's.
 #pragma once
 
-#include <condition_variable>
 #include <deque>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
-#include "IUiPort.h"
+#include "CNullUiPort.h"
 
-class CFakePort : public IUiPort {
+class CFakePort : public CNullUiPort {
 public:
     std::vector<std::string> log;
     std::deque<UiAnswer> answers;
@@ -72,21 +71,11 @@ public:
     void ShowSetupToolbar(bool shown) override {
         log.push_back(shown ? "setupbar:on" : "setupbar:off");
     }
-    void SetWaitCursor(bool) override {}
-    void RefreshCursor() override {}
-    void BringToForeground() override {}
     void ShowContextMenu(int, int) override { log.push_back("contextmenu"); }
     int SquareSize() const override { return squareSize; }
-    void PumpEvents(UiPump) override {}
-    void RunIdle() override {}
     void WaitForWorker(const std::atomic<bool>& finished) override {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_wake.wait(lock, [&] { return finished.load(); });
+        CNullUiPort::WaitForWorker(finished);
         log.push_back("waited");
-    }
-    void WakeWaiter() override {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_wake.notify_all();
     }
     bool IsEscapeHeld() override {
         ++escapeChecks;
@@ -137,7 +126,6 @@ public:
         log.push_back("playerdialog");
         return dialogOk;
     }
-    OrvalisWindow Window() override { return nullptr; }
 
     // Forgets what was recorded so far.
     void ClearRecords() {
@@ -154,8 +142,4 @@ public:
         for (const std::string& a : asked) n += a == text;
         return n;
     }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
 };

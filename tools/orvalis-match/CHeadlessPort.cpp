@@ -44,26 +44,8 @@ std::string CHeadlessPort::SwapCaption(const std::string& caption) {
     return previous;
 }
 
-void CHeadlessPort::WaitForWorker(const std::atomic<bool>& finished) {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_woken.wait(lock, [&] { return finished.load(); });
-}
-
-void CHeadlessPort::WakeWaiter() {
-    // Taking the lock orders the wake-up after the waiter's test of the flag, so a worker that
-    // finishes between that test and the wait cannot leave the waiter asleep.
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_woken.notify_all();
-}
-
 void CHeadlessPort::Sleep(int milliseconds) {
     if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
-
-bool CHeadlessPort::GetClipboardText(std::string& text, bool& hasText) {
-    text.clear();
-    hasText = false;
-    return false;
 }
 
 bool CHeadlessPort::GameEndDialog(const std::string& caption, const std::string& text) {
