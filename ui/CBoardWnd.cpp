@@ -140,11 +140,11 @@ CBoardScene CBoardWnd::Scene() const {
     scene.clientWidth = width();
     scene.clientHeight = height();
     SetSceneRecord(scene, m_controller->Record());
-    scene.setupMode = m_controller->m_setupMode;
-    scene.playing = m_controller->m_playing;
-    scene.turn = m_controller->m_turn;
-    scene.keyX = m_controller->m_keyX;
-    scene.keyY = m_controller->m_keyY;
+    scene.setupMode = m_controller->State().m_setupMode;
+    scene.playing = m_controller->State().m_playing;
+    scene.turn = m_controller->State().m_turn;
+    scene.keyX = m_controller->KeyX();
+    scene.keyY = m_controller->KeyY();
     return scene;
 }
 
@@ -201,8 +201,7 @@ void CBoardWnd::DrawStoneNow(int x, int y) {
 }
 
 void CBoardWnd::MoveKeyCursor(int x, int y) {
-    m_controller->m_keyX = x;
-    m_controller->m_keyY = y;
+    m_controller->MoveKeyCursor(x, y);
 }
 
 void CBoardWnd::PlayPutSound() {
@@ -214,7 +213,7 @@ void CBoardWnd::DrawHints(int) {
     CQPainterCanvas canvas(painter);
     const int drawn = CBoardPainter(Scene()).DrawHints(canvas);
     painter.end();
-    if (!drawn) m_controller->m_hintShown = 0;
+    if (!drawn) m_controller->CancelHints();
     repaint();
 }
 
@@ -376,8 +375,8 @@ void CBoardWnd::SetWaitCursor(bool wait) {
 
 void CBoardWnd::RefreshCursor() {
     const CBoardCursor cursor =
-        ChooseBoardCursor(m_controller->m_setupMode, m_controller->m_playing, m_controller->m_turn,
-                          m_settings.CursorType);
+        ChooseBoardCursor(m_controller->State().m_setupMode, m_controller->State().m_playing,
+                          m_controller->State().m_turn, m_settings.CursorType);
     if (cursor == CBoardCursor::Class)
         unsetCursor();
     else

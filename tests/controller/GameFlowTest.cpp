@@ -8,7 +8,7 @@ namespace {
 
 TEST_F(ControllerTest, HumanAgainstTheStandardRoutine) {
     C().Execute(CommandId::Start);
-    EXPECT_EQ(C().m_playing, 1);
+    EXPECT_EQ(C().State().m_playing, 1);
     EXPECT_EQ(R().Length(), 0);  // nothing happens until black clicks
     Click(6, 5);                 // f5
     ASSERT_EQ(R().Length(), 2);
@@ -17,11 +17,11 @@ TEST_F(ControllerTest, HumanAgainstTheStandardRoutine) {
     // White's reply: f4, d6 and f6 are legal; the heaviest first by columns is d6 (8).
     EXPECT_EQ(m_port.output[1], "COM(白)> d6 = STANDARD REVERSI ROUTINE|8");
     EXPECT_EQ(m_port.status, "STANDARD REVERSI ROUTINE");
-    EXPECT_FLOAT_EQ(C().m_evalValue, 8);
-    EXPECT_EQ(C().m_turn, BLACK);
+    EXPECT_FLOAT_EQ(C().State().m_evalValue, 8);
+    EXPECT_EQ(C().State().m_turn, BLACK);
     EXPECT_EQ(m_port.caption, "Orvalis Version 1.33");  // restored after thinking
-    EXPECT_EQ(C().m_keyX, 4);                           // the cursor follows the placed disc
-    EXPECT_EQ(C().m_keyY, 6);
+    EXPECT_EQ(C().KeyX(), 4);                           // the cursor follows the placed disc
+    EXPECT_EQ(C().KeyY(), 6);
 }
 
 TEST_F(ControllerTest, ClicksOutsideAGameOrOnIllegalSquaresPlayNothing) {
@@ -39,7 +39,7 @@ TEST_F(ControllerTest, ComputerAgainstComputerToTheEnd) {
     m_settings.StartWarn = 1;
     m_port.answers = {UiAnswer::No};
     C().StartGame();
-    EXPECT_EQ(C().m_playing, 0);
+    EXPECT_EQ(C().State().m_playing, 0);
     EXPECT_EQ(R().Length(), 0);
 
     m_port.answers = {UiAnswer::Yes};
@@ -50,7 +50,7 @@ TEST_F(ControllerTest, ComputerAgainstComputerToTheEnd) {
         2);
     EXPECT_TRUE(R().IsGameOver());
     ASSERT_EQ(m_port.gameEnds.size(), 1u);
-    EXPECT_EQ(C().m_playing, 0);
+    EXPECT_EQ(C().State().m_playing, 0);
     const CGameScore score = ScoreGame(R().Count(BLACK), R().Count(WHITE), 1);
     EXPECT_EQ(m_port.gameEnds[0], score.caption + "|" + score.text);
     EXPECT_EQ(m_port.output.size(), static_cast<size_t>(R().Length()));
@@ -100,7 +100,7 @@ TEST_F(ControllerTest, IllegalComputerMoveStopsTheGame) {
     ASSERT_TRUE(C().Player(WHITE).Connect(ORVALIS_FIXTURE_DIR "/good.btl"));
     C().StartGame();
     Click(6, 5);
-    EXPECT_EQ(C().m_playing, 0);
+    EXPECT_EQ(C().State().m_playing, 0);
     EXPECT_EQ(R().Length(), 1);
     EXPECT_EQ(
         m_port.Asked("コンピュータが不正な位置に置こうとしました\n外部リバーシルーチンのエラーです"
@@ -111,7 +111,7 @@ TEST_F(ControllerTest, IllegalComputerMoveStopsTheGame) {
     C().Execute(CommandId::Back);
     C().StartGame();
     Click(6, 5);
-    EXPECT_EQ(C().m_playing, 0);
+    EXPECT_EQ(C().State().m_playing, 0);
     EXPECT_EQ(R().Length(), 1);
     EXPECT_EQ(
         m_port.Asked("コンピュータが不正な位置に置こうとしました\n外部リバーシルーチンのエラーです"
@@ -141,7 +141,7 @@ TEST_F(ControllerTest, ThinkDelayPausesAfterAFastAnswer) {
 TEST_F(ControllerTest, EscapeDuringTheGameStops) {
     C().StartGame();
     C().OnKeyDown(BoardKey::Escape);
-    EXPECT_EQ(C().m_playing, 0);
+    EXPECT_EQ(C().State().m_playing, 0);
 }
 
 TEST(GameScore, Rules) {

@@ -339,7 +339,7 @@ TEST_F(MainFrame, ComputersPlayToTheEndWithTheThinkingThread) {
     CGameRecord& r = Board().Controller().Record();
     EXPECT_TRUE(r.IsGameOver());
     EXPECT_GE(closer.closed, 1);  // the result dialog (and any pass notices)
-    EXPECT_EQ(Board().Controller().m_playing, 0);
+    EXPECT_EQ(Board().Controller().State().m_playing, 0);
     EXPECT_EQ(m_frame->windowTitle(), "Orvalis Version 1.33");
 }
 
