@@ -7,11 +7,11 @@
 #include <thread>
 
 #include "BoardGeometry.h"
+#include "CGameScore.h"
 #include "CPlaybackCommands.h"
 #include "CPluginCatalog.h"
 #include "CRecordCommands.h"
 #include "CRecordFileCommands.h"
-#include "GameScore.h"
 
 namespace {
 
@@ -71,9 +71,10 @@ void CGameController::LoadBook() {
     int line = 0;
     if (m_book.LoadFile(path, line)) return;
     if (line != 0)
-        m_port.Ask(Printf("不正な定石です\n\nError Line: %d", line), UiButtons::Ok, UiIcon::Error);
+        m_port.Ask(Printf("不正な定石です\n\nError Line: %d", line), CUiButtons::Ok,
+                   CUiIcon::Error);
     else
-        m_port.Ask("定石ファイルが見つかりません", UiButtons::Ok, UiIcon::Error);
+        m_port.Ask("定石ファイルが見つかりません", CUiButtons::Ok, CUiIcon::Error);
 }
 
 ICommandHandler* CGameController::HandlerOf(CommandId id) const {
@@ -173,7 +174,7 @@ void CGameController::PlayMove(int x, int y, int color) {
 
 void CGameController::AnnouncePass(int color) {
     if (!m_settings.AutoPass)
-        m_port.Ask(std::string(ColorName(color)) + "はパスです", UiButtons::Ok, UiIcon::None);
+        m_port.Ask(std::string(ColorName(color)) + "はパスです", CUiButtons::Ok, CUiIcon::None);
 }
 
 int CGameController::SingleMove(int color, int& x, int& y) const {
@@ -195,10 +196,10 @@ void CGameController::StartGame() {
         return;
     }
     if (m_settings.StartWarn && m_settings.BlackPlayer == 1 && m_settings.WhitePlayer == 1) {
-        const UiAnswer answer = m_port.Ask(
+        const CUiAnswer answer = m_port.Ask(
             "コンピュータ同士の対局です\n観戦しますか？\n\n中断するには [ESC] を押してください",
-            UiButtons::YesNo, UiIcon::Question);
-        if (answer != UiAnswer::Yes) return;
+            CUiButtons::YesNo, CUiIcon::Question);
+        if (answer != CUiAnswer::Yes) return;
     }
     m_state.m_playing = 1;
     UpdateTurn();
@@ -236,7 +237,7 @@ void CGameController::ComputerMove(int color) {
         CPlayer& player = Player(color);
         player.m_color = color;
 
-        m_port.PumpEvents(UiPump::PaintTimerKeys);
+        m_port.PumpEvents(CUiPump::PaintTimerKeys);
         m_port.RunIdle();
         if (!m_state.m_playing) return;
 
@@ -273,7 +274,7 @@ void CGameController::ComputerMove(int color) {
                     "コンピュータが不正な位置に置こうとしました\n外部リバーシルーチンのエラーです"
                     "\n\n[%d, %d] - 外部リバーシルーチンの指定した位置\n",
                     x, y),
-                UiButtons::Ok, UiIcon::Error);
+                CUiButtons::Ok, CUiIcon::Error);
             m_state.m_playing = 0;
             return;
         }
@@ -423,32 +424,32 @@ void CGameController::OnMouseMove(int px, int py) {
     m_port.Redraw();
 }
 
-void CGameController::OnKeyDown(BoardKey key) {
+void CGameController::OnKeyDown(CBoardKey key) {
     if (!m_state.m_playing) return;
-    if (key == BoardKey::Escape) {
+    if (key == CBoardKey::Escape) {
         m_state.m_playing = 0;
         return;
     }
     if (!m_settings.KeyCursor || IsComputer(m_state.m_turn)) return;
     const int s = m_port.SquareSize();
     switch (key) {
-        case BoardKey::Tab:
+        case CBoardKey::Tab:
             OnRightButtonDown(0, 0, false, false);
             return;
-        case BoardKey::Enter:
+        case CBoardKey::Enter:
             OnLeftButtonDown(s * (m_keyX - 1) + kBoardMargin + 1,
                              s * (m_keyY - 1) + kBoardMargin + 1, false, false);
             return;
-        case BoardKey::Left:
+        case CBoardKey::Left:
             m_keyX = m_keyX == 1 ? 8 : m_keyX - 1;
             break;
-        case BoardKey::Right:
+        case CBoardKey::Right:
             m_keyX = m_keyX == 8 ? 1 : m_keyX + 1;
             break;
-        case BoardKey::Up:
+        case CBoardKey::Up:
             m_keyY = m_keyY == 1 ? 8 : m_keyY - 1;
             break;
-        case BoardKey::Down:
+        case CBoardKey::Down:
             m_keyY = m_keyY == 8 ? 1 : m_keyY + 1;
             break;
         default:
@@ -457,8 +458,8 @@ void CGameController::OnKeyDown(BoardKey key) {
     m_port.Redraw();
 }
 
-void CGameController::OnKeyUp(BoardKey key) {
-    if (key == BoardKey::Tab && m_settings.KeyCursor) OnRightButtonUp();
+void CGameController::OnKeyUp(CBoardKey key) {
+    if (key == CBoardKey::Tab && m_settings.KeyCursor) OnRightButtonUp();
 }
 
 void CGameController::OnTimer() {

@@ -22,7 +22,7 @@
 class CRecordFileCommands;
 
 // Keys the board window passes on while a game is in progress.
-enum class BoardKey { Escape, Tab, Enter, Left, Right, Up, Down };
+enum class CBoardKey { Escape, Tab, Enter, Left, Right, Up, Down };
 
 // Drag painting in board-setup mode: what a drag with the button held writes.
 enum class CPaintMode { None, Black, White, Erase };
@@ -63,8 +63,8 @@ public:
     void OnRightButtonDown(int px, int py, bool ctrl, bool shift);
     void OnRightButtonUp();
     void OnMouseMove(int px, int py);
-    void OnKeyDown(BoardKey key);
-    void OnKeyUp(BoardKey key);
+    void OnKeyDown(CBoardKey key);
+    void OnKeyUp(CBoardKey key);
     void OnTimer();
     // The square under a client point; false when the point is off the board.
     bool HitTest(int px, int py, int& x, int& y) const;

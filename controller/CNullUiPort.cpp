@@ -1,16 +1,16 @@
 // CNullUiPort: the answers of the port that shows nothing, and its wait for the worker thread.
 #include "CNullUiPort.h"
 
-UiAnswer CNullUiPort::Ask(const std::string&, UiButtons buttons, UiIcon) {
+CUiAnswer CNullUiPort::Ask(const std::string&, CUiButtons buttons, CUiIcon) {
     switch (buttons) {
-        case UiButtons::YesNo:
-            return UiAnswer::No;
-        case UiButtons::YesNoCancel:
-            return UiAnswer::Cancel;
-        case UiButtons::Ok:
+        case CUiButtons::YesNo:
+            return CUiAnswer::No;
+        case CUiButtons::YesNoCancel:
+            return CUiAnswer::Cancel;
+        case CUiButtons::Ok:
             break;
     }
-    return UiAnswer::Ok;
+    return CUiAnswer::Ok;
 }
 
 void CNullUiPort::WaitForWorker(const std::atomic<bool>& finished) {

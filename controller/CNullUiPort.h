@@ -11,7 +11,7 @@ class CNullUiPort : public IUiPort {
 public:
     // Boxes are not shown: an Ok box answers Ok, a question No, a three-way question Cancel,
     // so that nothing a question guards goes ahead.
-    UiAnswer Ask(const std::string& text, UiButtons buttons, UiIcon icon) override;
+    CUiAnswer Ask(const std::string& text, CUiButtons buttons, CUiIcon icon) override;
     void ShowInformation(const std::string&, const std::string&) override {}
     void ShowMessage(const std::string&) override {}
     void AppendOutput(const std::string&) override {}
@@ -30,7 +30,7 @@ public:
     // No board on screen: every client point is off the board.
     int SquareSize() const override { return 0; }
 
-    void PumpEvents(UiPump) override {}
+    void PumpEvents(CUiPump) override {}
     void RunIdle() override {}
     // A real wait on a condition variable: the controller's worker thread needs one even
     // without a screen.
@@ -43,8 +43,8 @@ public:
     void PlaySoundFile(const std::string&) override {}
 
     // No clipboard: it cannot be opened.
-    ClipboardResult SetClipboardText(const std::string&) override {
-        return ClipboardResult::CannotOpen;
+    CClipboardResult SetClipboardText(const std::string&) override {
+        return CClipboardResult::CannotOpen;
     }
     bool GetClipboardText(std::string& text, bool& hasText) override;
     bool ClipboardHasText() override { return false; }

@@ -41,7 +41,7 @@ void CPlaybackCommands::PlayRecord() {
     for (int i = 0; i < start; ++i) r.Append(entries[i].x, entries[i].y, entries[i].color);
     r.GoLast();
     m_port.Redraw();
-    m_port.PumpEvents(UiPump::PaintOnly);
+    m_port.PumpEvents(CUiPump::PaintOnly);
     m_port.RunIdle();
     m_port.SetWaitCursor(true);
 
@@ -53,7 +53,7 @@ void CPlaybackCommands::PlayRecord() {
         m_port.AppendOutput(std::string(e.color == BLACK ? "黒> " : "白> ") + SquareText(e.x, e.y));
         m_game.PlayMove(e.x, e.y, e.color);
         m_port.SetWaitCursor(false);
-        m_port.PumpEvents(UiPump::PaintOnly);
+        m_port.PumpEvents(CUiPump::PaintOnly);
         m_port.RunIdle();
         m_port.SetWaitCursor(true);
     }

@@ -160,10 +160,10 @@ void CRecordCommands::ToggleSetupMode() {
         return;
     }
     if (!r.Live().Equals(m_setupSnapshot)) {
-        const UiAnswer answer =
-            m_port.Ask("ボードの設定を有効にしますか？", UiButtons::YesNoCancel, UiIcon::Question);
-        if (answer == UiAnswer::Cancel) return;
-        if (answer == UiAnswer::Yes) {
+        const CUiAnswer answer = m_port.Ask("ボードの設定を有効にしますか？",
+                                            CUiButtons::YesNoCancel, CUiIcon::Question);
+        if (answer == CUiAnswer::Cancel) return;
+        if (answer == CUiAnswer::Yes) {
             const CBoard edited(r.Live());
             r.SetStart(edited);
             m_game.ResetGame();

@@ -57,22 +57,22 @@ void CRecordFileCommands::Execute(CommandId id) {
 
 void CRecordFileCommands::WriteRecord(const std::string& path) {
     if (!WriteRecordFile(m_state.Record(), m_state.m_firstColor, path))
-        m_port.Ask(path + "が開けません", UiButtons::Ok, UiIcon::None);
+        m_port.Ask(path + "が開けません", CUiButtons::Ok, CUiIcon::None);
 }
 
 void CRecordFileCommands::ReadRecord(const std::string& path) {
     const RecordReadResult result = ReadRecordFile(*m_state.m_pRecord, m_state.m_firstColor, path);
     if (!result.opened) {
         // Nothing has changed.
-        m_port.Ask(path + "が開けません", UiButtons::Ok, UiIcon::None);
+        m_port.Ask(path + "が開けません", CUiButtons::Ok, CUiIcon::None);
         return;
     }
     m_game.ResetGame();
     if (result.movesFailed) {
-        m_port.Ask("記譜の読み込みに失敗しました", UiButtons::Ok, UiIcon::None);
+        m_port.Ask("記譜の読み込みに失敗しました", CUiButtons::Ok, CUiIcon::None);
         m_game.ResetGame();
     }
-    if (result.indexFailed) m_port.Ask("手番設定に失敗しました", UiButtons::Ok, UiIcon::None);
+    if (result.indexFailed) m_port.Ask("手番設定に失敗しました", CUiButtons::Ok, CUiIcon::None);
     m_state.m_playing = 0;
     m_port.Redraw();
 }
@@ -99,22 +99,22 @@ void CRecordFileCommands::Open() {
 
 void CRecordFileCommands::Copy() {
     switch (m_port.SetClipboardText(CopyMoveListText(m_state.Record()))) {
-        case ClipboardResult::Ok:
+        case CClipboardResult::Ok:
             break;
-        case ClipboardResult::NoMemory:
-            m_port.Ask("グローバルメモリを確保できません", UiButtons::Ok, UiIcon::None);
+        case CClipboardResult::NoMemory:
+            m_port.Ask("グローバルメモリを確保できません", CUiButtons::Ok, CUiIcon::None);
             break;
-        case ClipboardResult::CannotLock:
-            m_port.Ask("グローバルメモリをロックできません", UiButtons::Ok, UiIcon::None);
+        case CClipboardResult::CannotLock:
+            m_port.Ask("グローバルメモリをロックできません", CUiButtons::Ok, CUiIcon::None);
             break;
-        case ClipboardResult::CannotOpen:
-            m_port.Ask("クリップボードをオ－プンできません", UiButtons::Ok, UiIcon::None);
+        case CClipboardResult::CannotOpen:
+            m_port.Ask("クリップボードをオ－プンできません", CUiButtons::Ok, CUiIcon::None);
             break;
-        case ClipboardResult::CannotEmpty:
-            m_port.Ask("クリップボードの内容を空にできません", UiButtons::Ok, UiIcon::None);
+        case CClipboardResult::CannotEmpty:
+            m_port.Ask("クリップボードの内容を空にできません", CUiButtons::Ok, CUiIcon::None);
             break;
-        case ClipboardResult::CannotSet:
-            m_port.Ask("クリップボードにデータを設定できません", UiButtons::Ok, UiIcon::None);
+        case CClipboardResult::CannotSet:
+            m_port.Ask("クリップボードにデータを設定できません", CUiButtons::Ok, CUiIcon::None);
             break;
     }
 }
@@ -123,17 +123,17 @@ void CRecordFileCommands::Paste() {
     std::string clipboard;
     bool hasText = false;
     if (!m_port.GetClipboardText(clipboard, hasText)) {
-        m_port.Ask("クリップボードをオープンできません", UiButtons::Ok, UiIcon::None);
+        m_port.Ask("クリップボードをオープンできません", CUiButtons::Ok, CUiIcon::None);
         return;
     }
     if (!hasText) return;
     const std::string text = PrepareMoveListText(clipboard);
-    if (m_port.Ask("[" + text + "]\n\nこの棋譜を読み込みますか？", UiButtons::YesNo,
-                   UiIcon::Warning) != UiAnswer::Yes)
+    if (m_port.Ask("[" + text + "]\n\nこの棋譜を読み込みますか？", CUiButtons::YesNo,
+                   CUiIcon::Warning) != CUiAnswer::Yes)
         return;
     m_game.ResetGame();
     if (!ReadMoveListText(*m_state.m_pRecord, text)) {
-        m_port.Ask("記譜の読み込みに失敗しました", UiButtons::Ok, UiIcon::None);
+        m_port.Ask("記譜の読み込みに失敗しました", CUiButtons::Ok, CUiIcon::None);
         m_game.ResetGame();
     }
     m_state.m_playing = 0;

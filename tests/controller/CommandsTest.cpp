@@ -129,10 +129,10 @@ TEST_F(ControllerTest, LeavingSetupModeAsksOnlyAfterAChange) {
     const CBoard before(R().Live());
     C().Execute(CommandId::SetupMode);
     Click(1, 1);
-    m_port.answers = {UiAnswer::Cancel};
+    m_port.answers = {CUiAnswer::Cancel};
     C().Execute(CommandId::SetupMode);
     EXPECT_EQ(C().State().m_setupMode, 1);
-    m_port.answers = {UiAnswer::No};
+    m_port.answers = {CUiAnswer::No};
     C().Execute(CommandId::SetupMode);
     EXPECT_EQ(C().State().m_setupMode, 0);
     EXPECT_TRUE(R().Live().Equals(before));
@@ -141,7 +141,7 @@ TEST_F(ControllerTest, LeavingSetupModeAsksOnlyAfterAChange) {
 
     C().Execute(CommandId::SetupMode);
     Click(1, 1);
-    m_port.answers = {UiAnswer::Yes};
+    m_port.answers = {CUiAnswer::Yes};
     C().Execute(CommandId::SetupMode);
     EXPECT_EQ(m_port.Asked(question), 3);
     EXPECT_EQ(R().Length(), 0);
@@ -159,17 +159,17 @@ TEST_F(ControllerTest, SetupModeRedrawsTheBoardWhenItChanges) {
     m_port.onRedraw = [&] { drawnModes.push_back(C().State().m_setupMode); };
     struct Step {
         const char* name;
-        bool edit;        // a square is changed first, so leaving asks
-        UiAnswer answer;  // to the question, when it is asked
-        int mode;         // the mode afterwards
+        bool edit;         // a square is changed first, so leaving asks
+        CUiAnswer answer;  // to the question, when it is asked
+        int mode;          // the mode afterwards
     };
     const Step steps[] = {
-        {"entered while stepped back", false, UiAnswer::Ok, 1},
-        {"left unchanged", false, UiAnswer::Ok, 0},
-        {"entered again", false, UiAnswer::Ok, 1},
-        {"left with No", true, UiAnswer::No, 0},
-        {"entered once more", false, UiAnswer::Ok, 1},
-        {"left with Yes", true, UiAnswer::Yes, 0},
+        {"entered while stepped back", false, CUiAnswer::Ok, 1},
+        {"left unchanged", false, CUiAnswer::Ok, 0},
+        {"entered again", false, CUiAnswer::Ok, 1},
+        {"left with No", true, CUiAnswer::No, 0},
+        {"entered once more", false, CUiAnswer::Ok, 1},
+        {"left with Yes", true, CUiAnswer::Yes, 0},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -250,7 +250,7 @@ TEST_F(ControllerTest, EveryCommandAnswersFromItsFamily) {
     EXPECT_EQ(C().State().m_playing, 0);
 }
 
-TEST_F(ControllerTest, FirstColourFromASetUpPosition) {
+TEST_F(ControllerTest, FirstColorFromASetUpPosition) {
     // Standard start, not in setup: only "black first" carries the mark, neither is enabled.
     EXPECT_TRUE(C().IsChecked(CommandId::BlackFirst));
     EXPECT_FALSE(C().IsChecked(CommandId::WhiteFirst));
@@ -261,7 +261,7 @@ TEST_F(ControllerTest, FirstColourFromASetUpPosition) {
     EXPECT_TRUE(C().IsChecked(CommandId::WhiteFirst));
     EXPECT_FALSE(C().IsChecked(CommandId::BlackFirst));
     Click(1, 1);  // any change: a set-up start
-    m_port.answers = {UiAnswer::Yes};
+    m_port.answers = {CUiAnswer::Yes};
     C().Execute(CommandId::SetupMode);
     EXPECT_TRUE(C().IsEnabled(CommandId::BlackFirst));
     EXPECT_TRUE(C().IsChecked(CommandId::WhiteFirst));
@@ -287,29 +287,29 @@ TEST_F(ControllerTest, HintsAndTheContextMenu) {
 TEST_F(ControllerTest, KeyboardCursor) {
     m_settings.KeyCursor = 1;
     C().StartGame();
-    C().OnKeyDown(BoardKey::Left);
+    C().OnKeyDown(CBoardKey::Left);
     EXPECT_EQ(C().KeyX(), 8);
-    C().OnKeyDown(BoardKey::Up);
+    C().OnKeyDown(CBoardKey::Up);
     EXPECT_EQ(C().KeyY(), 8);
-    C().OnKeyDown(BoardKey::Right);
-    C().OnKeyDown(BoardKey::Down);
+    C().OnKeyDown(CBoardKey::Right);
+    C().OnKeyDown(CBoardKey::Down);
     EXPECT_EQ(C().KeyX(), 1);
     EXPECT_EQ(C().KeyY(), 1);
     // To f5 and Enter: black plays there, white answers, the cursor is on white's disc.
-    for (int i = 0; i < 5; ++i) C().OnKeyDown(BoardKey::Right);
-    for (int i = 0; i < 4; ++i) C().OnKeyDown(BoardKey::Down);
-    C().OnKeyDown(BoardKey::Enter);
+    for (int i = 0; i < 5; ++i) C().OnKeyDown(CBoardKey::Right);
+    for (int i = 0; i < 4; ++i) C().OnKeyDown(CBoardKey::Down);
+    C().OnKeyDown(CBoardKey::Enter);
     ASSERT_EQ(R().Length(), 2);
     EXPECT_EQ(SquareText(R().Move(0).x, R().Move(0).y), "f5");
     EXPECT_EQ(C().KeyX(), R().Move(1).x);
     // Tab shows the hints until it is released.
-    C().OnKeyDown(BoardKey::Tab);
+    C().OnKeyDown(CBoardKey::Tab);
     EXPECT_TRUE(C().HintShown());
-    C().OnKeyUp(BoardKey::Tab);
+    C().OnKeyUp(CBoardKey::Tab);
     EXPECT_FALSE(C().HintShown());
     // With the cursor off, or a computer to move, the keys do nothing.
     m_settings.KeyCursor = 0;
-    C().OnKeyDown(BoardKey::Left);
+    C().OnKeyDown(CBoardKey::Left);
     EXPECT_EQ(C().KeyX(), R().Move(1).x);
 }
 

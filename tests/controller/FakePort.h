@@ -13,7 +13,7 @@
 class CFakePort : public CNullUiPort {
 public:
     std::vector<std::string> log;
-    std::deque<UiAnswer> answers;
+    std::deque<CUiAnswer> answers;
     std::deque<bool> newGameAnswers;
     std::vector<std::string> asked;  // the texts of Ask, in order
     std::vector<std::string> output;
@@ -23,7 +23,7 @@ public:
     std::string clipboard;
     bool clipboardHasText = false;
     bool clipboardOpens = true;
-    ClipboardResult clipboardResult = ClipboardResult::Ok;
+    CClipboardResult clipboardResult = CClipboardResult::Ok;
     std::string openPath, savePath;
     bool dialogOk = true;
     int playStartChoice = 0;
@@ -35,15 +35,15 @@ public:
     int redraws = 0;
     std::function<void()> onRedraw;  // called at every redraw, to see the state drawn
 
-    UiAnswer Ask(const std::string& text, UiButtons buttons, UiIcon) override {
+    CUiAnswer Ask(const std::string& text, CUiButtons buttons, CUiIcon) override {
         asked.push_back(text);
         log.push_back("ask:" + text);
         if (!answers.empty()) {
-            const UiAnswer a = answers.front();
+            const CUiAnswer a = answers.front();
             answers.pop_front();
             return a;
         }
-        return buttons == UiButtons::Ok ? UiAnswer::Ok : UiAnswer::Yes;
+        return buttons == CUiButtons::Ok ? CUiAnswer::Ok : CUiAnswer::Yes;
     }
     void ShowInformation(const std::string& text, const std::string& title) override {
         log.push_back("info:" + title + ":" + text);
@@ -84,8 +84,8 @@ public:
     void Sleep(int ms) override { sleeps.push_back(ms); }
     void Beep() override { log.push_back("beep"); }
     void PlaySoundFile(const std::string& path) override { log.push_back("sound:" + path); }
-    ClipboardResult SetClipboardText(const std::string& text) override {
-        if (clipboardResult == ClipboardResult::Ok) {
+    CClipboardResult SetClipboardText(const std::string& text) override {
+        if (clipboardResult == CClipboardResult::Ok) {
             clipboard = text;
             clipboardHasText = true;
         }

@@ -140,7 +140,7 @@ TEST_F(FileTest, CopyAndPaste) {
     EXPECT_EQ(m_port.clipboard, "F5D6");
 
     m_port.clipboard = "f5 d6\r\n c3";
-    m_port.answers = {UiAnswer::No};
+    m_port.answers = {CUiAnswer::No};
     C().Execute(CommandId::BoardReset);
     C().Execute(CommandId::Paste);
     EXPECT_EQ(m_port.asked.back(), "[f5d6c3]\n\nこの棋譜を読み込みますか？");
@@ -168,15 +168,15 @@ TEST_F(FileTest, PasteKeepsTheFirst1023Bytes) {
 
 TEST_F(FileTest, ClipboardFailures) {
     struct Case {
-        ClipboardResult result;
+        CClipboardResult result;
         const char* message;
     };
     const Case cases[] = {
-        {ClipboardResult::NoMemory, "グローバルメモリを確保できません"},
-        {ClipboardResult::CannotLock, "グローバルメモリをロックできません"},
-        {ClipboardResult::CannotOpen, "クリップボードをオ－プンできません"},
-        {ClipboardResult::CannotEmpty, "クリップボードの内容を空にできません"},
-        {ClipboardResult::CannotSet, "クリップボードにデータを設定できません"},
+        {CClipboardResult::NoMemory, "グローバルメモリを確保できません"},
+        {CClipboardResult::CannotLock, "グローバルメモリをロックできません"},
+        {CClipboardResult::CannotOpen, "クリップボードをオ－プンできません"},
+        {CClipboardResult::CannotEmpty, "クリップボードの内容を空にできません"},
+        {CClipboardResult::CannotSet, "クリップボードにデータを設定できません"},
     };
     Load("f5");
     for (const Case& c : cases) {

@@ -1,8 +1,8 @@
 // Turns, computer moves, passes, forced moves, the end of a game and the clocks.
 #include <gtest/gtest.h>
 
+#include "CGameScore.h"
 #include "ControllerTestSupport.h"
-#include "GameScore.h"
 
 namespace {
 
@@ -37,12 +37,12 @@ TEST_F(ControllerTest, ClicksOutsideAGameOrOnIllegalSquaresPlayNothing) {
 TEST_F(ControllerTest, ComputerAgainstComputerToTheEnd) {
     m_settings.BlackPlayer = 1;
     m_settings.StartWarn = 1;
-    m_port.answers = {UiAnswer::No};
+    m_port.answers = {CUiAnswer::No};
     C().StartGame();
     EXPECT_EQ(C().State().m_playing, 0);
     EXPECT_EQ(R().Length(), 0);
 
-    m_port.answers = {UiAnswer::Yes};
+    m_port.answers = {CUiAnswer::Yes};
     C().StartGame();
     EXPECT_EQ(
         m_port.Asked(
@@ -140,7 +140,7 @@ TEST_F(ControllerTest, ThinkDelayPausesAfterAFastAnswer) {
 
 TEST_F(ControllerTest, EscapeDuringTheGameStops) {
     C().StartGame();
-    C().OnKeyDown(BoardKey::Escape);
+    C().OnKeyDown(CBoardKey::Escape);
     EXPECT_EQ(C().State().m_playing, 0);
 }
 

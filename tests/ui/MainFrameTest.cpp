@@ -175,7 +175,7 @@ TEST_F(MainFrame, DialogsOpenCentredOverTheMainWindow) {
         {"playback", [&] { Board().PlayRecordDialog(choice, interval); }},
         {"players",
          [&] { Board().PlayerSettingsDialog(player, player, connect, connect, name, name); }},
-        {"message box", [&] { Board().Ask("白はパスです", UiButtons::Ok, UiIcon::None); }},
+        {"message box", [&] { Board().Ask("白はパスです", CUiButtons::Ok, CUiIcon::None); }},
         {"about", [&] { m_frame->Execute(ID_APP_ABOUT); }},
         {"open record", [&] { Board().AskOpenPath(path); }},
         {"save record", [&] { Board().AskSavePath("2026-01-02.kif", path); }},

@@ -20,14 +20,14 @@ void CHeadlessPort::BeginGame() {
     m_times[0] = m_times[1] = CMoveTimes{};
 }
 
-UiAnswer CHeadlessPort::Ask(const std::string& text, UiButtons buttons, UiIcon icon) {
+CUiAnswer CHeadlessPort::Ask(const std::string& text, CUiButtons buttons, CUiIcon icon) {
     // Watching a game between computers is what we are here for.
-    if (buttons == UiButtons::YesNo && text.rfind(kComputerGameQuestion, 0) == 0)
-        return UiAnswer::Yes;
-    (icon == UiIcon::Error ? m_errors : m_messages).push_back(text);
+    if (buttons == CUiButtons::YesNo && text.rfind(kComputerGameQuestion, 0) == 0)
+        return CUiAnswer::Yes;
+    (icon == CUiIcon::Error ? m_errors : m_messages).push_back(text);
     // Any other question is one the game should not be asking here; Ok stops nothing that
     // is in progress and is what an Ok box returns.
-    return UiAnswer::Ok;
+    return CUiAnswer::Ok;
 }
 
 void CHeadlessPort::ShowInformation(const std::string& text, const std::string&) {

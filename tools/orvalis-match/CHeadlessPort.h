@@ -30,7 +30,7 @@ public:
     std::vector<std::string> m_messages;  // every other box, in order
     CMoveTimes m_times[2];                // by colour
 
-    UiAnswer Ask(const std::string& text, UiButtons buttons, UiIcon icon) override;
+    CUiAnswer Ask(const std::string& text, CUiButtons buttons, CUiIcon icon) override;
     void ShowInformation(const std::string& text, const std::string& caption) override;
     void ShowMessage(const std::string& text) override;
     std::string SwapCaption(const std::string& caption) override;

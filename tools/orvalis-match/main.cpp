@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "CGameController.h"
+#include "CGameScore.h"
 #include "CHeadlessPort.h"
-#include "GameScore.h"
 #include "MoveListText.h"
 #include "OpeningLines.h"
 #include "PluginContract.h"
