@@ -119,8 +119,9 @@ private:
     int m_keyX = 1;
     int m_keyY = 1;
 
-    // The command families other than the game's own, asked in this order. The record
-    // files' handler is also reached directly for dropped files and the command line.
+    // The command families other than the game's own, asked in this order; a new family is
+    // one more handler here, not more cases in this class. The record files' handler is also
+    // reached directly for dropped files and the command line.
     CRecordFileCommands* m_pRecordFiles = nullptr;
     std::vector<std::unique_ptr<ICommandHandler>> m_handlers;
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CGameScore.h"
+#include "CNullUiPort.h"
 #include "ControllerTestSupport.h"
 
 namespace {
@@ -172,6 +173,34 @@ TEST(CMoveClock, ChoosesTicksUnlessTheWallClockDisagrees) {
     EXPECT_EQ(CMoveClock::ChooseElapsed(6000, 1000), 6000);     // within five seconds
     EXPECT_EQ(CMoveClock::ChooseElapsed(-100000, 3000), 3000);  // a wrapped counter
     EXPECT_EQ(CMoveClock::ChooseElapsed(7300000, 7300000), 0);  // over two hours
+}
+
+// The null port declines every question, so nothing a question guards goes ahead: a game
+// between computers is not watched, an edited setup is neither kept nor thrown away. Its wait
+// for the worker thread is a real one, so a threaded game plays to the end.
+TEST(CNullUiPort, DeclinesQuestionsAndWaitsForTheWorker) {
+    CNullUiPort port;
+    CSettings settings;
+    settings.BlackPlayer = settings.WhitePlayer = 1;
+    settings.StartWarn = 0;
+    settings.MultiThread = 1;
+    CGameController controller(port, settings);
+    controller.Initialise();
+    controller.Execute(CommandId::Start);
+    EXPECT_TRUE(controller.Record().IsGameOver());
+    EXPECT_EQ(controller.State().m_playing, 0);  // the result dialog is closed
+
+    controller.Execute(CommandId::BoardReset);
+    settings.StartWarn = 1;
+    controller.Execute(CommandId::Start);
+    EXPECT_EQ(controller.State().m_playing, 0);
+    EXPECT_EQ(controller.Record().Length(), 0);
+
+    controller.Execute(CommandId::SetupMode);
+    controller.Execute(CommandId::RemoveAll);
+    controller.Execute(CommandId::SetupMode);
+    EXPECT_EQ(controller.State().m_setupMode, 1);
+    EXPECT_EQ(controller.Record().Count(EMPTY), 64);
 }
 
 }  // namespace
