@@ -2,14 +2,15 @@
 // the window and the command-line tools share. Written only by the controller and its handlers.
 #pragma once
 
+#include <experimental/propagate_const>
 #include <memory>
 
 #include "CGameRecord.h"
 
 struct CBoardWndState {
     // The record; its live board is the window's drawing board (a plain CBoard in tests and
-    // tools). Read it through Record(): the pointer would hand out a writable record.
-    std::unique_ptr<CGameRecord> m_pRecord;
+    // tools). The pointer passes on its constness, so a const state gives a const record.
+    std::experimental::propagate_const<std::unique_ptr<CGameRecord>> m_pRecord;
     int m_turn = BLACK;        // the side to move
     int m_playing = 0;         // a game is in progress
     int m_setupMode = 0;       // board-setup mode is on

@@ -83,7 +83,7 @@ ICommandHandler* CGameController::HandlerOf(CommandId id) const {
     return nullptr;
 }
 
-bool CGameController::IsEnabled(CommandId id) {
+bool CGameController::IsEnabled(CommandId id) const {
     if (ICommandHandler* handler = HandlerOf(id)) return handler->IsEnabled(id);
     const bool setup = m_state.m_setupMode != 0;
     switch (id) {

@@ -43,7 +43,7 @@ public:
     void Shutdown();
 
     // Commands: the game's own here, every other family by its handler.
-    bool IsEnabled(CommandId id);
+    bool IsEnabled(CommandId id) const;
     bool IsChecked(CommandId id) const;
     void Execute(CommandId id);
 
