@@ -1,13 +1,17 @@
-// CGameController: turn sequencing, computer moves, the end of a game, human input and the
-// move clocks.
+// CGameController: the game's commands and the dispatch of the others, turn sequencing,
+// computer moves, the end of a game, human input and the move clocks.
 #include "CGameController.h"
 
 #include <cstdio>
 #include <ctime>
 #include <thread>
 
+#include "BoardGeometry.h"
+#include "CGameScore.h"
+#include "CPlaybackCommands.h"
 #include "CPluginCatalog.h"
-#include "GameScore.h"
+#include "CRecordCommands.h"
+#include "CRecordFileCommands.h"
 
 namespace {
 
@@ -24,9 +28,13 @@ std::string Printf(const char* format, int a, int b = 0) {
 }  // namespace
 
 CGameController::CGameController(IUiPort& port, CSettings& settings, std::unique_ptr<CBoard> live)
-    : m_pRecord(std::make_unique<CGameRecord>(std::move(live))),
-      m_port(port),
-      m_settings(settings) {
+    : m_port(port), m_settings(settings) {
+    m_state.m_pRecord = std::make_unique<CGameRecord>(std::move(live));
+    auto files = std::make_unique<CRecordFileCommands>(*this, m_state, m_port);
+    m_pRecordFiles = files.get();
+    m_handlers.push_back(std::make_unique<CRecordCommands>(*this, m_state, m_port));
+    m_handlers.push_back(std::move(files));
+    m_handlers.push_back(std::make_unique<CPlaybackCommands>(*this, m_state, m_port, m_settings));
     m_book.Create();
     m_book.Seed(static_cast<unsigned>(std::time(nullptr)));
 }
@@ -37,7 +45,7 @@ CGameController::~CGameController() {
 }
 
 void CGameController::Initialise() {
-    m_pRecord->SetStandardStart();
+    m_state.m_pRecord->SetStandardStart();
     ResetGame();
     m_pBlackPlayer = std::make_unique<CPlayer>(m_port.Window(), &m_book, &m_port);
     m_pWhitePlayer = std::make_unique<CPlayer>(m_port.Window(), &m_book, &m_port);
@@ -51,10 +59,10 @@ void CGameController::Shutdown() {
 }
 
 void CGameController::ResetGame() {
-    m_turn = BLACK;
-    m_playing = 0;
-    m_evalValue = 0;
-    m_blackTime = m_whiteTime = 0;
+    m_state.m_turn = BLACK;
+    m_state.m_playing = 0;
+    m_state.m_evalValue = 0;
+    m_state.m_blackTime = m_state.m_whiteTime = 0;
 }
 
 void CGameController::LoadBook() {
@@ -63,9 +71,90 @@ void CGameController::LoadBook() {
     int line = 0;
     if (m_book.LoadFile(path, line)) return;
     if (line != 0)
-        m_port.Ask(Printf("不正な定石です\n\nError Line: %d", line), UiButtons::Ok, UiIcon::Error);
+        m_port.Ask(Printf("不正な定石です\n\nError Line: %d", line), CUiButtons::Ok,
+                   CUiIcon::Error);
     else
-        m_port.Ask("定石ファイルが見つかりません", UiButtons::Ok, UiIcon::Error);
+        m_port.Ask("定石ファイルが見つかりません", CUiButtons::Ok, CUiIcon::Error);
+}
+
+ICommandHandler* CGameController::HandlerOf(CommandId id) const {
+    for (const std::unique_ptr<ICommandHandler>& handler : m_handlers)
+        if (handler->Owns(id)) return handler.get();
+    return nullptr;
+}
+
+bool CGameController::IsEnabled(CommandId id) const {
+    if (ICommandHandler* handler = HandlerOf(id)) return handler->IsEnabled(id);
+    const bool setup = m_state.m_setupMode != 0;
+    switch (id) {
+        case CommandId::NewGame:
+        case CommandId::PlayerSettings:
+            return !setup;
+        case CommandId::Start:
+            return !m_state.m_playing && !setup;
+        case CommandId::Stop:
+            return m_state.m_playing != 0;
+        default:
+            return false;
+    }
+}
+
+bool CGameController::IsChecked(CommandId id) const {
+    const ICommandHandler* handler = HandlerOf(id);
+    return handler && handler->IsChecked(id);
+}
+
+void CGameController::Execute(CommandId id) {
+    if (ICommandHandler* handler = HandlerOf(id)) {
+        handler->Execute(id);
+        return;
+    }
+    switch (id) {
+        case CommandId::NewGame:
+            m_state.m_pRecord->SetStandardStart();
+            ResetGame();
+            m_port.Redraw();
+            StartGame();
+            break;
+        case CommandId::Start:
+            StartGame();
+            break;
+        case CommandId::Stop:
+            StopGame();
+            break;
+        case CommandId::PlayerSettings:
+            PlayerSettings();
+            break;
+        default:
+            break;
+    }
+}
+
+void CGameController::ReadRecord(const std::string& path) {
+    m_pRecordFiles->ReadRecord(path);
+}
+
+void CGameController::WriteRecord(const std::string& path) {
+    m_pRecordFiles->WriteRecord(path);
+}
+
+void CGameController::PlayerSettings() {
+    m_state.m_playing = 0;
+    DisconnectPlayersForSettings(*m_pBlackPlayer, *m_pWhitePlayer, m_port);
+    int blackPlayer = m_settings.BlackPlayer, whitePlayer = m_settings.WhitePlayer;
+    int blackConnect = m_settings.BlackComConnect, whiteConnect = m_settings.WhiteComConnect;
+    std::string blackName = m_settings.BlackComName.toStdString();
+    std::string whiteName = m_settings.WhiteComName.toStdString();
+    if (m_port.PlayerSettingsDialog(blackPlayer, whitePlayer, blackConnect, whiteConnect, blackName,
+                                    whiteName)) {
+        m_settings.BlackPlayer = blackPlayer;
+        m_settings.WhitePlayer = whitePlayer;
+        m_settings.BlackComConnect = blackConnect;
+        m_settings.WhiteComConnect = whiteConnect;
+        m_settings.BlackComName = QString::fromStdString(blackName);
+        m_settings.WhiteComName = QString::fromStdString(whiteName);
+    }
+    ReconnectPlayersAfterSettings(m_settings, *m_pBlackPlayer, *m_pWhitePlayer, m_port);
 }
 
 bool CGameController::IsComputer(int color) const {
@@ -73,11 +162,11 @@ bool CGameController::IsComputer(int color) const {
 }
 
 void CGameController::AddTime(int color, double seconds) {
-    (color == BLACK ? m_blackTime : m_whiteTime) += seconds;
+    (color == BLACK ? m_state.m_blackTime : m_state.m_whiteTime) += seconds;
 }
 
 void CGameController::PlayMove(int x, int y, int color) {
-    m_pRecord->Play(x, y, color);
+    m_state.m_pRecord->Play(x, y, color);
     // The keyboard cursor follows every disc that is placed.
     m_keyX = x;
     m_keyY = y;
@@ -85,14 +174,14 @@ void CGameController::PlayMove(int x, int y, int color) {
 
 void CGameController::AnnouncePass(int color) {
     if (!m_settings.AutoPass)
-        m_port.Ask(std::string(ColorName(color)) + "はパスです", UiButtons::Ok, UiIcon::None);
+        m_port.Ask(std::string(ColorName(color)) + "はパスです", CUiButtons::Ok, CUiIcon::None);
 }
 
 int CGameController::SingleMove(int color, int& x, int& y) const {
     int count = 0;
     for (int cx = 1; cx <= 8; ++cx)
         for (int cy = 1; cy <= 8; ++cy)
-            if (m_pRecord->CanPut(cx, cy, color)) {
+            if (m_state.m_pRecord->CanPut(cx, cy, color)) {
                 if (++count == 1) {
                     x = cx;
                     y = cy;
@@ -102,25 +191,25 @@ int CGameController::SingleMove(int color, int& x, int& y) const {
 }
 
 void CGameController::StartGame() {
-    if (m_pRecord->IsGameOver()) {
+    if (m_state.m_pRecord->IsGameOver()) {
         GameEnd();
         return;
     }
     if (m_settings.StartWarn && m_settings.BlackPlayer == 1 && m_settings.WhitePlayer == 1) {
-        const UiAnswer answer = m_port.Ask(
+        const CUiAnswer answer = m_port.Ask(
             "コンピュータ同士の対局です\n観戦しますか？\n\n中断するには [ESC] を押してください",
-            UiButtons::YesNo, UiIcon::Question);
-        if (answer != UiAnswer::Yes) return;
+            CUiButtons::YesNo, CUiIcon::Question);
+        if (answer != CUiAnswer::Yes) return;
     }
-    m_playing = 1;
+    m_state.m_playing = 1;
     UpdateTurn();
-    if (IsComputer(m_turn)) ComputerMove(m_turn);
+    if (IsComputer(m_state.m_turn)) ComputerMove(m_state.m_turn);
 }
 
 std::string CGameController::Think(CPlayer& player, int& x, int& y) {
     if (!m_settings.MultiThread) {
         m_port.SetWaitCursor(true);
-        std::string reply = player.Think(*m_pRecord, x, y);
+        std::string reply = player.Think(*m_state.m_pRecord, x, y);
         return reply;
     }
     // The worker only reads the record; the UI thread meanwhile paints and runs the timer.
@@ -128,7 +217,7 @@ std::string CGameController::Think(CPlayer& player, int& x, int& y) {
     std::string reply;
     int tx = -1, ty = -1;
     std::thread worker([&] {
-        reply = player.Think(*m_pRecord, tx, ty);
+        reply = player.Think(*m_state.m_pRecord, tx, ty);
         finished = true;
         m_port.WakeWaiter();
     });
@@ -143,14 +232,14 @@ std::string CGameController::Think(CPlayer& player, int& x, int& y) {
 // what the user sees is the same.
 void CGameController::ComputerMove(int color) {
     for (;;) {
-        if (!m_playing) return;
-        m_turn = color;
+        if (!m_state.m_playing) return;
+        m_state.m_turn = color;
         CPlayer& player = Player(color);
         player.m_color = color;
 
-        m_port.PumpEvents(UiPump::PaintTimerKeys);
+        m_port.PumpEvents(CUiPump::PaintTimerKeys);
         m_port.RunIdle();
-        if (!m_playing) return;
+        if (!m_state.m_playing) return;
 
         m_port.SetStatusText(player.Name() + " が思考中です");
         m_port.SetBusyIcon(true);
@@ -166,7 +255,7 @@ void CGameController::ComputerMove(int color) {
         if (!m_settings.MultiThread) m_port.SetWaitCursor(false);
         m_thinking = 0;
         const double seconds = m_clock.ElapsedSeconds();
-        AddTime(m_turn, seconds);
+        AddTime(m_state.m_turn, seconds);
         m_port.ComputerMoveTimed(color, seconds);
         m_port.SetBusyIcon(false);
         m_port.SwapCaption(caption);
@@ -175,30 +264,30 @@ void CGameController::ComputerMove(int color) {
                             SquareText(x, y) + " = " + reply);
         const CReplyParts parts = SplitReply(reply);
         m_port.SetStatusText(parts.message);
-        m_evalValue = parts.value;
+        m_state.m_evalValue = parts.value;
         m_port.RefreshCursor();
 
         const bool onBoard = x >= 1 && x <= 8 && y >= 1 && y <= 8;
-        if (!onBoard || !m_pRecord->CanPut(x, y, color)) {
+        if (!onBoard || !m_state.m_pRecord->CanPut(x, y, color)) {
             m_port.Ask(
                 Printf(
                     "コンピュータが不正な位置に置こうとしました\n外部リバーシルーチンのエラーです"
                     "\n\n[%d, %d] - 外部リバーシルーチンの指定した位置\n",
                     x, y),
-                UiButtons::Ok, UiIcon::Error);
-            m_playing = 0;
+                CUiButtons::Ok, CUiIcon::Error);
+            m_state.m_playing = 0;
             return;
         }
         PlayMove(x, y, color);
-        if (m_pRecord->IsGameOver()) {
+        if (m_state.m_pRecord->IsGameOver()) {
             GameEnd();
             return;
         }
         int next = Opponent(color);
-        if (!m_pRecord->HasMove(next)) {
+        if (!m_state.m_pRecord->HasMove(next)) {
             // The opponent passes and the same computer moves again.
             AnnouncePass(next);
-            m_turn = color;
+            m_state.m_turn = color;
             continue;
         }
         int fx = 0, fy = 0;
@@ -206,24 +295,24 @@ void CGameController::ComputerMove(int color) {
             m_port.AppendOutput(std::string(next == BLACK ? "指定打ち(黒)> " : "指定打ち(白)> ") +
                                 SquareText(fx, fy));
             PlayMove(fx, fy, next);
-            if (m_pRecord->IsGameOver()) {
+            if (m_state.m_pRecord->IsGameOver()) {
                 GameEnd();
                 return;
             }
-            if (m_pRecord->HasMove(color))
+            if (m_state.m_pRecord->HasMove(color))
                 next = color;
             else
                 AnnouncePass(color);
         }
-        m_turn = next;
+        m_state.m_turn = next;
         if (!IsComputer(next)) return;
         color = next;
     }
 }
 
 void CGameController::GameEnd() {
-    const int b = m_pRecord->Count(BLACK);
-    const int w = m_pRecord->Count(WHITE);
+    const int b = m_state.m_pRecord->Count(BLACK);
+    const int w = m_state.m_pRecord->Count(WHITE);
     if (m_settings.FinishSound && !m_settings.FinishSoundFile.isEmpty())
         m_port.PlaySoundFile(m_settings.FinishSoundFile.toStdString());
     else
@@ -233,29 +322,29 @@ void CGameController::GameEnd() {
     if (m_port.GameEndDialog(score.caption, score.text)) {
         Execute(CommandId::NewGame);
     } else {
-        m_playing = 0;
+        m_state.m_playing = 0;
     }
 }
 
 bool CGameController::HitTest(int px, int py, int& x, int& y) const {
     const int s = m_port.SquareSize();
-    if (s <= 0 || px <= m_margin || py <= m_margin) return false;
-    x = (px - m_margin) / s + 1;
-    y = (py - m_margin) / s + 1;
+    if (s <= 0 || px <= kBoardMargin || py <= kBoardMargin) return false;
+    x = (px - kBoardMargin) / s + 1;
+    y = (py - kBoardMargin) / s + 1;
     return x >= 1 && x <= 8 && y >= 1 && y <= 8;
 }
 
 // A press in setup mode: Ctrl erases and starts erasing drags, Shift paints `color` and starts
 // painting drags, a plain press toggles between `color` and empty.
 void CGameController::SetupEdit(int x, int y, bool ctrl, bool shift, int color) {
-    if (m_paintMode != 0) return;
-    CBoard& live = m_pRecord->Live();
+    if (m_paintMode != CPaintMode::None) return;
+    CBoard& live = m_state.m_pRecord->Live();
     if (ctrl) {
         live.Set(x, y, EMPTY);
-        m_paintMode = 3;
+        m_paintMode = CPaintMode::Erase;
     } else if (shift) {
         live.Set(x, y, color);
-        m_paintMode = color == BLACK ? 1 : 2;
+        m_paintMode = color == BLACK ? CPaintMode::Black : CPaintMode::White;
     } else {
         live.Set(x, y, live.Get(x, y) == color ? EMPTY : color);
     }
@@ -266,58 +355,58 @@ void CGameController::OnLeftButtonDown(int px, int py, bool ctrl, bool shift) {
     if (m_hintShown) return;
     int x = 0, y = 0;
     const bool onBoard = HitTest(px, py, x, y);
-    if (m_setupMode) {
+    if (m_state.m_setupMode) {
         if (onBoard) SetupEdit(x, y, ctrl, shift, BLACK);
         return;
     }
-    if (!m_playing) {
+    if (!m_state.m_playing) {
         m_port.BringToForeground();
         return;
     }
     if (!onBoard) return;
-    if (m_pRecord->CanPut(x, y, m_turn)) {
-        m_port.AppendOutput(std::string(m_turn == BLACK ? "USER(黒)> " : "USER(白)> ") +
+    if (m_state.m_pRecord->CanPut(x, y, m_state.m_turn)) {
+        m_port.AppendOutput(std::string(m_state.m_turn == BLACK ? "USER(黒)> " : "USER(白)> ") +
                             SquareText(x, y));
-        PlayMove(x, y, m_turn);
-        m_turn = Opponent(m_turn);
+        PlayMove(x, y, m_state.m_turn);
+        m_state.m_turn = Opponent(m_state.m_turn);
     }
-    if (m_pRecord->IsGameOver()) {
+    if (m_state.m_pRecord->IsGameOver()) {
         GameEnd();
         return;
     }
-    if (m_pRecord->HasMove(m_turn)) {
-        if (IsComputer(m_turn)) ComputerMove(m_turn);
+    if (m_state.m_pRecord->HasMove(m_state.m_turn)) {
+        if (IsComputer(m_state.m_turn)) ComputerMove(m_state.m_turn);
         return;
     }
     // A human never passes by hand: the pass is announced after the move that causes it.
-    AnnouncePass(m_turn);
-    m_turn = Opponent(m_turn);
+    AnnouncePass(m_state.m_turn);
+    m_state.m_turn = Opponent(m_state.m_turn);
 }
 
 void CGameController::OnLeftButtonUp() {
-    m_paintMode = 0;
+    m_paintMode = CPaintMode::None;
 }
 
 void CGameController::OnRightButtonDown(int px, int py, bool ctrl, bool shift) {
     int x = 0, y = 0;
     const bool onBoard = HitTest(px, py, x, y);
-    if (m_setupMode) {
+    if (m_state.m_setupMode) {
         if (onBoard) SetupEdit(x, y, ctrl, shift, WHITE);
         return;
     }
-    if (!m_playing) {
+    if (!m_state.m_playing) {
         m_port.BringToForeground();
         m_port.ShowContextMenu(px, py);
         return;
     }
-    if (m_pRecord->HasMove(m_turn)) {
+    if (m_state.m_pRecord->HasMove(m_state.m_turn)) {
         m_hintShown = 1;
-        m_port.DrawHints(m_turn);
+        m_port.DrawHints(m_state.m_turn);
     }
 }
 
 void CGameController::OnRightButtonUp() {
-    m_paintMode = 0;
+    m_paintMode = CPaintMode::None;
     if (m_hintShown) {
         m_port.Redraw();
         m_hintShown = 0;
@@ -325,39 +414,42 @@ void CGameController::OnRightButtonUp() {
 }
 
 void CGameController::OnMouseMove(int px, int py) {
-    if (m_paintMode == 0) return;
+    if (m_paintMode == CPaintMode::None) return;
     int x = 0, y = 0;
     if (!HitTest(px, py, x, y)) return;
-    m_pRecord->Live().Set(x, y, m_paintMode == 1 ? BLACK : m_paintMode == 2 ? WHITE : EMPTY);
+    const int value = m_paintMode == CPaintMode::Black   ? BLACK
+                      : m_paintMode == CPaintMode::White ? WHITE
+                                                         : EMPTY;
+    m_state.m_pRecord->Live().Set(x, y, value);
     m_port.Redraw();
 }
 
-void CGameController::OnKeyDown(BoardKey key) {
-    if (!m_playing) return;
-    if (key == BoardKey::Escape) {
-        m_playing = 0;
+void CGameController::OnKeyDown(CBoardKey key) {
+    if (!m_state.m_playing) return;
+    if (key == CBoardKey::Escape) {
+        m_state.m_playing = 0;
         return;
     }
-    if (!m_settings.KeyCursor || IsComputer(m_turn)) return;
+    if (!m_settings.KeyCursor || IsComputer(m_state.m_turn)) return;
     const int s = m_port.SquareSize();
     switch (key) {
-        case BoardKey::Tab:
+        case CBoardKey::Tab:
             OnRightButtonDown(0, 0, false, false);
             return;
-        case BoardKey::Enter:
-            OnLeftButtonDown(s * (m_keyX - 1) + m_margin + 1, s * (m_keyY - 1) + m_margin + 1,
-                             false, false);
+        case CBoardKey::Enter:
+            OnLeftButtonDown(s * (m_keyX - 1) + kBoardMargin + 1,
+                             s * (m_keyY - 1) + kBoardMargin + 1, false, false);
             return;
-        case BoardKey::Left:
+        case CBoardKey::Left:
             m_keyX = m_keyX == 1 ? 8 : m_keyX - 1;
             break;
-        case BoardKey::Right:
+        case CBoardKey::Right:
             m_keyX = m_keyX == 8 ? 1 : m_keyX + 1;
             break;
-        case BoardKey::Up:
+        case CBoardKey::Up:
             m_keyY = m_keyY == 1 ? 8 : m_keyY - 1;
             break;
-        case BoardKey::Down:
+        case CBoardKey::Down:
             m_keyY = m_keyY == 8 ? 1 : m_keyY + 1;
             break;
         default:
@@ -366,27 +458,27 @@ void CGameController::OnKeyDown(BoardKey key) {
     m_port.Redraw();
 }
 
-void CGameController::OnKeyUp(BoardKey key) {
-    if (key == BoardKey::Tab && m_settings.KeyCursor) OnRightButtonUp();
+void CGameController::OnKeyUp(CBoardKey key) {
+    if (key == CBoardKey::Tab && m_settings.KeyCursor) OnRightButtonUp();
 }
 
 void CGameController::OnTimer() {
-    if (!m_playing) {
+    if (!m_state.m_playing) {
         m_humanClock = false;
         return;
     }
-    if (!IsComputer(m_turn)) {
+    if (!IsComputer(m_state.m_turn)) {
         if (!m_humanClock) {
             m_clock.StartClock();
             m_humanClock = true;
         }
-        AddTime(m_turn, m_clock.ElapsedSeconds());
+        AddTime(m_state.m_turn, m_clock.ElapsedSeconds());
         m_clock.StartClock();
         return;
     }
     m_humanClock = false;
     if (m_thinking) {
-        AddTime(m_turn, m_clock.ElapsedSeconds());
+        AddTime(m_state.m_turn, m_clock.ElapsedSeconds());
         m_clock.StartClock();
     }
 }

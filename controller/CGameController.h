@@ -1,24 +1,31 @@
-// CGameController: the game state of the board window and every command of the game: the
-// record commands, board-setup mode, starting, stopping and sequencing turns, computer moves,
-// human input, the move clocks, record playback, record files and the clipboard. It reaches
-// the screen only through IUiPort. Runs on the user-interface thread; only a player's Think
-// may run on the worker thread it starts.
+// CGameController: the game of the board window — starting, stopping and sequencing turns,
+// computer moves, human input and the move clocks — and the dispatch of every command to the
+// handler of its family. It reaches the screen only through IUiPort. Runs on the
+// user-interface thread; only a player's Think may run on the worker thread it starts.
 #pragma once
 
 #include <atomic>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "CBoardWndState.h"
 #include "CGameRecord.h"
 #include "CMoveClock.h"
 #include "COpeningTree.h"
 #include "CPlayer.h"
 #include "CSettings.h"
 #include "CommandId.h"
+#include "ICommandHandler.h"
 #include "IUiPort.h"
 
+class CRecordFileCommands;
+
 // Keys the board window passes on while a game is in progress.
-enum class BoardKey { Escape, Tab, Enter, Left, Right, Up, Down };
+enum class CBoardKey { Escape, Tab, Enter, Left, Right, Up, Down };
+
+// Drag painting in board-setup mode: what a drag with the button held writes.
+enum class CPaintMode { None, Black, White, Erase };
 
 class CGameController {
 public:
@@ -35,18 +42,20 @@ public:
     // The window's destruction: both players disconnected.
     void Shutdown();
 
-    // Commands.
-    bool IsEnabled(CommandId id);
+    // Commands: the game's own here, every other family by its handler.
+    bool IsEnabled(CommandId id) const;
     bool IsChecked(CommandId id) const;
     void Execute(CommandId id);
 
     // Turn sequencing.
     void StartGame();
-    void StopGame() { m_playing = 0; }
+    void StopGame() { m_state.m_playing = 0; }
     void ComputerMove(int color);
     void GameEnd();
-    void UpdateTurn() { m_turn = SideToMove(*m_pRecord, m_firstColor); }
+    void UpdateTurn() { m_state.m_turn = SideToMove(*m_state.m_pRecord, m_state.m_firstColor); }
     void ResetGame();
+    // Plays a move on the record; the keyboard cursor follows every disc that is placed.
+    void PlayMove(int x, int y, int color);
 
     // Human input: client points in pixels, with the state of the modifier keys.
     void OnLeftButtonDown(int px, int py, bool ctrl, bool shift);
@@ -54,8 +63,8 @@ public:
     void OnRightButtonDown(int px, int py, bool ctrl, bool shift);
     void OnRightButtonUp();
     void OnMouseMove(int px, int py);
-    void OnKeyDown(BoardKey key);
-    void OnKeyUp(BoardKey key);
+    void OnKeyDown(CBoardKey key);
+    void OnKeyUp(CBoardKey key);
     void OnTimer();
     // The square under a client point; false when the point is off the board.
     bool HitTest(int px, int py, int& x, int& y) const;
@@ -66,52 +75,53 @@ public:
     // The joseki file of the settings into the host's book (failures are reported).
     void LoadBook();
 
-    // State shared with the window and the tools.
-    CGameRecord& Record() { return *m_pRecord; }
+    // The game state, read-only; the record itself stays writable for those that load
+    // positions into it (the window's drop, the tools).
+    const CBoardWndState& State() const { return m_state; }
+    CGameRecord& Record() { return *m_state.m_pRecord; }
+    // The side to move first when the start position is not the standard one.
+    void SetFirstColor(int color) { m_state.m_firstColor = color; }
     CPlayer& Player(int color) { return color == BLACK ? *m_pBlackPlayer : *m_pWhitePlayer; }
-    COpeningTree& Book() { return m_book; }
     bool IsComputer(int color) const;
 
-    std::unique_ptr<CGameRecord> m_pRecord;
-    int m_turn = BLACK;
-    int m_firstColor = BLACK;
-    int m_playing = 0;
-    int m_setupMode = 0;
-    float m_evalValue = 0;
-    double m_blackTime = 0;
-    double m_whiteTime = 0;
-    std::atomic<int> m_thinking{0};
-    int m_hintShown = 0;
-    int m_paintMode = 0;  // setup-mode drag painting: 0 none, 1 black, 2 white, 3 erase
-    int m_keyX = 1;
-    int m_keyY = 1;
-    static constexpr int m_margin = 20;
-    int m_playStartChoice = 0;  // the playback dialog's start choice of this run
+    // The keyboard cursor square, 1 to 8 each.
+    int KeyX() const { return m_keyX; }
+    int KeyY() const { return m_keyY; }
+    void MoveKeyCursor(int x, int y) {
+        m_keyX = x;
+        m_keyY = y;
+    }
+    // The legal-move hint display is up (right button or Tab held).
+    bool HintShown() const { return m_hintShown != 0; }
+    // The window had no hint to draw, so the display is not up after all.
+    void CancelHints() { m_hintShown = 0; }
 
 private:
-    void PlayMove(int x, int y, int color);
+    ICommandHandler* HandlerOf(CommandId id) const;
     void AddTime(int color, double seconds);
     void AnnouncePass(int color);
     int SingleMove(int color, int& x, int& y) const;
-    void Navigate(int index);
-    void BackToPreviousOwnMove();
-    void ToggleSetupMode();
-    void Transform(void (*transform)(CBoard&));
     void SetupEdit(int x, int y, bool ctrl, bool shift, int color);
-    void Save();
-    void Open();
-    void Copy();
-    void Paste();
-    void PlayRecord();
     void PlayerSettings();
     std::string Think(CPlayer& player, int& x, int& y);
 
     IUiPort& m_port;
     CSettings& m_settings;
+    CBoardWndState m_state;
     std::unique_ptr<CPlayer> m_pBlackPlayer;
     std::unique_ptr<CPlayer> m_pWhitePlayer;
     COpeningTree m_book;
-    CBoard m_setupSnapshot;
     CMoveClock m_clock;
     bool m_humanClock = false;
+    std::atomic<int> m_thinking{0};
+    int m_hintShown = 0;
+    CPaintMode m_paintMode = CPaintMode::None;
+    int m_keyX = 1;
+    int m_keyY = 1;
+
+    // The command families other than the game's own, asked in this order; a new family is
+    // one more handler here, not more cases in this class. The record files' handler is also
+    // reached directly for dropped files and the command line.
+    CRecordFileCommands* m_pRecordFiles = nullptr;
+    std::vector<std::unique_ptr<ICommandHandler>> m_handlers;
 };

@@ -9,24 +9,24 @@
 #include "IPlayerMessages.h"
 #include "PluginExport.h"
 
-enum class UiButtons { Ok, YesNo, YesNoCancel };
-enum class UiIcon { None, Information, Question, Warning, Error };
-enum class UiAnswer { Ok, Yes, No, Cancel };
+enum class CUiButtons { Ok, YesNo, YesNoCancel };
+enum class CUiIcon { None, Information, Question, Warning, Error };
+enum class CUiAnswer { Ok, Yes, No, Cancel };
 
 // Which events a pump dispatches; every other pending event is discarded.
-enum class UiPump {
+enum class CUiPump {
     PaintTimerKeys,  // before a computer move: paint, timer and key-down events
     PaintTimer,      // while a computer thinks on a worker thread
     PaintOnly,       // during record playback
 };
 
 // What putting text on the clipboard did.
-enum class ClipboardResult { Ok, NoMemory, CannotLock, CannotOpen, CannotEmpty, CannotSet };
+enum class CClipboardResult { Ok, NoMemory, CannotLock, CannotOpen, CannotEmpty, CannotSet };
 
 class IUiPort : public IPlayerMessages {
 public:
     // A modal message box with the program's caption ("Orvalis Version 1.32").
-    virtual UiAnswer Ask(const std::string& text, UiButtons buttons, UiIcon icon) = 0;
+    virtual CUiAnswer Ask(const std::string& text, CUiButtons buttons, CUiIcon icon) = 0;
 
     // First status pane: the text, and the busy icon (thinking) or the idle icon.
     virtual void SetStatusText(const std::string& text) = 0;
@@ -49,7 +49,7 @@ public:
     virtual int SquareSize() const = 0;
 
     // Dispatches pending events of the given kinds, discarding the others.
-    virtual void PumpEvents(UiPump pump) = 0;
+    virtual void PumpEvents(CUiPump pump) = 0;
     // Refreshes command states and the status panes until there is nothing left to do.
     virtual void RunIdle() = 0;
     // Blocks until `finished` is true, keeping the window painted and the timer running
@@ -65,7 +65,7 @@ public:
     // Plays a wave file without waiting for it.
     virtual void PlaySoundFile(const std::string& path) = 0;
 
-    virtual ClipboardResult SetClipboardText(const std::string& text) = 0;
+    virtual CClipboardResult SetClipboardText(const std::string& text) = 0;
     // false when the clipboard cannot be opened; `text` empty when it holds no text.
     virtual bool GetClipboardText(std::string& text, bool& hasText) = 0;
     virtual bool ClipboardHasText() = 0;

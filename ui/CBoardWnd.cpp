@@ -78,7 +78,7 @@ private:
         // A press while the computer thinks or pauses is not lost: it stops the game before
         // the next computer move, as one pressed in the pump before that move does. Outside a
         // game this does nothing.
-        if (m_depth > 0) m_wnd.Controller().OnKeyDown(BoardKey::Escape);
+        if (m_depth > 0) m_wnd.Controller().OnKeyDown(CBoardKey::Escape);
     }
 
     CBoardWnd& m_wnd;
@@ -140,11 +140,11 @@ CBoardScene CBoardWnd::Scene() const {
     scene.clientWidth = width();
     scene.clientHeight = height();
     SetSceneRecord(scene, m_controller->Record());
-    scene.setupMode = m_controller->m_setupMode;
-    scene.playing = m_controller->m_playing;
-    scene.turn = m_controller->m_turn;
-    scene.keyX = m_controller->m_keyX;
-    scene.keyY = m_controller->m_keyY;
+    scene.setupMode = m_controller->State().m_setupMode;
+    scene.playing = m_controller->State().m_playing;
+    scene.turn = m_controller->State().m_turn;
+    scene.keyX = m_controller->KeyX();
+    scene.keyY = m_controller->KeyY();
     return scene;
 }
 
@@ -201,8 +201,7 @@ void CBoardWnd::DrawStoneNow(int x, int y) {
 }
 
 void CBoardWnd::MoveKeyCursor(int x, int y) {
-    m_controller->m_keyX = x;
-    m_controller->m_keyY = y;
+    m_controller->MoveKeyCursor(x, y);
 }
 
 void CBoardWnd::PlayPutSound() {
@@ -214,7 +213,7 @@ void CBoardWnd::DrawHints(int) {
     CQPainterCanvas canvas(painter);
     const int drawn = CBoardPainter(Scene()).DrawHints(canvas);
     painter.end();
-    if (!drawn) m_controller->m_hintShown = 0;
+    if (!drawn) m_controller->CancelHints();
     repaint();
 }
 
@@ -256,14 +255,14 @@ void CBoardWnd::mouseMoveEvent(QMouseEvent* event) {
 void CBoardWnd::keyPressEvent(QKeyEvent* event) {
     static const struct {
         int key;
-        BoardKey board;
-    } keys[] = {{Qt::Key_Escape, BoardKey::Escape}, {Qt::Key_Tab, BoardKey::Tab},
-                {Qt::Key_Return, BoardKey::Enter},  {Qt::Key_Enter, BoardKey::Enter},
-                {Qt::Key_Left, BoardKey::Left},     {Qt::Key_Right, BoardKey::Right},
-                {Qt::Key_Up, BoardKey::Up},         {Qt::Key_Down, BoardKey::Down}};
+        CBoardKey board;
+    } keys[] = {{Qt::Key_Escape, CBoardKey::Escape}, {Qt::Key_Tab, CBoardKey::Tab},
+                {Qt::Key_Return, CBoardKey::Enter},  {Qt::Key_Enter, CBoardKey::Enter},
+                {Qt::Key_Left, CBoardKey::Left},     {Qt::Key_Right, CBoardKey::Right},
+                {Qt::Key_Up, CBoardKey::Up},         {Qt::Key_Down, CBoardKey::Down}};
     for (const auto& k : keys)
         if (event->key() == k.key) {
-            if (!event->isAutoRepeat() || k.board != BoardKey::Tab)
+            if (!event->isAutoRepeat() || k.board != CBoardKey::Tab)
                 m_controller->OnKeyDown(k.board);
             m_frame.RefreshCommandStates();
             return;
@@ -272,7 +271,8 @@ void CBoardWnd::keyPressEvent(QKeyEvent* event) {
 }
 
 void CBoardWnd::keyReleaseEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Tab && !event->isAutoRepeat()) m_controller->OnKeyUp(BoardKey::Tab);
+    if (event->key() == Qt::Key_Tab && !event->isAutoRepeat())
+        m_controller->OnKeyUp(CBoardKey::Tab);
     QWidget::keyReleaseEvent(event);
 }
 
@@ -305,26 +305,26 @@ void CBoardWnd::dropEvent(QDropEvent* event) {
     }
 }
 
-UiAnswer CBoardWnd::Ask(const std::string& text, UiButtons buttons, UiIcon icon) {
+CUiAnswer CBoardWnd::Ask(const std::string& text, CUiButtons buttons, CUiIcon icon) {
     const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information,
                                        QMessageBox::Question, QMessageBox::Warning,
                                        QMessageBox::Critical};
     QMessageBox::StandardButtons standard = QMessageBox::Ok;
-    if (buttons == UiButtons::YesNo) standard = QMessageBox::Yes | QMessageBox::No;
-    if (buttons == UiButtons::YesNoCancel)
+    if (buttons == CUiButtons::YesNo) standard = QMessageBox::Yes | QMessageBox::No;
+    if (buttons == CUiButtons::YesNoCancel)
         standard = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     QMessageBox box(icons[static_cast<int>(icon)], kCaption, QString::fromStdString(text), standard,
                     window());
     UsePlainText(box);
     switch (box.exec()) {
         case QMessageBox::Yes:
-            return UiAnswer::Yes;
+            return CUiAnswer::Yes;
         case QMessageBox::No:
-            return UiAnswer::No;
+            return CUiAnswer::No;
         case QMessageBox::Cancel:
-            return UiAnswer::Cancel;
+            return CUiAnswer::Cancel;
         default:
-            return buttons == UiButtons::Ok ? UiAnswer::Ok : UiAnswer::Cancel;
+            return buttons == CUiButtons::Ok ? CUiAnswer::Ok : CUiAnswer::Cancel;
     }
 }
 
@@ -376,8 +376,8 @@ void CBoardWnd::SetWaitCursor(bool wait) {
 
 void CBoardWnd::RefreshCursor() {
     const CBoardCursor cursor =
-        ChooseBoardCursor(m_controller->m_setupMode, m_controller->m_playing, m_controller->m_turn,
-                          m_settings.CursorType);
+        ChooseBoardCursor(m_controller->State().m_setupMode, m_controller->State().m_playing,
+                          m_controller->State().m_turn, m_settings.CursorType);
     if (cursor == CBoardCursor::Class)
         unsetCursor();
     else
@@ -405,13 +405,13 @@ void CBoardWnd::RunGated(QEventLoop& loop) {
 
 // Every kind of pump runs paint and timer events and holds back input; what the kinds differ
 // in on Windows, the key-downs before a computer move, is Escape's alone here.
-void CBoardWnd::PumpEvents(UiPump) {
+void CBoardWnd::PumpEvents(CUiPump) {
     ++m_gate->m_depth;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     --m_gate->m_depth;
     // Escape held since before the pump (pressed to close a box and kept down) counts as a
     // press in it.
-    if (m_gate->m_escapeDown) m_controller->OnKeyDown(BoardKey::Escape);
+    if (m_gate->m_escapeDown) m_controller->OnKeyDown(CBoardKey::Escape);
 }
 
 void CBoardWnd::RunIdle() {
@@ -436,7 +436,7 @@ void CBoardWnd::WakeWaiter() {
 }
 
 bool CBoardWnd::IsEscapeHeld() {
-    PumpEvents(UiPump::PaintOnly);
+    PumpEvents(CUiPump::PaintOnly);
     return m_gate->m_escapeDown;
 }
 
@@ -455,11 +455,11 @@ void CBoardWnd::PlaySoundFile(const std::string& path) {
     m_sound.PlayWaveFile(QString::fromStdString(path));
 }
 
-ClipboardResult CBoardWnd::SetClipboardText(const std::string& text) {
+CClipboardResult CBoardWnd::SetClipboardText(const std::string& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard) return ClipboardResult::CannotOpen;
+    if (!clipboard) return CClipboardResult::CannotOpen;
     clipboard->setText(QString::fromStdString(text));
-    return ClipboardResult::Ok;
+    return CClipboardResult::Ok;
 }
 
 bool CBoardWnd::GetClipboardText(std::string& text, bool& hasText) {

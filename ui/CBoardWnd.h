@@ -39,7 +39,7 @@ public:
     CRecentFolders& RecentFolders() { return m_folders; }
 
     // IUiPort
-    UiAnswer Ask(const std::string& text, UiButtons buttons, UiIcon icon) override;
+    CUiAnswer Ask(const std::string& text, CUiButtons buttons, CUiIcon icon) override;
     void ShowInformation(const std::string& text, const std::string& caption) override;
     void ShowMessage(const std::string& text) override;
     void AppendOutput(const std::string& line) override;
@@ -54,7 +54,7 @@ public:
     void BringToForeground() override;
     void ShowContextMenu(int px, int py) override;
     int SquareSize() const override;
-    void PumpEvents(UiPump pump) override;
+    void PumpEvents(CUiPump pump) override;
     void RunIdle() override;
     void WaitForWorker(const std::atomic<bool>& finished) override;
     void WakeWaiter() override;
@@ -62,7 +62,7 @@ public:
     void Sleep(int milliseconds) override;
     void Beep() override;
     void PlaySoundFile(const std::string& path) override;
-    ClipboardResult SetClipboardText(const std::string& text) override;
+    CClipboardResult SetClipboardText(const std::string& text) override;
     bool GetClipboardText(std::string& text, bool& hasText) override;
     bool ClipboardHasText() override;
     bool AskSavePath(const std::string& proposedName, std::string& path) override;

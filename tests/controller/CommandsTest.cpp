@@ -13,7 +13,7 @@ TEST_F(ControllerTest, NavigationStopsAGameAndDerivesTheTurn) {
     m_settings.WhitePlayer = 0;  // two humans: nothing moves by itself
     Load("f5d6c3d3c4");
     C().StartGame();
-    ASSERT_EQ(C().m_playing, 1);
+    ASSERT_EQ(C().State().m_playing, 1);
     struct Step {
         CommandId id;
         int current;
@@ -28,8 +28,8 @@ TEST_F(ControllerTest, NavigationStopsAGameAndDerivesTheTurn) {
     for (const Step& s : steps) {
         C().Execute(s.id);
         EXPECT_EQ(R().Current(), s.current);
-        EXPECT_EQ(C().m_turn, s.turn);
-        EXPECT_EQ(C().m_playing, 0);
+        EXPECT_EQ(C().State().m_turn, s.turn);
+        EXPECT_EQ(C().State().m_playing, 0);
     }
     EXPECT_FALSE(C().IsEnabled(CommandId::Forward));
     EXPECT_FALSE(C().IsEnabled(CommandId::Last));
@@ -46,12 +46,12 @@ TEST_F(ControllerTest, BackToThePreviousOwnMove) {
     Click(6, 5);  // f5, white answers d6
     Click(3, 3);  // c3, white answers
     ASSERT_EQ(R().Length(), 4);
-    ASSERT_EQ(C().m_turn, BLACK);
+    ASSERT_EQ(C().State().m_turn, BLACK);
     C().Execute(CommandId::Undo);
     EXPECT_EQ(R().Current(), 2);  // white's reply and black's c3 taken back
-    EXPECT_EQ(C().m_turn, BLACK);
-    EXPECT_EQ(C().m_playing, 1);  // the game goes on
-    EXPECT_EQ(R().Length(), 4);   // and the moves can still be stepped forward
+    EXPECT_EQ(C().State().m_turn, BLACK);
+    EXPECT_EQ(C().State().m_playing, 1);  // the game goes on
+    EXPECT_EQ(R().Length(), 4);           // and the moves can still be stepped forward
 }
 
 TEST_F(ControllerTest, BackToThePreviousOwnMoveAfterAPass) {
@@ -66,21 +66,21 @@ TEST_F(ControllerTest, BackToThePreviousOwnMoveAfterAPass) {
     ASSERT_EQ(SideToMove(R(), BLACK), BLACK);
     C().Execute(CommandId::Undo);
     EXPECT_EQ(R().Current(), length - 1);
-    EXPECT_EQ(C().m_turn, BLACK);
+    EXPECT_EQ(C().State().m_turn, BLACK);
 }
 
 TEST_F(ControllerTest, BoardResetAndNewGame) {
     Load("f5d6c3");
-    C().m_firstColor = WHITE;
+    C().SetFirstColor(WHITE);
     C().Execute(CommandId::BoardReset);
     EXPECT_EQ(R().Length(), 0);
     EXPECT_EQ(R().IsStandardStart(), 1);
-    EXPECT_EQ(C().m_playing, 0);
-    EXPECT_EQ(C().m_firstColor, WHITE);  // not part of the game's reset
+    EXPECT_EQ(C().State().m_playing, 0);
+    EXPECT_EQ(C().State().m_firstColor, WHITE);  // not part of the game's reset
     Load("f5d6c3");
     C().Execute(CommandId::NewGame);
     EXPECT_EQ(R().Length(), 0);
-    EXPECT_EQ(C().m_playing, 1);
+    EXPECT_EQ(C().State().m_playing, 1);
 }
 
 TEST_F(ControllerTest, SetupModeClicksAndDrags) {
@@ -129,25 +129,25 @@ TEST_F(ControllerTest, LeavingSetupModeAsksOnlyAfterAChange) {
     const CBoard before(R().Live());
     C().Execute(CommandId::SetupMode);
     Click(1, 1);
-    m_port.answers = {UiAnswer::Cancel};
+    m_port.answers = {CUiAnswer::Cancel};
     C().Execute(CommandId::SetupMode);
-    EXPECT_EQ(C().m_setupMode, 1);
-    m_port.answers = {UiAnswer::No};
+    EXPECT_EQ(C().State().m_setupMode, 1);
+    m_port.answers = {CUiAnswer::No};
     C().Execute(CommandId::SetupMode);
-    EXPECT_EQ(C().m_setupMode, 0);
+    EXPECT_EQ(C().State().m_setupMode, 0);
     EXPECT_TRUE(R().Live().Equals(before));
     EXPECT_EQ(R().Length(), 2);
     EXPECT_EQ(m_port.log.back(), "setupbar:off");
 
     C().Execute(CommandId::SetupMode);
     Click(1, 1);
-    m_port.answers = {UiAnswer::Yes};
+    m_port.answers = {CUiAnswer::Yes};
     C().Execute(CommandId::SetupMode);
     EXPECT_EQ(m_port.Asked(question), 3);
     EXPECT_EQ(R().Length(), 0);
     EXPECT_EQ(R().IsStandardStart(), 0);
     EXPECT_EQ(R().Start().Get(1, 1), BLACK);
-    EXPECT_EQ(C().m_turn, BLACK);
+    EXPECT_EQ(C().State().m_turn, BLACK);
 }
 
 // Entering and leaving the mode draw the board again, so the next-move mark of a record that
@@ -156,20 +156,20 @@ TEST_F(ControllerTest, SetupModeRedrawsTheBoardWhenItChanges) {
     Load("f5d6c3");
     C().Execute(CommandId::Back);
     std::vector<int> drawnModes;
-    m_port.onRedraw = [&] { drawnModes.push_back(C().m_setupMode); };
+    m_port.onRedraw = [&] { drawnModes.push_back(C().State().m_setupMode); };
     struct Step {
         const char* name;
-        bool edit;        // a square is changed first, so leaving asks
-        UiAnswer answer;  // to the question, when it is asked
-        int mode;         // the mode afterwards
+        bool edit;         // a square is changed first, so leaving asks
+        CUiAnswer answer;  // to the question, when it is asked
+        int mode;          // the mode afterwards
     };
     const Step steps[] = {
-        {"entered while stepped back", false, UiAnswer::Ok, 1},
-        {"left unchanged", false, UiAnswer::Ok, 0},
-        {"entered again", false, UiAnswer::Ok, 1},
-        {"left with No", true, UiAnswer::No, 0},
-        {"entered once more", false, UiAnswer::Ok, 1},
-        {"left with Yes", true, UiAnswer::Yes, 0},
+        {"entered while stepped back", false, CUiAnswer::Ok, 1},
+        {"left unchanged", false, CUiAnswer::Ok, 0},
+        {"entered again", false, CUiAnswer::Ok, 1},
+        {"left with No", true, CUiAnswer::No, 0},
+        {"entered once more", false, CUiAnswer::Ok, 1},
+        {"left with Yes", true, CUiAnswer::Yes, 0},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -177,7 +177,7 @@ TEST_F(ControllerTest, SetupModeRedrawsTheBoardWhenItChanges) {
         drawnModes.clear();
         m_port.answers = {step.answer};
         C().Execute(CommandId::SetupMode);
-        EXPECT_EQ(C().m_setupMode, step.mode);
+        EXPECT_EQ(C().State().m_setupMode, step.mode);
         ASSERT_FALSE(drawnModes.empty());
         EXPECT_EQ(drawnModes.back(), step.mode);
     }
@@ -218,7 +218,39 @@ TEST_F(ControllerTest, SetupModeDisablesTheGameCommands) {
     EXPECT_TRUE(C().IsEnabled(CommandId::SetupMode));
 }
 
-TEST_F(ControllerTest, FirstColourFromASetUpPosition) {
+// Every id of the board window, outside setup mode with a stepped-back record and text on the
+// clipboard: each of the controller's commands answers from its family, and the frame's own
+// commands (help, settings) are none of the controller's.
+TEST_F(ControllerTest, EveryCommandAnswersFromItsFamily) {
+    Load("f5d6c3");
+    C().Execute(CommandId::Back);
+    m_port.clipboardHasText = true;
+    const struct {
+        CommandId id;
+        bool enabled;
+    } cases[] = {
+        {CommandId::NewGame, true},        {CommandId::Open, true},
+        {CommandId::Save, true},           {CommandId::Copy, true},
+        {CommandId::Paste, true},          {CommandId::Undo, true},
+        {CommandId::Help, false},          {CommandId::Start, true},
+        {CommandId::Stop, false},          {CommandId::Forward, true},
+        {CommandId::Back, true},           {CommandId::First, true},
+        {CommandId::Last, true},           {CommandId::BoardReset, true},
+        {CommandId::SetupMode, true},      {CommandId::Settings, false},
+        {CommandId::PlayerSettings, true}, {CommandId::BlackFirst, false},
+        {CommandId::WhiteFirst, false},    {CommandId::SwapColors, false},
+        {CommandId::RemoveAll, false},     {CommandId::FlipLeftRight, false},
+        {CommandId::FlipTopBottom, false}, {CommandId::RotateLeft, false},
+        {CommandId::RotateRight, false},   {CommandId::PlayRecord, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(C().IsEnabled(c.id), c.enabled) << static_cast<int>(c.id);
+    // Executing a command that is not the controller's changes nothing.
+    C().Execute(CommandId::Settings);
+    EXPECT_EQ(R().Current(), 2);
+    EXPECT_EQ(C().State().m_playing, 0);
+}
+
+TEST_F(ControllerTest, FirstColorFromASetUpPosition) {
     // Standard start, not in setup: only "black first" carries the mark, neither is enabled.
     EXPECT_TRUE(C().IsChecked(CommandId::BlackFirst));
     EXPECT_FALSE(C().IsChecked(CommandId::WhiteFirst));
@@ -229,7 +261,7 @@ TEST_F(ControllerTest, FirstColourFromASetUpPosition) {
     EXPECT_TRUE(C().IsChecked(CommandId::WhiteFirst));
     EXPECT_FALSE(C().IsChecked(CommandId::BlackFirst));
     Click(1, 1);  // any change: a set-up start
-    m_port.answers = {UiAnswer::Yes};
+    m_port.answers = {CUiAnswer::Yes};
     C().Execute(CommandId::SetupMode);
     EXPECT_TRUE(C().IsEnabled(CommandId::BlackFirst));
     EXPECT_TRUE(C().IsChecked(CommandId::WhiteFirst));
@@ -244,53 +276,53 @@ TEST_F(ControllerTest, HintsAndTheContextMenu) {
     EXPECT_EQ(m_port.log.back(), "contextmenu");
     C().StartGame();
     C().OnRightButtonDown(Px(1), Px(1), false, false);
-    EXPECT_EQ(C().m_hintShown, 1);
+    EXPECT_TRUE(C().HintShown());
     EXPECT_EQ(m_port.log.back(), "hints:0");
     Click(6, 5);  // ignored while the hints are up
     EXPECT_EQ(R().Length(), 0);
     C().OnRightButtonUp();
-    EXPECT_EQ(C().m_hintShown, 0);
+    EXPECT_FALSE(C().HintShown());
 }
 
 TEST_F(ControllerTest, KeyboardCursor) {
     m_settings.KeyCursor = 1;
     C().StartGame();
-    C().OnKeyDown(BoardKey::Left);
-    EXPECT_EQ(C().m_keyX, 8);
-    C().OnKeyDown(BoardKey::Up);
-    EXPECT_EQ(C().m_keyY, 8);
-    C().OnKeyDown(BoardKey::Right);
-    C().OnKeyDown(BoardKey::Down);
-    EXPECT_EQ(C().m_keyX, 1);
-    EXPECT_EQ(C().m_keyY, 1);
+    C().OnKeyDown(CBoardKey::Left);
+    EXPECT_EQ(C().KeyX(), 8);
+    C().OnKeyDown(CBoardKey::Up);
+    EXPECT_EQ(C().KeyY(), 8);
+    C().OnKeyDown(CBoardKey::Right);
+    C().OnKeyDown(CBoardKey::Down);
+    EXPECT_EQ(C().KeyX(), 1);
+    EXPECT_EQ(C().KeyY(), 1);
     // To f5 and Enter: black plays there, white answers, the cursor is on white's disc.
-    for (int i = 0; i < 5; ++i) C().OnKeyDown(BoardKey::Right);
-    for (int i = 0; i < 4; ++i) C().OnKeyDown(BoardKey::Down);
-    C().OnKeyDown(BoardKey::Enter);
+    for (int i = 0; i < 5; ++i) C().OnKeyDown(CBoardKey::Right);
+    for (int i = 0; i < 4; ++i) C().OnKeyDown(CBoardKey::Down);
+    C().OnKeyDown(CBoardKey::Enter);
     ASSERT_EQ(R().Length(), 2);
     EXPECT_EQ(SquareText(R().Move(0).x, R().Move(0).y), "f5");
-    EXPECT_EQ(C().m_keyX, R().Move(1).x);
+    EXPECT_EQ(C().KeyX(), R().Move(1).x);
     // Tab shows the hints until it is released.
-    C().OnKeyDown(BoardKey::Tab);
-    EXPECT_EQ(C().m_hintShown, 1);
-    C().OnKeyUp(BoardKey::Tab);
-    EXPECT_EQ(C().m_hintShown, 0);
+    C().OnKeyDown(CBoardKey::Tab);
+    EXPECT_TRUE(C().HintShown());
+    C().OnKeyUp(CBoardKey::Tab);
+    EXPECT_FALSE(C().HintShown());
     // With the cursor off, or a computer to move, the keys do nothing.
     m_settings.KeyCursor = 0;
-    C().OnKeyDown(BoardKey::Left);
-    EXPECT_EQ(C().m_keyX, R().Move(1).x);
+    C().OnKeyDown(CBoardKey::Left);
+    EXPECT_EQ(C().KeyX(), R().Move(1).x);
 }
 
 TEST_F(ControllerTest, TimerClocks) {
     C().OnTimer();
-    EXPECT_EQ(C().m_blackTime, 0);
+    EXPECT_EQ(C().State().m_blackTime, 0);
     C().StartGame();
     C().OnTimer();  // starts the human's clock
     C().OnTimer();
-    EXPECT_GE(C().m_blackTime, 0);
-    EXPECT_EQ(C().m_whiteTime, 0);
+    EXPECT_GE(C().State().m_blackTime, 0);
+    EXPECT_EQ(C().State().m_whiteTime, 0);
     C().Execute(CommandId::BoardReset);
-    EXPECT_EQ(C().m_blackTime, 0);
+    EXPECT_EQ(C().State().m_blackTime, 0);
 }
 
 }  // namespace

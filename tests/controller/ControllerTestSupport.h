@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "BoardGeometry.h"
 #include "CGameController.h"
 #include "FakePort.h"
 #include "MoveListText.h"
@@ -31,7 +32,7 @@ protected:
         C().OnRightButtonUp();
     }
     int Px(int square) const {
-        return 20 + (square - 1) * m_port.squareSize + m_port.squareSize / 2;
+        return kBoardMargin + (square - 1) * m_port.squareSize + m_port.squareSize / 2;
     }
     // Loads a move list as the record, shown at its last move.
     void Load(const char* moves) { ASSERT_TRUE(ReadMoveListText(R(), moves)) << moves; }

@@ -1,20 +1,19 @@
 // A scripted UI port for the controller's tests: it records every call as a line of text and
-// answers questions and dialogs from queues (Yes/Ok and "close" when a queue is empty).
+// answers questions and dialogs from queues (Yes/Ok and "close" when a queue is empty); the
+// calls it has no use for are the null port's.
 #pragma once
 
-#include <condition_variable>
 #include <deque>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
-#include "IUiPort.h"
+#include "CNullUiPort.h"
 
-class CFakePort : public IUiPort {
+class CFakePort : public CNullUiPort {
 public:
     std::vector<std::string> log;
-    std::deque<UiAnswer> answers;
+    std::deque<CUiAnswer> answers;
     std::deque<bool> newGameAnswers;
     std::vector<std::string> asked;  // the texts of Ask, in order
     std::vector<std::string> output;
@@ -24,7 +23,7 @@ public:
     std::string clipboard;
     bool clipboardHasText = false;
     bool clipboardOpens = true;
-    ClipboardResult clipboardResult = ClipboardResult::Ok;
+    CClipboardResult clipboardResult = CClipboardResult::Ok;
     std::string openPath, savePath;
     bool dialogOk = true;
     int playStartChoice = 0;
@@ -36,15 +35,15 @@ public:
     int redraws = 0;
     std::function<void()> onRedraw;  // called at every redraw, to see the state drawn
 
-    UiAnswer Ask(const std::string& text, UiButtons buttons, UiIcon) override {
+    CUiAnswer Ask(const std::string& text, CUiButtons buttons, CUiIcon) override {
         asked.push_back(text);
         log.push_back("ask:" + text);
         if (!answers.empty()) {
-            const UiAnswer a = answers.front();
+            const CUiAnswer a = answers.front();
             answers.pop_front();
             return a;
         }
-        return buttons == UiButtons::Ok ? UiAnswer::Ok : UiAnswer::Yes;
+        return buttons == CUiButtons::Ok ? CUiAnswer::Ok : CUiAnswer::Yes;
     }
     void ShowInformation(const std::string& text, const std::string& title) override {
         log.push_back("info:" + title + ":" + text);
@@ -72,21 +71,11 @@ public:
     void ShowSetupToolbar(bool shown) override {
         log.push_back(shown ? "setupbar:on" : "setupbar:off");
     }
-    void SetWaitCursor(bool) override {}
-    void RefreshCursor() override {}
-    void BringToForeground() override {}
     void ShowContextMenu(int, int) override { log.push_back("contextmenu"); }
     int SquareSize() const override { return squareSize; }
-    void PumpEvents(UiPump) override {}
-    void RunIdle() override {}
     void WaitForWorker(const std::atomic<bool>& finished) override {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_wake.wait(lock, [&] { return finished.load(); });
+        CNullUiPort::WaitForWorker(finished);
         log.push_back("waited");
-    }
-    void WakeWaiter() override {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_wake.notify_all();
     }
     bool IsEscapeHeld() override {
         ++escapeChecks;
@@ -95,8 +84,8 @@ public:
     void Sleep(int ms) override { sleeps.push_back(ms); }
     void Beep() override { log.push_back("beep"); }
     void PlaySoundFile(const std::string& path) override { log.push_back("sound:" + path); }
-    ClipboardResult SetClipboardText(const std::string& text) override {
-        if (clipboardResult == ClipboardResult::Ok) {
+    CClipboardResult SetClipboardText(const std::string& text) override {
+        if (clipboardResult == CClipboardResult::Ok) {
             clipboard = text;
             clipboardHasText = true;
         }
@@ -137,7 +126,6 @@ public:
         log.push_back("playerdialog");
         return dialogOk;
     }
-    OrvalisWindow Window() override { return nullptr; }
 
     // Forgets what was recorded so far.
     void ClearRecords() {
@@ -154,8 +142,4 @@ public:
         for (const std::string& a : asked) n += a == text;
         return n;
     }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
 };

@@ -43,7 +43,7 @@ TEST_F(FileTest, SaveAndOpen) {
     C().Execute(CommandId::Open);
     EXPECT_EQ(Moves(), "f5d6c3");
     EXPECT_EQ(R().Current(), 2);
-    EXPECT_EQ(C().m_playing, 0);
+    EXPECT_EQ(C().State().m_playing, 0);
     EXPECT_TRUE(m_port.asked.empty());
 }
 
@@ -92,9 +92,9 @@ TEST_F(FileTest, ReadingFailures) {
         EXPECT_EQ(Moves(), c.moves);
         EXPECT_EQ(R().Current(), c.current);
         if (c.file) {
-            EXPECT_EQ(C().m_playing, 0);
+            EXPECT_EQ(C().State().m_playing, 0);
         } else {
-            EXPECT_EQ(C().m_playing, 1);  // the current game is untouched
+            EXPECT_EQ(C().State().m_playing, 1);  // the current game is untouched
         }
     }
 }
@@ -140,7 +140,7 @@ TEST_F(FileTest, CopyAndPaste) {
     EXPECT_EQ(m_port.clipboard, "F5D6");
 
     m_port.clipboard = "f5 d6\r\n c3";
-    m_port.answers = {UiAnswer::No};
+    m_port.answers = {CUiAnswer::No};
     C().Execute(CommandId::BoardReset);
     C().Execute(CommandId::Paste);
     EXPECT_EQ(m_port.asked.back(), "[f5d6c3]\n\nこの棋譜を読み込みますか？");
@@ -150,7 +150,7 @@ TEST_F(FileTest, CopyAndPaste) {
     C().Execute(CommandId::Paste);
     EXPECT_EQ(Moves(), "f5d6c3");
     EXPECT_EQ(R().Current(), 3);
-    EXPECT_EQ(C().m_playing, 0);
+    EXPECT_EQ(C().State().m_playing, 0);
 
     m_port.clipboard = "F5X9";
     C().Execute(CommandId::Paste);
@@ -168,15 +168,15 @@ TEST_F(FileTest, PasteKeepsTheFirst1023Bytes) {
 
 TEST_F(FileTest, ClipboardFailures) {
     struct Case {
-        ClipboardResult result;
+        CClipboardResult result;
         const char* message;
     };
     const Case cases[] = {
-        {ClipboardResult::NoMemory, "グローバルメモリを確保できません"},
-        {ClipboardResult::CannotLock, "グローバルメモリをロックできません"},
-        {ClipboardResult::CannotOpen, "クリップボードをオ－プンできません"},
-        {ClipboardResult::CannotEmpty, "クリップボードの内容を空にできません"},
-        {ClipboardResult::CannotSet, "クリップボードにデータを設定できません"},
+        {CClipboardResult::NoMemory, "グローバルメモリを確保できません"},
+        {CClipboardResult::CannotLock, "グローバルメモリをロックできません"},
+        {CClipboardResult::CannotOpen, "クリップボードをオ－プンできません"},
+        {CClipboardResult::CannotEmpty, "クリップボードの内容を空にできません"},
+        {CClipboardResult::CannotSet, "クリップボードにデータを設定できません"},
     };
     Load("f5");
     for (const Case& c : cases) {
@@ -206,7 +206,7 @@ TEST_F(ControllerTest, PlaybackFromTheFirstMove) {
                                         "黒> c3", "再生を終了しました"}));
     EXPECT_EQ(R().Current(), 3);
     EXPECT_EQ(R().Length(), 3);
-    EXPECT_EQ(C().m_playing, 0);
+    EXPECT_EQ(C().State().m_playing, 0);
     EXPECT_EQ(m_port.status, "棋譜の再生を終了しました");
     EXPECT_EQ(m_port.caption, "Orvalis Version 1.33");
     EXPECT_TRUE(m_port.gameEnds.empty());
@@ -248,7 +248,7 @@ TEST_F(ControllerTest, PlaybackReplaysAStoredPass) {
     EXPECT_EQ(R().Current(), 10);
     EXPECT_EQ(m_port.output[9], "白> a3");
     EXPECT_EQ(m_port.output[10], "白> c1");
-    EXPECT_EQ(C().m_turn, BLACK);  // the colour of the last stored entry
+    EXPECT_EQ(C().State().m_turn, BLACK);  // the colour of the last stored entry
 }
 
 }  // namespace

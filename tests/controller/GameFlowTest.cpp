@@ -1,14 +1,15 @@
 // Turns, computer moves, passes, forced moves, the end of a game and the clocks.
 #include <gtest/gtest.h>
 
+#include "CGameScore.h"
+#include "CNullUiPort.h"
 #include "ControllerTestSupport.h"
-#include "GameScore.h"
 
 namespace {
 
 TEST_F(ControllerTest, HumanAgainstTheStandardRoutine) {
     C().Execute(CommandId::Start);
-    EXPECT_EQ(C().m_playing, 1);
+    EXPECT_EQ(C().State().m_playing, 1);
     EXPECT_EQ(R().Length(), 0);  // nothing happens until black clicks
     Click(6, 5);                 // f5
     ASSERT_EQ(R().Length(), 2);
@@ -17,11 +18,11 @@ TEST_F(ControllerTest, HumanAgainstTheStandardRoutine) {
     // White's reply: f4, d6 and f6 are legal; the heaviest first by columns is d6 (8).
     EXPECT_EQ(m_port.output[1], "COM(白)> d6 = STANDARD REVERSI ROUTINE|8");
     EXPECT_EQ(m_port.status, "STANDARD REVERSI ROUTINE");
-    EXPECT_FLOAT_EQ(C().m_evalValue, 8);
-    EXPECT_EQ(C().m_turn, BLACK);
+    EXPECT_FLOAT_EQ(C().State().m_evalValue, 8);
+    EXPECT_EQ(C().State().m_turn, BLACK);
     EXPECT_EQ(m_port.caption, "Orvalis Version 1.33");  // restored after thinking
-    EXPECT_EQ(C().m_keyX, 4);                           // the cursor follows the placed disc
-    EXPECT_EQ(C().m_keyY, 6);
+    EXPECT_EQ(C().KeyX(), 4);                           // the cursor follows the placed disc
+    EXPECT_EQ(C().KeyY(), 6);
 }
 
 TEST_F(ControllerTest, ClicksOutsideAGameOrOnIllegalSquaresPlayNothing) {
@@ -37,12 +38,12 @@ TEST_F(ControllerTest, ClicksOutsideAGameOrOnIllegalSquaresPlayNothing) {
 TEST_F(ControllerTest, ComputerAgainstComputerToTheEnd) {
     m_settings.BlackPlayer = 1;
     m_settings.StartWarn = 1;
-    m_port.answers = {UiAnswer::No};
+    m_port.answers = {CUiAnswer::No};
     C().StartGame();
-    EXPECT_EQ(C().m_playing, 0);
+    EXPECT_EQ(C().State().m_playing, 0);
     EXPECT_EQ(R().Length(), 0);
 
-    m_port.answers = {UiAnswer::Yes};
+    m_port.answers = {CUiAnswer::Yes};
     C().StartGame();
     EXPECT_EQ(
         m_port.Asked(
@@ -50,7 +51,7 @@ TEST_F(ControllerTest, ComputerAgainstComputerToTheEnd) {
         2);
     EXPECT_TRUE(R().IsGameOver());
     ASSERT_EQ(m_port.gameEnds.size(), 1u);
-    EXPECT_EQ(C().m_playing, 0);
+    EXPECT_EQ(C().State().m_playing, 0);
     const CGameScore score = ScoreGame(R().Count(BLACK), R().Count(WHITE), 1);
     EXPECT_EQ(m_port.gameEnds[0], score.caption + "|" + score.text);
     EXPECT_EQ(m_port.output.size(), static_cast<size_t>(R().Length()));
@@ -100,7 +101,7 @@ TEST_F(ControllerTest, IllegalComputerMoveStopsTheGame) {
     ASSERT_TRUE(C().Player(WHITE).Connect(ORVALIS_FIXTURE_DIR "/good.btl"));
     C().StartGame();
     Click(6, 5);
-    EXPECT_EQ(C().m_playing, 0);
+    EXPECT_EQ(C().State().m_playing, 0);
     EXPECT_EQ(R().Length(), 1);
     EXPECT_EQ(
         m_port.Asked("コンピュータが不正な位置に置こうとしました\n外部リバーシルーチンのエラーです"
@@ -111,7 +112,7 @@ TEST_F(ControllerTest, IllegalComputerMoveStopsTheGame) {
     C().Execute(CommandId::Back);
     C().StartGame();
     Click(6, 5);
-    EXPECT_EQ(C().m_playing, 0);
+    EXPECT_EQ(C().State().m_playing, 0);
     EXPECT_EQ(R().Length(), 1);
     EXPECT_EQ(
         m_port.Asked("コンピュータが不正な位置に置こうとしました\n外部リバーシルーチンのエラーです"
@@ -140,8 +141,8 @@ TEST_F(ControllerTest, ThinkDelayPausesAfterAFastAnswer) {
 
 TEST_F(ControllerTest, EscapeDuringTheGameStops) {
     C().StartGame();
-    C().OnKeyDown(BoardKey::Escape);
-    EXPECT_EQ(C().m_playing, 0);
+    C().OnKeyDown(CBoardKey::Escape);
+    EXPECT_EQ(C().State().m_playing, 0);
 }
 
 TEST(GameScore, Rules) {
@@ -172,6 +173,34 @@ TEST(CMoveClock, ChoosesTicksUnlessTheWallClockDisagrees) {
     EXPECT_EQ(CMoveClock::ChooseElapsed(6000, 1000), 6000);     // within five seconds
     EXPECT_EQ(CMoveClock::ChooseElapsed(-100000, 3000), 3000);  // a wrapped counter
     EXPECT_EQ(CMoveClock::ChooseElapsed(7300000, 7300000), 0);  // over two hours
+}
+
+// The null port declines every question, so nothing a question guards goes ahead: a game
+// between computers is not watched, an edited setup is neither kept nor thrown away. Its wait
+// for the worker thread is a real one, so a threaded game plays to the end.
+TEST(CNullUiPort, DeclinesQuestionsAndWaitsForTheWorker) {
+    CNullUiPort port;
+    CSettings settings;
+    settings.BlackPlayer = settings.WhitePlayer = 1;
+    settings.StartWarn = 0;
+    settings.MultiThread = 1;
+    CGameController controller(port, settings);
+    controller.Initialise();
+    controller.Execute(CommandId::Start);
+    EXPECT_TRUE(controller.Record().IsGameOver());
+    EXPECT_EQ(controller.State().m_playing, 0);  // the result dialog is closed
+
+    controller.Execute(CommandId::BoardReset);
+    settings.StartWarn = 1;
+    controller.Execute(CommandId::Start);
+    EXPECT_EQ(controller.State().m_playing, 0);
+    EXPECT_EQ(controller.Record().Length(), 0);
+
+    controller.Execute(CommandId::SetupMode);
+    controller.Execute(CommandId::RemoveAll);
+    controller.Execute(CommandId::SetupMode);
+    EXPECT_EQ(controller.State().m_setupMode, 1);
+    EXPECT_EQ(controller.Record().Count(EMPTY), 64);
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ protected:
     void StartFrom(const char* game) {
         Load(game);
         C().StartGame();
-        ASSERT_EQ(C().m_turn, BLACK);
-        ASSERT_EQ(C().m_playing, 1);
+        ASSERT_EQ(C().State().m_turn, BLACK);
+        ASSERT_EQ(C().State().m_playing, 1);
     }
     // The output lines after the first `from`.
     std::vector<std::string> OutputFrom(size_t from) {
@@ -60,7 +60,7 @@ TEST_F(PassAndPut, ForcedMoveOnlyWithAutoPut) {
             EXPECT_EQ(m_port.output[3].substr(0, 10), "COM(白)> ");  // the computer answers it
         } else {
             EXPECT_EQ(m_port.output.size(), 2u);
-            EXPECT_EQ(C().m_turn, BLACK);  // waits for the human's only move
+            EXPECT_EQ(C().State().m_turn, BLACK);  // waits for the human's only move
         }
         C().Execute(CommandId::BoardReset);
     }
@@ -84,14 +84,14 @@ TEST_F(PassAndPut, ForcedMoveThenTheComputerPasses) {
         m_settings.AutoPut = 1;
         m_settings.AutoPass = autoPass;
         R().SetStart(start);
-        C().m_firstColor = WHITE;
+        C().SetFirstColor(WHITE);
         C().StartGame();
         ASSERT_EQ(m_port.output.size(), 2u);
         EXPECT_EQ(m_port.output[0].substr(0, 15), "COM(白)> a5 = ");
         EXPECT_EQ(m_port.output[1], "指定打ち(黒)> a6");
         EXPECT_EQ(m_port.Asked("白はパスです"), autoPass ? 0 : 1);
-        EXPECT_EQ(C().m_turn, BLACK);  // the human is to move again
-        EXPECT_EQ(C().m_playing, 1);
+        EXPECT_EQ(C().State().m_turn, BLACK);  // the human is to move again
+        EXPECT_EQ(C().State().m_playing, 1);
     }
 }
 
@@ -100,10 +100,10 @@ TEST_F(PassAndPut, HumanAgainstHumanAnnouncesPassesAfterTheMove) {
     // Black's a5 leaves white (the human here) with h1 and black then without a move.
     StartFrom(kPassGame);
     Click(1, 5);
-    EXPECT_EQ(C().m_turn, WHITE);
+    EXPECT_EQ(C().State().m_turn, WHITE);
     Click(8, 1);  // white's h1: black must pass
     EXPECT_EQ(m_port.Asked("黒はパスです"), 1);
-    EXPECT_EQ(C().m_turn, WHITE);
+    EXPECT_EQ(C().State().m_turn, WHITE);
     EXPECT_EQ(m_port.output, (std::vector<std::string>{"USER(黒)> a5", "USER(白)> h1"}));
 }
 

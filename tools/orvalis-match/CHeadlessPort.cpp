@@ -20,14 +20,14 @@ void CHeadlessPort::BeginGame() {
     m_times[0] = m_times[1] = CMoveTimes{};
 }
 
-UiAnswer CHeadlessPort::Ask(const std::string& text, UiButtons buttons, UiIcon icon) {
+CUiAnswer CHeadlessPort::Ask(const std::string& text, CUiButtons buttons, CUiIcon icon) {
     // Watching a game between computers is what we are here for.
-    if (buttons == UiButtons::YesNo && text.rfind(kComputerGameQuestion, 0) == 0)
-        return UiAnswer::Yes;
-    (icon == UiIcon::Error ? m_errors : m_messages).push_back(text);
+    if (buttons == CUiButtons::YesNo && text.rfind(kComputerGameQuestion, 0) == 0)
+        return CUiAnswer::Yes;
+    (icon == CUiIcon::Error ? m_errors : m_messages).push_back(text);
     // Any other question is one the game should not be asking here; Ok stops nothing that
     // is in progress and is what an Ok box returns.
-    return UiAnswer::Ok;
+    return CUiAnswer::Ok;
 }
 
 void CHeadlessPort::ShowInformation(const std::string& text, const std::string&) {
@@ -44,26 +44,8 @@ std::string CHeadlessPort::SwapCaption(const std::string& caption) {
     return previous;
 }
 
-void CHeadlessPort::WaitForWorker(const std::atomic<bool>& finished) {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_woken.wait(lock, [&] { return finished.load(); });
-}
-
-void CHeadlessPort::WakeWaiter() {
-    // Taking the lock orders the wake-up after the waiter's test of the flag, so a worker that
-    // finishes between that test and the wait cannot leave the waiter asleep.
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_woken.notify_all();
-}
-
 void CHeadlessPort::Sleep(int milliseconds) {
     if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
-
-bool CHeadlessPort::GetClipboardText(std::string& text, bool& hasText) {
-    text.clear();
-    hasText = false;
-    return false;
 }
 
 bool CHeadlessPort::GameEndDialog(const std::string& caption, const std::string& text) {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "CGameController.h"
+#include "CGameScore.h"
 #include "CHeadlessPort.h"
-#include "GameScore.h"
 #include "MoveListText.h"
 #include "OpeningLines.h"
 #include "PluginContract.h"
@@ -296,7 +296,7 @@ int main(int argc, char** argv) {
         else
             record.SetStandardStart();
         controller.ResetGame();
-        controller.m_firstColor = BLACK;
+        controller.SetFirstColor(BLACK);
         port.BeginGame();
 
         controller.StartGame();
@@ -313,10 +313,10 @@ int main(int argc, char** argv) {
             // The player that broke the rules forfeits nothing to the other: the game has no
             // result, and the move is counted against the player.
             ++illegalGames;
-            CContestant& offender = controller.m_turn == BLACK ? black : white;
+            CContestant& offender = controller.State().m_turn == BLACK ? black : white;
             ++offender.illegal;
             std::snprintf(result, sizeof result, "illegal");
-            note = offender.label + (controller.m_turn == BLACK ? " (black)" : " (white)") +
+            note = offender.label + (controller.State().m_turn == BLACK ? " (black)" : " (white)") +
                    " played " + SquareOfError(port.m_errors.front()) + ", not a legal move";
         } else if (!port.m_resultShown || !port.m_errors.empty() || !record.IsGameOver()) {
             ++unfinishedGames;
@@ -350,7 +350,7 @@ int main(int argc, char** argv) {
             char name[32];
             std::snprintf(name, sizeof name, "game-%03ld.kif", game);
             const std::string path = (std::filesystem::path(options.kifDir) / name).string();
-            if (!WriteRecordFile(record, controller.m_firstColor, path)) {
+            if (!WriteRecordFile(record, controller.State().m_firstColor, path)) {
                 std::fprintf(stderr, "orvalis-match: %s cannot be written\n", path.c_str());
                 writeFailed = true;
             }

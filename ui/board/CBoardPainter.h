@@ -4,14 +4,12 @@
 
 #include <functional>
 
+#include "BoardGeometry.h"
 #include "CBoard.h"
 #include "CBoardCanvas.h"
 #include "CGameRecord.h"
 
 class CSettings;
-
-// Distance from the client origin to the board's top-left corner.
-inline constexpr int kBoardMargin = 20;
 
 struct CPixelRect {
     int left = 0;

@@ -26,17 +26,21 @@ std::array<QString, 5> StatusPaneTexts(CGameController& c, const CSettings& s) {
     const int black = r.Count(BLACK);
     const int white = r.Count(WHITE);
     std::array<QString, 5> texts;
-    texts[0] = c.m_setupMode ? "設定" : over ? "終局" : c.m_turn == WHITE ? "白番" : "黒番";
+    texts[0] = c.State().m_setupMode       ? "設定"
+               : over                      ? "終局"
+               : c.State().m_turn == WHITE ? "白番"
+                                           : "黒番";
     texts[1] = QString::asprintf("●%02d ○%02d", black, white);
     if (s.ShowStatusSpace)
         texts[2] = QString::asprintf("%02d", 64 - black - white);
-    else if (c.m_setupMode || over)
+    else if (c.State().m_setupMode || over)
         texts[2] = "--";
     else
         texts[2] = QString::asprintf("%02d", r.Current() + 1);
-    texts[3] = "●" + Clock(c.m_blackTime) + " ○" + Clock(c.m_whiteTime);
-    texts[4] = s.ShowState ? QString::asprintf("%+02.2f", static_cast<double>(c.m_evalValue))
-                           : QString("+?.??");
+    texts[3] = "●" + Clock(c.State().m_blackTime) + " ○" + Clock(c.State().m_whiteTime);
+    texts[4] = s.ShowState
+                   ? QString::asprintf("%+02.2f", static_cast<double>(c.State().m_evalValue))
+                   : QString("+?.??");
     return texts;
 }
 

@@ -144,7 +144,7 @@ TEST_F(MainFrame, EscapeInAnyWindowStopsAComputerGame) {
         escape.Release();
         CGameRecord& r = Board().Controller().Record();
         EXPECT_TRUE(escape.WasPressed());
-        EXPECT_EQ(Board().Controller().m_playing, 0);
+        EXPECT_EQ(Board().Controller().State().m_playing, 0);
         EXPECT_FALSE(r.IsGameOver()) << r.Length() << " moves";
         EXPECT_GE(r.Length(), 1);
         EXPECT_EQ(closer.closed, 0);

@@ -175,7 +175,7 @@ TEST_F(MainFrame, DialogsOpenCentredOverTheMainWindow) {
         {"playback", [&] { Board().PlayRecordDialog(choice, interval); }},
         {"players",
          [&] { Board().PlayerSettingsDialog(player, player, connect, connect, name, name); }},
-        {"message box", [&] { Board().Ask("白はパスです", UiButtons::Ok, UiIcon::None); }},
+        {"message box", [&] { Board().Ask("白はパスです", CUiButtons::Ok, CUiIcon::None); }},
         {"about", [&] { m_frame->Execute(ID_APP_ABOUT); }},
         {"open record", [&] { Board().AskOpenPath(path); }},
         {"save record", [&] { Board().AskSavePath("2026-01-02.kif", path); }},
@@ -339,7 +339,7 @@ TEST_F(MainFrame, ComputersPlayToTheEndWithTheThinkingThread) {
     CGameRecord& r = Board().Controller().Record();
     EXPECT_TRUE(r.IsGameOver());
     EXPECT_GE(closer.closed, 1);  // the result dialog (and any pass notices)
-    EXPECT_EQ(Board().Controller().m_playing, 0);
+    EXPECT_EQ(Board().Controller().State().m_playing, 0);
     EXPECT_EQ(m_frame->windowTitle(), "Orvalis Version 1.33");
 }
 

@@ -1,5 +1,5 @@
 // Scoring a finished game.
-#include "GameScore.h"
+#include "CGameScore.h"
 
 #include <cstdio>
 

@@ -1,0 +1,71 @@
+// CPlaybackCommands: the playback loop, a modal loop on the user-interface thread that polls
+// the Escape key between moves.
+#include "CPlaybackCommands.h"
+
+#include "CGameController.h"
+#include "Colors.h"
+
+bool CPlaybackCommands::IsEnabled(CommandId id) const {
+    return id == CommandId::PlayRecord && !m_state.m_setupMode && m_state.Record().Length() > 0;
+}
+
+void CPlaybackCommands::Execute(CommandId id) {
+    if (id == CommandId::PlayRecord) PlayRecord();
+}
+
+void CPlaybackCommands::PlayRecord() {
+    int choice = m_playStartChoice;
+    int interval = m_settings.PlayRecordDelay;
+    if (!m_port.PlayRecordDialog(choice, interval)) return;
+    m_settings.PlayRecordDelay = interval;
+    m_playStartChoice = choice;
+    m_state.m_playing = 0;
+
+    CGameRecord& r = *m_state.m_pRecord;
+    m_port.SetBusyIcon(true);
+    m_port.SetStatusText("棋譜を再生中です...");
+    const std::string caption = m_port.SwapCaption("ESCで棋譜の再生を終了します");
+    m_port.AppendOutput("棋譜の再生>");
+    m_port.AppendOutput("再生を開始しました");
+
+    const int start = choice == 1 ? r.Current() : 0;
+    const int length = r.Length();
+    // Whole entries are copied (Move is GetMove's entry by reference), since the record is
+    // cleared and rebuilt from them.
+    MoveEntry entries[CGameRecord::kMaxMoves];
+    for (int i = 0; i < length; ++i) {
+        entries[i] = r.Move(i);
+        m_state.m_turn = entries[i].color;
+    }
+    r.Clear();
+    for (int i = 0; i < start; ++i) r.Append(entries[i].x, entries[i].y, entries[i].color);
+    r.GoLast();
+    m_port.Redraw();
+    m_port.PumpEvents(CUiPump::PaintOnly);
+    m_port.RunIdle();
+    m_port.SetWaitCursor(true);
+
+    int k = start;
+    for (; k < length; ++k) {
+        if (m_port.IsEscapeHeld()) break;
+        m_port.Sleep(m_settings.PlayRecordDelay);
+        const MoveEntry& e = entries[k];
+        m_port.AppendOutput(std::string(e.color == BLACK ? "黒> " : "白> ") + SquareText(e.x, e.y));
+        m_game.PlayMove(e.x, e.y, e.color);
+        m_port.SetWaitCursor(false);
+        m_port.PumpEvents(CUiPump::PaintOnly);
+        m_port.RunIdle();
+        m_port.SetWaitCursor(true);
+    }
+    // The whole game again, shown where playback stopped.
+    for (int i = k; i < length; ++i) r.Append(entries[i].x, entries[i].y, entries[i].color);
+    r.GoTo(k);
+    m_port.Redraw();
+
+    m_port.AppendOutput("再生を終了しました");
+    m_port.SetBusyIcon(false);
+    m_port.SetStatusText("棋譜の再生を終了しました");
+    m_port.SwapCaption(caption);
+    m_port.SetWaitCursor(false);
+    if (r.IsGameOver()) m_game.GameEnd();
+}

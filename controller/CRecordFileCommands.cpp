@@ -1,0 +1,141 @@
+// CRecordFileCommands: record files and the clipboard's move-list text.
+#include "CRecordFileCommands.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "CGameController.h"
+#include "MoveListText.h"
+#include "RecordFile.h"
+
+bool CRecordFileCommands::Owns(CommandId id) const {
+    switch (id) {
+        case CommandId::Open:
+        case CommandId::Save:
+        case CommandId::Copy:
+        case CommandId::Paste:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CRecordFileCommands::IsEnabled(CommandId id) const {
+    const CGameRecord& r = m_state.Record();
+    const bool setup = m_state.m_setupMode != 0;
+    switch (id) {
+        case CommandId::Open:
+        case CommandId::Save:
+            return !setup;
+        case CommandId::Copy:
+            return !setup && r.IsStandardStart() && r.Current() > 0;
+        case CommandId::Paste:
+            return !setup && m_port.ClipboardHasText();
+        default:
+            return false;
+    }
+}
+
+void CRecordFileCommands::Execute(CommandId id) {
+    switch (id) {
+        case CommandId::Save:
+            Save();
+            break;
+        case CommandId::Open:
+            Open();
+            break;
+        case CommandId::Copy:
+            Copy();
+            break;
+        case CommandId::Paste:
+            Paste();
+            break;
+        default:
+            break;
+    }
+}
+
+void CRecordFileCommands::WriteRecord(const std::string& path) {
+    if (!WriteRecordFile(m_state.Record(), m_state.m_firstColor, path))
+        m_port.Ask(path + "が開けません", CUiButtons::Ok, CUiIcon::None);
+}
+
+void CRecordFileCommands::ReadRecord(const std::string& path) {
+    const RecordReadResult result = ReadRecordFile(*m_state.m_pRecord, m_state.m_firstColor, path);
+    if (!result.opened) {
+        // Nothing has changed.
+        m_port.Ask(path + "が開けません", CUiButtons::Ok, CUiIcon::None);
+        return;
+    }
+    m_game.ResetGame();
+    if (result.movesFailed) {
+        m_port.Ask("記譜の読み込みに失敗しました", CUiButtons::Ok, CUiIcon::None);
+        m_game.ResetGame();
+    }
+    if (result.indexFailed) m_port.Ask("手番設定に失敗しました", CUiButtons::Ok, CUiIcon::None);
+    m_state.m_playing = 0;
+    m_port.Redraw();
+}
+
+void CRecordFileCommands::Save() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#if defined(_WIN32)
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    char name[32];
+    std::snprintf(name, sizeof name, "%04d-%02d-%02d.kif", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday);
+    std::string path;
+    if (m_port.AskSavePath(name, path)) WriteRecord(path);
+}
+
+void CRecordFileCommands::Open() {
+    std::string path;
+    if (m_port.AskOpenPath(path)) ReadRecord(path);
+}
+
+void CRecordFileCommands::Copy() {
+    switch (m_port.SetClipboardText(CopyMoveListText(m_state.Record()))) {
+        case CClipboardResult::Ok:
+            break;
+        case CClipboardResult::NoMemory:
+            m_port.Ask("グローバルメモリを確保できません", CUiButtons::Ok, CUiIcon::None);
+            break;
+        case CClipboardResult::CannotLock:
+            m_port.Ask("グローバルメモリをロックできません", CUiButtons::Ok, CUiIcon::None);
+            break;
+        case CClipboardResult::CannotOpen:
+            m_port.Ask("クリップボードをオ－プンできません", CUiButtons::Ok, CUiIcon::None);
+            break;
+        case CClipboardResult::CannotEmpty:
+            m_port.Ask("クリップボードの内容を空にできません", CUiButtons::Ok, CUiIcon::None);
+            break;
+        case CClipboardResult::CannotSet:
+            m_port.Ask("クリップボードにデータを設定できません", CUiButtons::Ok, CUiIcon::None);
+            break;
+    }
+}
+
+void CRecordFileCommands::Paste() {
+    std::string clipboard;
+    bool hasText = false;
+    if (!m_port.GetClipboardText(clipboard, hasText)) {
+        m_port.Ask("クリップボードをオープンできません", CUiButtons::Ok, CUiIcon::None);
+        return;
+    }
+    if (!hasText) return;
+    const std::string text = PrepareMoveListText(clipboard);
+    if (m_port.Ask("[" + text + "]\n\nこの棋譜を読み込みますか？", CUiButtons::YesNo,
+                   CUiIcon::Warning) != CUiAnswer::Yes)
+        return;
+    m_game.ResetGame();
+    if (!ReadMoveListText(*m_state.m_pRecord, text)) {
+        m_port.Ask("記譜の読み込みに失敗しました", CUiButtons::Ok, CUiIcon::None);
+        m_game.ResetGame();
+    }
+    m_state.m_playing = 0;
+    m_port.Redraw();
+}

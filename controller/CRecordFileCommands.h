@@ -1,0 +1,35 @@
+// CRecordFileCommands: the record as a file and as move-list text on the clipboard — open,
+// save, copy and paste, and reading or writing a named file — with their enabling rules.
+#pragma once
+
+#include <string>
+
+#include "CBoardWndState.h"
+#include "ICommandHandler.h"
+#include "IUiPort.h"
+
+class CGameController;
+
+class CRecordFileCommands : public ICommandHandler {
+public:
+    CRecordFileCommands(CGameController& game, CBoardWndState& state, IUiPort& port)
+        : m_game(game), m_state(state), m_port(port) {}
+
+    bool Owns(CommandId id) const override;
+    bool IsEnabled(CommandId id) const override;
+    void Execute(CommandId id) override;
+
+    // Record files, also for dropped files and the command line; failures are reported.
+    void ReadRecord(const std::string& path);
+    void WriteRecord(const std::string& path);
+
+private:
+    void Save();
+    void Open();
+    void Copy();
+    void Paste();
+
+    CGameController& m_game;
+    CBoardWndState& m_state;
+    IUiPort& m_port;
+};
