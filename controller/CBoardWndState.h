@@ -2,15 +2,34 @@
 // the window and the command-line tools share. Written only by the controller and its handlers.
 #pragma once
 
-#include <experimental/propagate_const>
 #include <memory>
+#include <utility>
 
 #include "CGameRecord.h"
+
+// An owning pointer that passes on its constness: through a const owner the object is const.
+template <class T>
+class CConstOwner {
+public:
+    CConstOwner() = default;
+    CConstOwner(std::unique_ptr<T> object) : m_object(std::move(object)) {}
+    CConstOwner& operator=(std::unique_ptr<T> object) {
+        m_object = std::move(object);
+        return *this;
+    }
+    T& operator*() { return *m_object; }
+    const T& operator*() const { return *m_object; }
+    T* operator->() { return m_object.get(); }
+    const T* operator->() const { return m_object.get(); }
+
+private:
+    std::unique_ptr<T> m_object;
+};
 
 struct CBoardWndState {
     // The record; its live board is the window's drawing board (a plain CBoard in tests and
     // tools). The pointer passes on its constness, so a const state gives a const record.
-    std::experimental::propagate_const<std::unique_ptr<CGameRecord>> m_pRecord;
+    CConstOwner<CGameRecord> m_pRecord;
     int m_turn = BLACK;        // the side to move
     int m_playing = 0;         // a game is in progress
     int m_setupMode = 0;       // board-setup mode is on
