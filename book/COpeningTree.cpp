@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "SquareText.h"
 #include "TextLineReader.h"
 
 namespace {
@@ -32,9 +33,7 @@ int MapBack(int image, int n) {
 // so a file means the same everywhere; only ASCII capitals are folded, and the range check
 // of AddLine stays the only judge of odd characters.
 int PairSquare(char p, char q) {
-    int column = static_cast<signed char>(p);
-    if (column >= 'A' && column <= 'Z') column += 'a' - 'A';
-    return (column - 96) + 9 * (static_cast<signed char>(q) - 48);
+    return ColumnOfLetter(p) + 9 * RowOfDigit(q);
 }
 
 // Nodes below `list`, through child and next links, that have a next alternative.

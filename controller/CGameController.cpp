@@ -8,6 +8,7 @@
 
 #include "CPluginCatalog.h"
 #include "GameScore.h"
+#include "SquareText.h"
 
 namespace {
 

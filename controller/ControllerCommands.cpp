@@ -9,6 +9,7 @@
 #include "CPluginCatalog.h"
 #include "MoveListText.h"
 #include "RecordFile.h"
+#include "SquareText.h"
 
 bool CGameController::IsEnabled(CommandId id) {
     const CGameRecord& r = *m_pRecord;

@@ -5,20 +5,13 @@
 #include <array>
 #include <filesystem>
 
+#include "AsciiCase.h"
 #include "CPlayer.h"
 #include "CSettings.h"
 #include "IPlayerMessages.h"
 #include "PluginContract.h"
 
 namespace {
-
-bool SameNameNoCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char p, char q) {
-        if (p >= 'A' && p <= 'Z') p = static_cast<char>(p + 32);
-        if (q >= 'A' && q <= 'Z') q = static_cast<char>(q + 32);
-        return p == q;
-    });
-}
 
 // The files of `directory` with the given kind, by name so that every run lists the same order.
 std::vector<std::string> FilesOfKind(const std::string& directory, int kind) {
@@ -35,19 +28,13 @@ std::vector<std::string> FilesOfKind(const std::string& directory, int kind) {
     return names;
 }
 
-std::string JoinPath(const std::string& directory, const std::string& file) {
-    if (directory.empty() || directory.back() == '/' || directory.back() == '\\')
-        return directory + file;
-    return directory + "/" + file;
-}
-
 void ProbePlugin(CPluginCatalog& catalog, const std::string& path, int kind) {
     if (catalog.paths.size() >= CPluginCatalog::kMaxPlugins) return;
     CPluginLibrary library;
     if (!library.Load(path) || !Accepts(library, kind)) return;
     const std::string name = PluginName(library, kind);
     for (const std::string& listed : catalog.names)
-        if (SameNameNoCase(listed, name)) return;
+        if (EqualsNoCaseAscii(listed, name)) return;
     catalog.paths.push_back(path);
     catalog.names.push_back(name);
 }
@@ -79,7 +66,7 @@ void ScanPlugins(CPluginCatalog& catalog, const std::vector<std::string>& userDi
     for (int kind : {PLAYER_ROUTINE, PLAYER_THINKLIB})
         for (const std::string& directory : catalog.directories)
             for (const std::string& file : FilesOfKind(directory, kind))
-                ProbePlugin(catalog, JoinPath(directory, file), kind);
+                ProbePlugin(catalog, (std::filesystem::path(directory) / file).string(), kind);
 }
 
 void ScanPlugins(CPluginCatalog& catalog, const std::string& programDir) {

@@ -3,6 +3,7 @@
 
 #include "ControllerTestSupport.h"
 #include "GameScore.h"
+#include "SquareText.h"
 
 namespace {
 

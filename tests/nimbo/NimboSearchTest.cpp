@@ -13,6 +13,7 @@
 #include "NimboEval.h"
 #include "NimboSearch.h"
 #include "NimboTestPositions.h"
+#include "SquareText.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 
 #include "FailingStream.h"
 #include "RecordFile.h"
+#include "SquareText.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "CGameRecord.h"
 #include "COpeningTree.h"
 #include "MoveListText.h"
+#include "SquareText.h"
 #include "TextLineReader.h"
 
 namespace {

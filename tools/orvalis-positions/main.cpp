@@ -11,6 +11,7 @@
 #include "CToolCommandLine.h"
 #include "Colors.h"
 #include "PluginContract.h"
+#include "SquareText.h"
 
 namespace {
 

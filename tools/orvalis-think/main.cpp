@@ -13,6 +13,7 @@
 #include "CToolCommandLine.h"
 #include "MoveListText.h"
 #include "PluginContract.h"
+#include "SquareText.h"
 
 namespace {
 
