@@ -117,7 +117,7 @@ BookBoard BookPosition(int moves, int& side, bool inBook = true) {
     return board;
 }
 
-class BookTreeFixture : public benchmark::Fixture {
+class CBookTreeFixture : public benchmark::Fixture {
 public:
     void SetUp(const benchmark::State&) override {
         m_tree.Create();
@@ -132,7 +132,7 @@ protected:
 
 // Arguments: policy, moves played before the probe, and whether the probe is missing from
 // the book (then the walk covers the whole tree, as after leaving the book).
-BENCHMARK_DEFINE_F(BookTreeFixture, BM_BookFindMove)(benchmark::State& state) {
+BENCHMARK_DEFINE_F(CBookTreeFixture, BM_BookFindMove)(benchmark::State& state) {
     const int policy = static_cast<int>(state.range(0));
     int side = 0;
     const BookBoard probe =
@@ -144,7 +144,7 @@ BENCHMARK_DEFINE_F(BookTreeFixture, BM_BookFindMove)(benchmark::State& state) {
     }
     state.counters["found"] = found != 0;
 }
-BENCHMARK_REGISTER_F(BookTreeFixture, BM_BookFindMove)
+BENCHMARK_REGISTER_F(CBookTreeFixture, BM_BookFindMove)
     ->ArgNames({"policy", "moves", "miss"})
     ->Args({BOOK_UNIFORM, 4, 0})
     ->Args({BOOK_WEIGHTED, 4, 0})
@@ -154,7 +154,7 @@ BENCHMARK_REGISTER_F(BookTreeFixture, BM_BookFindMove)
     ->Args({BOOK_WEIGHTED, 10, 1})
     ->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_DEFINE_F(BookTreeFixture, BM_BookListMoves)(benchmark::State& state) {
+BENCHMARK_DEFINE_F(CBookTreeFixture, BM_BookListMoves)(benchmark::State& state) {
     int side = 0;
     const BookBoard probe = BookPosition(static_cast<int>(state.range(0)), side);
     int count = 0;
@@ -165,7 +165,7 @@ BENCHMARK_DEFINE_F(BookTreeFixture, BM_BookListMoves)(benchmark::State& state) {
     }
     state.counters["listed"] = count;
 }
-BENCHMARK_REGISTER_F(BookTreeFixture, BM_BookListMoves)
+BENCHMARK_REGISTER_F(CBookTreeFixture, BM_BookListMoves)
     ->ArgNames({"moves"})
     ->Arg(4)
     ->Arg(10)

@@ -41,7 +41,7 @@ BENCHMARK(BM_Evaluate);
 // One position per argument: its number of empty squares.
 void BM_KmhOrder(benchmark::State& state) {
     const BookBoard board = FixedPosition(static_cast<int>(state.range(0)), 5);
-    const NimboSearchSettings settings;
+    const CNimboSearchSettings settings;
     for (auto _ : state) {
         EmptyList list = BuildEmptyList(board);
         KmhOrder(board, list, settings);
@@ -53,7 +53,7 @@ BENCHMARK(BM_KmhOrder)->Arg(44)->Arg(30)->Arg(26)->Arg(14)->Arg(12)->Unit(benchm
 // The list is ordered once, as the move request does before ThinkMove.
 void BM_ThinkMove(benchmark::State& state) {
     const BookBoard board = FixedPosition(static_cast<int>(state.range(0)), 5);
-    const NimboSearchSettings settings;
+    const CNimboSearchSettings settings;
     EmptyList list = BuildEmptyList(board);
     KmhOrder(board, list, settings);
     for (auto _ : state) benchmark::DoNotOptimize(ThinkMove(board, list, settings));

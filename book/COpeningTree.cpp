@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "SquareText.h"
-#include "TextLineReader.h"
+#include "CFile.h"
+#include "CTextLineReader.h"
 
 namespace {
 constexpr std::size_t kBlockNodes = 1024;
@@ -163,7 +164,7 @@ bool COpeningTree::LoadStream(std::FILE* file, int& line) {
             std::string moves;
         };
         std::vector<CFileLine> lines;
-        TextLineReader reader(file, kFileLineLimit);
+        CTextLineReader reader(file, kFileLineLimit);
         std::string piece;
         char text[kFileLineLimit + 1];
         while (reader.ReadLine(piece)) {

@@ -214,7 +214,7 @@ void CGameController::WriteRecord(const std::string& path) {
 }
 
 void CGameController::ReadRecord(const std::string& path) {
-    const RecordReadResult result = ReadRecordFile(*m_pRecord, m_firstColor, path);
+    const CRecordReadResult result = ReadRecordFile(*m_pRecord, m_firstColor, path);
     if (!result.opened) {
         // Nothing has changed.
         m_port.Ask(path + "が開けません", UiButtons::Ok, UiIcon::None);

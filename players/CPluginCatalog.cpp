@@ -39,18 +39,18 @@ void ProbePlugin(CPluginCatalog& catalog, const std::string& path, int kind) {
     catalog.names.push_back(name);
 }
 
-// One colour's player choice in the settings.
-struct ColourChoice {
-    std::int32_t& player;   // 1: a computer plays this colour
+// One color's player choice in the settings.
+struct CColorChoice {
+    std::int32_t& player;   // 1: a computer plays this color
     std::int32_t& connect;  // 1: with the plug-in `name`
     const QString& name;
     CPlayer& computer;
     bool UsesPlugin() const { return player == 1 && connect == 1; }
 };
 
-std::array<ColourChoice, 2> Choices(CSettings& s, CPlayer& black, CPlayer& white) {
-    return {ColourChoice{s.BlackPlayer, s.BlackComConnect, s.BlackComName, black},
-            ColourChoice{s.WhitePlayer, s.WhiteComConnect, s.WhiteComName, white}};
+std::array<CColorChoice, 2> Choices(CSettings& s, CPlayer& black, CPlayer& white) {
+    return {CColorChoice{s.BlackPlayer, s.BlackComConnect, s.BlackComName, black},
+            CColorChoice{s.WhitePlayer, s.WhiteComConnect, s.WhiteComName, white}};
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ void ScanPlugins(CPluginCatalog& catalog, const std::string& programDir) {
 
 void ConnectPlayersAtStartup(CSettings& settings, CPlayer& black, CPlayer& white,
                              IPlayerMessages& messages) {
-    for (const ColourChoice& choice : Choices(settings, black, white)) {
+    for (const CColorChoice& choice : Choices(settings, black, white)) {
         if (!choice.UsesPlugin()) continue;
         const std::string path = choice.name.toStdString();
         if (!choice.computer.Connect(path)) {
@@ -96,7 +96,7 @@ void DisconnectPlayersForSettings(CPlayer& black, CPlayer& white, IPlayerMessage
 
 void ReconnectPlayersAfterSettings(CSettings& settings, CPlayer& black, CPlayer& white,
                                    IPlayerMessages& messages) {
-    for (const ColourChoice& choice : Choices(settings, black, white)) {
+    for (const CColorChoice& choice : Choices(settings, black, white)) {
         if (!choice.UsesPlugin()) continue;
         const std::string path = choice.name.toStdString();
         if (choice.computer.Connect(path)) {

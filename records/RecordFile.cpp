@@ -7,7 +7,8 @@
 #include "MovePairs.h"
 #include "ReplaceFile.h"
 #include "SquareText.h"
-#include "TextLineReader.h"
+#include "CFile.h"
+#include "CTextLineReader.h"
 
 namespace {
 constexpr const char* kEol = "\r\n";
@@ -139,23 +140,23 @@ bool WriteRecordFile(const CGameRecord& record, int firstColor, const std::strin
     return ReplaceFileContents(path, FormatRecordFile(record, firstColor));
 }
 
-RecordReadResult ReadRecordFile(CGameRecord& record, int& firstColor, const std::string& path) {
+CRecordReadResult ReadRecordFile(CGameRecord& record, int& firstColor, const std::string& path) {
     const CFile file(path);
-    if (!file) return RecordReadResult{.opened = false};
+    if (!file) return CRecordReadResult{.opened = false};
     return ReadRecordStream(record, firstColor, file.get());
 }
 
-RecordReadResult ReadRecordStream(CGameRecord& record, int& firstColor, std::FILE* file) {
-    if (!file) return RecordReadResult{.opened = false};
+CRecordReadResult ReadRecordStream(CGameRecord& record, int& firstColor, std::FILE* file) {
+    if (!file) return CRecordReadResult{.opened = false};
     // Both lines are read before the record changes: a read that fails (a directory, an I/O
     // error in the middle) would otherwise pass for an empty line and wipe the game.
-    TextLineReader reader(file, kLineLimit);
+    CTextLineReader reader(file, kLineLimit);
     std::string raw1, raw2;
     reader.ReadLine(raw1);
     reader.ReadLine(raw2);
-    if (reader.Failed()) return RecordReadResult{.opened = false};
+    if (reader.Failed()) return CRecordReadResult{.opened = false};
 
-    RecordReadResult result;
+    CRecordReadResult result;
     record.SetStandardStart();
     std::string_view line1 = AsCString(raw1);
     std::string_view line2 = AsCString(raw2);

@@ -133,12 +133,12 @@ const char* CNimboRoutine::Think(const BookBoard& board, int side) {
     if (side == BOOK_WHITE) NegateStones(black);
     EmptyList list = BuildEmptyList(black);
     if (list.m_count == 0) return nullptr;
-    const NimboSearchSettings search = m_settings.SearchSettings();
+    const CNimboSearchSettings search = m_settings.SearchSettings();
     if (list.m_count == 1) {
         return m_reply.Set(FormatNimboReply(list.m_squares[0], Utf8ToCp932(kOnlySquareComment), 0));
     }
     KmhOrder(black, list, search, m_progress);
-    const NimboMove move = ThinkMove(black, list, search, m_progress);
+    const CNimboMove move = ThinkMove(black, list, search, m_progress);
     BookBoard after = board;
     // The host asks only when a move exists; a position without one is refused.
     if (!MakeMove(board, after, move.m_square, side)) return nullptr;

@@ -34,7 +34,7 @@ RiloVerdict RiloVerdictFor(int value);
 // The verdict's text in UTF-8: "敗勢" "不利" "互角" "有利" "勝勢".
 std::string_view RiloVerdictText(RiloVerdict verdict);
 
-struct RiloAnswer {
+struct CRiloAnswer {
     int square;  // the move, or kRiloNoMove when `own` cannot move
     int value;   // the root value
     int depth;   // the depth searched
@@ -43,4 +43,4 @@ struct RiloAnswer {
 
 // A whole move request: the depth for the board's stones, the root search
 // RiloSearch(board, own, A = 10000, B = -10000, depth) and the verdict of its value.
-RiloAnswer RiloThink(const unsigned char* board, int opponent, int own);
+CRiloAnswer RiloThink(const unsigned char* board, int opponent, int own);

@@ -65,7 +65,7 @@ int btl_about(OrvalisWindow window) {
 const char* btl_think(OrvalisWindow, const unsigned char* board, int opponent, int own, int* column,
                       int* row) {
     try {
-        const RiloAnswer answer = RiloThink(board, opponent, own);
+        const CRiloAnswer answer = RiloThink(board, opponent, own);
         // Without a legal move the host's column and row are left as they are.
         if (answer.square != kRiloNoMove) {
             if (column != nullptr) *column = answer.square / 8;

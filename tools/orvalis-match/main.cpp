@@ -121,7 +121,7 @@ struct CContestant {
     CMoveTimes times;
 };
 
-// Puts the contestant on a colour's player; false when the plug-in cannot be connected.
+// Puts the contestant on a color's player; false when the plug-in cannot be connected.
 bool Seat(CPlayer& player, const CContestant& who) {
     if (who.path.empty()) {
         player.Disconnect();
@@ -218,7 +218,7 @@ int main(int argc, char** argv) {
     CGameController controller(port, settings);
     controller.Initialise();
 
-    // Each plug-in stays loaded for the whole run, so that seating it on the other colour
+    // Each plug-in stays loaded for the whole run, so that seating it on the other color
     // between games runs its initialisation again but does not unload and reload the module
     // and the libraries it pulls in.
     CContestant who[2];

@@ -97,11 +97,11 @@ void CNimboEval::LineScan(int first, int step, int d, int e, int f) {
     int pos = first;
     while (b[pos] != kBorder) {
         const int start = pos;
-        const int colour = b[pos];
-        while (b[pos] == colour) pos += step;  // a border cell ends every run
+        const int color = b[pos];
+        while (b[pos] == color) pos += step;  // a border cell ends every run
         const int before = start - step;
         const int after = pos;
-        if (colour == 0) {
+        if (color == 0) {
             Add8(m_mark1[before], f);
             // The closing border cell is credited only by the line's first empty run.
             if (b[after] != kBorder || !seenEmptyRun) Add8(m_mark1[after], f);
@@ -116,11 +116,11 @@ void CNimboEval::LineScan(int first, int step, int d, int e, int f) {
             bits = 1;
         } else if (emptyBefore) {
             Add8(m_mark2[start], d);
-            Add8(colour < 0 ? m_mark1[before] : m_mark2[before], e);
+            Add8(color < 0 ? m_mark1[before] : m_mark2[before], e);
             bits = 3;
         } else if (emptyAfter) {
             Add8(m_mark2[after - step], d);
-            Add8(colour < 0 ? m_mark1[after] : m_mark2[after], e);
+            Add8(color < 0 ? m_mark1[after] : m_mark2[after], e);
             bits = 3;
         }
         if (bits != 0)

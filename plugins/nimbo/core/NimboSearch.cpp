@@ -117,13 +117,13 @@ int ExactSearch(const BookBoard& board, const EmptyList& list, int side, int bou
     return EndgameSearch<64>(board, list, side, bound, passed);
 }
 
-int KmhDepth(int empties, const NimboSearchSettings& settings) {
+int KmhDepth(int empties, const CNimboSearchSettings& settings) {
     if (empties > settings.m_kansakiDepth && empties <= settings.m_hisshoDepth)
         return settings.m_depth + 1;
     return 3;
 }
 
-void KmhOrder(const BookBoard& board, EmptyList& list, const NimboSearchSettings& settings,
+void KmhOrder(const BookBoard& board, EmptyList& list, const CNimboSearchSettings& settings,
               const NimboProgress& progress) {
     const int depth = KmhDepth(list.m_count, settings);
     char text[64];
@@ -153,8 +153,8 @@ void KmhOrder(const BookBoard& board, EmptyList& list, const NimboSearchSettings
     }
 }
 
-NimboMove ThinkMove(const BookBoard& board, const EmptyList& list,
-                    const NimboSearchSettings& settings, const NimboProgress& progress) {
+CNimboMove ThinkMove(const BookBoard& board, const EmptyList& list,
+                    const CNimboSearchSettings& settings, const NimboProgress& progress) {
     enum class Phase { Exact, Wld, Midgame };
     const int n = list.m_count;
     const Phase phase = n <= settings.m_kansakiDepth   ? Phase::Exact
@@ -162,7 +162,7 @@ NimboMove ThinkMove(const BookBoard& board, const EmptyList& list,
                                                       : Phase::Midgame;
     const int depth = settings.m_depth + (n <= settings.m_hisshoDepth + 14 ? 1 : 0);
 
-    NimboMove move;
+    CNimboMove move;
     bool chosen = false;
     int best = -kNoBest;
     BookBoard child;
