@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "NimboEval.h"
+#include "NimboPositions.h"
 #include "NimboRoutine.h"
 #include "NimboSearch.h"
-#include "NimboTestPositions.h"
 
 namespace {
 
@@ -109,12 +109,16 @@ void MoveSet(benchmark::State& state, const char* name, int depth) {
 // The defaults are "普通" (depth 5, exact from 12, win/loss/draw from 14 empty squares); "強い"
 // is depth 7, 14 and 16.
 BENCHMARK_CAPTURE(MoveSet, midgame_default, "nimbo-midgame.txt", 5)
-    ->Iterations(1)->Unit(benchmark::kSecond);
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(MoveSet, endgame_default, "nimbo-endgame.txt", 5)
-    ->Iterations(1)->Unit(benchmark::kSecond);
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(MoveSet, midgame_strong, "nimbo-midgame.txt", 7)
-    ->Iterations(1)->Unit(benchmark::kSecond);
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(MoveSet, endgame_strong, "nimbo-endgame.txt", 7)
-    ->Iterations(1)->Unit(benchmark::kSecond);
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "NimboBoard.h"
-#include "NimboTestPositions.h"
+#include "NimboPositions.h"
 
 namespace {
 
@@ -34,8 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RejectedMove{"FlipsNothingNextToStones", BookSquare(6, 6), 1},
                     RejectedMove{"WrongColorForSquare", BookSquare(6, 5), -1},
                     RejectedMove{"BorderCell", BookSquare(0, 4), 1},
-                    RejectedMove{"BelowTheArray", -1, 1},
-                    RejectedMove{"AboveTheArray", 91, 1},
+                    RejectedMove{"BelowTheArray", -1, 1}, RejectedMove{"AboveTheArray", 91, 1},
                     RejectedMove{"ColorZero", BookSquare(6, 5), 0},
                     RejectedMove{"ColorTwo", BookSquare(6, 5), 2}),
     [](const testing::TestParamInfo<RejectedMove>& info) { return std::string(info.param.name); });

@@ -4,7 +4,7 @@
 
 #include "NimboBoard.h"
 #include "NimboEval.h"
-#include "NimboTestPositions.h"
+#include "NimboPositions.h"
 
 namespace {
 

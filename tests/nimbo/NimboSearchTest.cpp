@@ -11,8 +11,8 @@
 
 #include "NimboBoard.h"
 #include "NimboEval.h"
+#include "NimboPositions.h"
 #include "NimboSearch.h"
-#include "NimboTestPositions.h"
 #include "SquareText.h"
 
 namespace {
