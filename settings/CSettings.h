@@ -100,8 +100,9 @@ inline constexpr CSettingField kSettingFields[] = {ORVALIS_SETTINGS(
 #undef ORVALIS_SETTING_FIELD_COLOR
 #undef ORVALIS_SETTING_FIELD_TEXT
 
-// The text cut to what the stored buffer holds: up to the first NUL, then at most
-// kMaxSettingTextBytes bytes of UTF-8 ending on a character boundary.
+// The text cut to what the stored buffer holds: up to the first NUL, then the whole characters
+// whose code page 932 form takes at most kMaxSettingTextBytes bytes (129 Japanese characters
+// and one more byte; a character code page 932 lacks counts as its one-byte "?").
 QString CutSettingText(const QString& text);
 
 // The rectangle the main window takes when the settings are loaded: currentLeft/currentTop with
