@@ -9,6 +9,7 @@
 
 #include "BookBoard.h"
 #include "COpeningTree.h"
+#include "SquareText.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ std::vector<int> RandomLine(std::mt19937& random, int length) {
 std::string LineText(const std::vector<int>& line) {
     std::string text;
     for (int move : line) {
-        text += static_cast<char>('a' + BookSquareX(move) - 1);
-        text += static_cast<char>('0' + BookSquareY(move));
+        text += ColumnLetter(BookSquareX(move));
+        text += RowDigit(BookSquareY(move));
     }
     return text;
 }
@@ -111,7 +112,8 @@ BookBoard BookPosition(int moves, int& side, bool inBook = true) {
     }();
     const std::string& text = inBook ? BookTexts().front() : other;
     for (int i = 0; i < moves; ++i) {
-        PlaceBookStone(board, BookSquare(text[2 * i] - 'a' + 1, text[2 * i + 1] - '0'), side);
+        PlaceBookStone(board, BookSquare(ColumnOfLetter(text[2 * i]), RowOfDigit(text[2 * i + 1])),
+                       side);
         side = -side;
     }
     return board;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -63,7 +64,7 @@ BENCHMARK(BM_ThinkMove)->Arg(44)->Arg(30)->Arg(26)->Arg(14)->Arg(12)->Unit(bench
 // The position strings of a set, one per line.
 std::vector<std::string> PositionSet(const char* name) {
     std::vector<std::string> positions;
-    std::ifstream file(std::string(ORVALIS_BENCH_DATA) + "/" + name);
+    std::ifstream file(std::filesystem::path(ORVALIS_BENCH_DATA) / name);
     std::string line;
     while (std::getline(file, line))
         if (line.size() >= 66) positions.push_back(line);
