@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "NimboEval.h"
+#include "CNimboEval.h"
+#include "CNimboRoutine.h"
 #include "NimboPositions.h"
-#include "NimboRoutine.h"
 #include "NimboSearch.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // edges that run into the border.
 #include <gtest/gtest.h>
 
+#include "CNimboEval.h"
 #include "NimboBoard.h"
-#include "NimboEval.h"
 #include "NimboPositions.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "CNimboEval.h"
 #include "NimboBoard.h"
-#include "NimboEval.h"
 #include "NimboPositions.h"
 #include "NimboSearch.h"
 #include "SquareText.h"

@@ -11,11 +11,11 @@
 #include <string>
 
 #include "BookBoard.h"
+#include "CNimboRoutine.h"
+#include "CNimboSettings.h"
 #include "Cp932.h"
 #include "NimboBoard.h"
-#include "NimboRoutine.h"
 #include "NimboSearch.h"
-#include "NimboSettings.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "CNimboEval.h"
 #include "NimboBoard.h"
-#include "NimboEval.h"
 
 namespace {
 constexpr int kNoBest = 10000;  // the starting best of a midgame node, and "no bound"
@@ -24,8 +24,7 @@ inline void ChildList(const EmptyList& parent, int j, EmptyList& child) {
 
 // WldSearch and ExactSearch differ only in the starting best of a node.
 template <int kStart>
-int EndgameSearch(const BookBoard& board, const EmptyList& list, int side, int bound,
-                  int passed) {
+int EndgameSearch(const BookBoard& board, const EmptyList& list, int side, int bound, int passed) {
     ++g_nodes;
     BookBoard child;
     if (list.m_count == 1) {
@@ -81,8 +80,8 @@ EmptyList BuildEmptyList(const BookBoard& board) {
     return list;
 }
 
-int MidgameSearch(const BookBoard& board, const EmptyList& list, int side, int bound,
-                  int depth, int passed) {
+int MidgameSearch(const BookBoard& board, const EmptyList& list, int side, int bound, int depth,
+                  int passed) {
     ++g_nodes;
     // A negative depth never comes from the settings (the depth is at least 3), but would
     // otherwise search on to the end of the game; it is treated as a leaf like 0.
@@ -112,8 +111,7 @@ int WldSearch(const BookBoard& board, const EmptyList& list, int side, int bound
     return EndgameSearch<1>(board, list, side, bound, passed);
 }
 
-int ExactSearch(const BookBoard& board, const EmptyList& list, int side, int bound,
-                int passed) {
+int ExactSearch(const BookBoard& board, const EmptyList& list, int side, int bound, int passed) {
     return EndgameSearch<64>(board, list, side, bound, passed);
 }
 
@@ -154,10 +152,10 @@ void KmhOrder(const BookBoard& board, EmptyList& list, const CNimboSearchSetting
 }
 
 CNimboMove ThinkMove(const BookBoard& board, const EmptyList& list,
-                    const CNimboSearchSettings& settings, const NimboProgress& progress) {
+                     const CNimboSearchSettings& settings, const NimboProgress& progress) {
     enum class Phase { Exact, Wld, Midgame };
     const int n = list.m_count;
-    const Phase phase = n <= settings.m_kansakiDepth   ? Phase::Exact
+    const Phase phase = n <= settings.m_kansakiDepth  ? Phase::Exact
                         : n <= settings.m_hisshoDepth ? Phase::Wld
                                                       : Phase::Midgame;
     const int depth = settings.m_depth + (n <= settings.m_hisshoDepth + 14 ? 1 : 0);

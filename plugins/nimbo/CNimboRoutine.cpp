@@ -1,6 +1,6 @@
 // The move request, the comments and the single-move query of Nimbo, independent of any
 // window so that the tests drive them directly.
-#include "NimboRoutine.h"
+#include "CNimboRoutine.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // The settings dialog "設定 - Nimbo" and Nimbo's message boxes.
-#include "NimboDialog.h"
+#include "CNimboSetupDialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

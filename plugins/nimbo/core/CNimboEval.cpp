@@ -1,6 +1,6 @@
 // Nimbo's static evaluation: the three square tables, the 38-line scan, the corner scan with
 // its four walks, the square preparation, mobility and exposure.
-#include "NimboEval.h"
+#include "CNimboEval.h"
 
 #include <algorithm>
 #include <array>
@@ -14,18 +14,19 @@ using SquareTable = std::array<std::int8_t, 91>;
 constexpr SquareTable Spread(const int (&rows)[8][8]) {
     SquareTable table{};
     for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 8; ++c) table[(c + 1) + 9 * (r + 1)] = static_cast<std::int8_t>(rows[r][c]);
+        for (int c = 0; c < 8; ++c)
+            table[(c + 1) + 9 * (r + 1)] = static_cast<std::int8_t>(rows[r][c]);
     return table;
 }
 
-constexpr int kExposureBaseRows[8][8] = {
-    {0, 6, 4, 5, 5, 4, 6, 0}, {6, 6, 5, 5, 5, 5, 6, 6}, {4, 5, 5, 4, 4, 5, 5, 4},
-    {5, 5, 4, 4, 4, 4, 5, 5}, {5, 5, 4, 4, 4, 4, 5, 5}, {4, 5, 5, 4, 4, 5, 5, 4},
-    {6, 6, 5, 5, 5, 5, 6, 6}, {0, 6, 4, 5, 5, 4, 6, 0}};
-constexpr int kMobilityBonusRows[8][8] = {
-    {7, 0, 7, 6, 6, 7, 0, 7}, {0, 0, 5, 6, 6, 5, 0, 0}, {7, 5, 6, 7, 7, 6, 5, 7},
-    {6, 6, 7, 7, 7, 7, 6, 6}, {6, 6, 7, 7, 7, 7, 6, 6}, {7, 5, 6, 7, 7, 6, 5, 7},
-    {0, 0, 5, 6, 6, 5, 0, 0}, {7, 0, 7, 6, 6, 7, 0, 7}};
+constexpr int kExposureBaseRows[8][8] = {{0, 6, 4, 5, 5, 4, 6, 0}, {6, 6, 5, 5, 5, 5, 6, 6},
+                                         {4, 5, 5, 4, 4, 5, 5, 4}, {5, 5, 4, 4, 4, 4, 5, 5},
+                                         {5, 5, 4, 4, 4, 4, 5, 5}, {4, 5, 5, 4, 4, 5, 5, 4},
+                                         {6, 6, 5, 5, 5, 5, 6, 6}, {0, 6, 4, 5, 5, 4, 6, 0}};
+constexpr int kMobilityBonusRows[8][8] = {{7, 0, 7, 6, 6, 7, 0, 7}, {0, 0, 5, 6, 6, 5, 0, 0},
+                                          {7, 5, 6, 7, 7, 6, 5, 7}, {6, 6, 7, 7, 7, 7, 6, 6},
+                                          {6, 6, 7, 7, 7, 7, 6, 6}, {7, 5, 6, 7, 7, 6, 5, 7},
+                                          {0, 0, 5, 6, 6, 5, 0, 0}, {7, 0, 7, 6, 6, 7, 0, 7}};
 constexpr int kExposurePenaltyRows[8][8] = {
     {0, 18, 14, 16, 16, 14, 18, 0},   {18, 20, 16, 14, 14, 16, 20, 18},
     {14, 16, 16, 14, 14, 16, 16, 14}, {16, 14, 14, 14, 14, 14, 14, 16},

@@ -6,8 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "CNimboSettings.h"
 #include "CPluginProgressStrip.h"
-#include "NimboSettings.h"
 
 class QCheckBox;
 class QLineEdit;
