@@ -8,6 +8,7 @@
 
 #include "Cp932.h"
 #include "NimboBoard.h"
+#include "SquareText.h"
 
 namespace {
 
@@ -78,8 +79,8 @@ std::string FormatNimboReply(int square, const std::string& comment, int value) 
     char tail[64];
     std::snprintf(tail, sizeof tail, "|%f", static_cast<double>(scaled));
     std::string reply;
-    reply += static_cast<char>('A' + BookSquareX(square) - 1);
-    reply += static_cast<char>('0' + BookSquareY(square));
+    reply += ColumnLetterUpper(BookSquareX(square));
+    reply += RowDigit(BookSquareY(square));
     reply += '|';
     reply += comment;
     reply += tail;

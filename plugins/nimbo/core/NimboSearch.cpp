@@ -7,6 +7,7 @@
 
 #include "CNimboEval.h"
 #include "NimboBoard.h"
+#include "SquareText.h"
 
 namespace {
 constexpr int kNoBest = 10000;  // the starting best of a midgame node, and "no bound"
@@ -55,10 +56,6 @@ void Show(const NimboProgress& progress, const char* text) {
     if (progress) progress(text);
 }
 
-// Square text: lower-case column letter and row digit.
-char ColumnLetter(int square) {
-    return static_cast<char>('a' + BookSquareX(square) - 1);
-}
 }  // namespace
 
 std::uint64_t NimboNodeCount() {
@@ -170,7 +167,7 @@ CNimboMove ThinkMove(const BookBoard& board, const EmptyList& list,
         const int square = list.m_squares[j];
         if (!MakeMove(board, child, square, 1)) continue;
         if (phase == Phase::Midgame && settings.m_maemukiCut && j >= 5) continue;
-        const char letter = ColumnLetter(square);
+        const char letter = ColumnLetter(BookSquareX(square));
         const int row = BookSquareY(square);
         if (!chosen) {
             if (phase == Phase::Exact)
@@ -182,7 +179,7 @@ CNimboMove ThinkMove(const BookBoard& board, const EmptyList& list,
                               row, depth);
         } else {
             std::snprintf(text, sizeof text, "%c%d を調べています. [%+d %c%d]", letter, row, best,
-                          ColumnLetter(move.m_square), BookSquareY(move.m_square));
+                          ColumnLetter(BookSquareX(move.m_square)), BookSquareY(move.m_square));
         }
         Show(progress, text);
 
