@@ -26,9 +26,11 @@ void CToolCommandLine::AddPositional(const char* name, const char* help, const c
 }
 
 int CToolCommandLine::Parse(int argc, char** argv) {
+    // Latin-1 carries every byte through unchanged, so a path that is no valid UTF-8 still names
+    // its file; the option names themselves are ASCII.
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    if (!m_parser.parse(arguments)) return Fail(m_parser.errorText().toStdString());
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLatin1(argv[i]);
+    if (!m_parser.parse(arguments)) return Fail(m_parser.errorText().toLatin1().toStdString());
     if (m_parser.isSet(QStringLiteral("help"))) {
         std::fputs(Help().c_str(), stdout);
         return 0;
@@ -41,13 +43,13 @@ bool CToolCommandLine::IsSet(const char* name) const {
 }
 
 std::string CToolCommandLine::Value(const char* name) const {
-    return m_parser.value(QString::fromUtf8(name)).toLocal8Bit().toStdString();
+    return m_parser.value(QString::fromUtf8(name)).toLatin1().toStdString();
 }
 
 std::vector<std::string> CToolCommandLine::Positional() const {
     std::vector<std::string> texts;
     for (const QString& text : m_parser.positionalArguments())
-        texts.push_back(text.toLocal8Bit().toStdString());
+        texts.push_back(text.toLatin1().toStdString());
     return texts;
 }
 
