@@ -19,12 +19,12 @@ namespace {
 
 // The five verdicts in code page 932, converted once on first use (btl_think may run on the
 // host's worker thread; a function-local static is initialised safely there too).
-const std::string& VerdictCp932(RiloVerdict verdict) {
+const std::string& VerdictCp932(CRiloVerdict verdict) {
     static const std::array<std::string, 5> texts = [] {
         std::array<std::string, 5> t;
         for (int i = 0; i < 5; ++i)
             t[static_cast<std::size_t>(i)] =
-                Utf8ToCp932(RiloVerdictText(static_cast<RiloVerdict>(i)));
+                Utf8ToCp932(RiloVerdictText(static_cast<CRiloVerdict>(i)));
         return t;
     }();
     return texts[static_cast<std::size_t>(verdict)];

@@ -398,7 +398,7 @@ TEST(RiloThink, FinishedGamesScoreTheOwnStones) {
     }
 }
 
-TEST(RiloVerdict, Thresholds) {
+TEST(CRiloVerdict, Thresholds) {
     struct Case {
         int value;
         const char* text;
@@ -601,7 +601,7 @@ TEST(RiloSearch, APassUsesOneLevelOfDepth) {
     const CRiloAnswer a = RiloThink(b.data(), kWhite, kBlack);
     EXPECT_EQ(a.square, kRiloNoMove);
     EXPECT_EQ(a.value, -9999);
-    EXPECT_EQ(a.verdict, RiloVerdict::Losing);
+    EXPECT_EQ(a.verdict, CRiloVerdict::Losing);
 }
 
 // Node by node against the reference, from any A and B and for either side, at small depths.

@@ -150,11 +150,11 @@ void KmhOrder(const BookBoard& board, EmptyList& list, const CNimboSearchSetting
 
 CNimboMove ThinkMove(const BookBoard& board, const EmptyList& list,
                      const CNimboSearchSettings& settings, const NimboProgress& progress) {
-    enum class Phase { Exact, Wld, Midgame };
+    enum class CPhase { Exact, Wld, Midgame };
     const int n = list.m_count;
-    const Phase phase = n <= settings.m_kansakiDepth  ? Phase::Exact
-                        : n <= settings.m_hisshoDepth ? Phase::Wld
-                                                      : Phase::Midgame;
+    const CPhase phase = n <= settings.m_kansakiDepth  ? CPhase::Exact
+                         : n <= settings.m_hisshoDepth ? CPhase::Wld
+                                                       : CPhase::Midgame;
     const int depth = settings.m_depth + (n <= settings.m_hisshoDepth + 14 ? 1 : 0);
 
     CNimboMove move;
@@ -166,13 +166,13 @@ CNimboMove ThinkMove(const BookBoard& board, const EmptyList& list,
     for (int j = 0; j < n; ++j) {
         const int square = list.m_squares[j];
         if (!MakeMove(board, child, square, 1)) continue;
-        if (phase == Phase::Midgame && settings.m_maemukiCut && j >= 5) continue;
+        if (phase == CPhase::Midgame && settings.m_maemukiCut && j >= 5) continue;
         const char letter = ColumnLetter(BookSquareX(square));
         const int row = BookSquareY(square);
         if (!chosen) {
-            if (phase == Phase::Exact)
+            if (phase == CPhase::Exact)
                 std::snprintf(text, sizeof text, "%c%d から読み切りを開始します. ", letter, row);
-            else if (phase == Phase::Wld)
+            else if (phase == CPhase::Wld)
                 std::snprintf(text, sizeof text, "%c%d から必勝先読みを開始します. ", letter, row);
             else
                 std::snprintf(text, sizeof text, "%c%d から探索を開始します. (depth = %d)", letter,
@@ -184,17 +184,17 @@ CNimboMove ThinkMove(const BookBoard& board, const EmptyList& list,
         Show(progress, text);
 
         ChildList(list, j, childList);
-        const int v = phase == Phase::Exact ? ExactSearch(child, childList, -1, best, 0)
-                      : phase == Phase::Wld ? WldSearch(child, childList, -1, best, 0)
-                                            : MidgameSearch(child, childList, -1, best, depth, 0);
+        const int v = phase == CPhase::Exact ? ExactSearch(child, childList, -1, best, 0)
+                      : phase == CPhase::Wld ? WldSearch(child, childList, -1, best, 0)
+                                             : MidgameSearch(child, childList, -1, best, depth, 0);
         if (!chosen || v > best) {
             chosen = true;
             move.m_square = square;
             best = v;
-            if (phase == Phase::Wld && v > 0) break;
+            if (phase == CPhase::Wld && v > 0) break;
         }
     }
     if (!chosen) return move;
-    move.m_value = phase == Phase::Exact ? best * 100 : phase == Phase::Wld ? best * 9999 : best;
+    move.m_value = phase == CPhase::Exact ? best * 100 : phase == CPhase::Wld ? best * 9999 : best;
     return move;
 }
