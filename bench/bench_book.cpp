@@ -9,6 +9,7 @@
 
 #include "BookBoard.h"
 #include "COpeningTree.h"
+#include "SquareText.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ std::vector<int> RandomLine(std::mt19937& random, int length) {
 std::string LineText(const std::vector<int>& line) {
     std::string text;
     for (int move : line) {
-        text += static_cast<char>('a' + BookSquareX(move) - 1);
-        text += static_cast<char>('0' + BookSquareY(move));
+        text += ColumnLetter(BookSquareX(move));
+        text += RowDigit(BookSquareY(move));
     }
     return text;
 }
@@ -111,13 +112,14 @@ BookBoard BookPosition(int moves, int& side, bool inBook = true) {
     }();
     const std::string& text = inBook ? BookTexts().front() : other;
     for (int i = 0; i < moves; ++i) {
-        PlaceBookStone(board, BookSquare(text[2 * i] - 'a' + 1, text[2 * i + 1] - '0'), side);
+        PlaceBookStone(board, BookSquare(ColumnOfLetter(text[2 * i]), RowOfDigit(text[2 * i + 1])),
+                       side);
         side = -side;
     }
     return board;
 }
 
-class BookTreeFixture : public benchmark::Fixture {
+class CBookTreeFixture : public benchmark::Fixture {
 public:
     void SetUp(const benchmark::State&) override {
         m_tree.Create();
@@ -132,7 +134,7 @@ protected:
 
 // Arguments: policy, moves played before the probe, and whether the probe is missing from
 // the book (then the walk covers the whole tree, as after leaving the book).
-BENCHMARK_DEFINE_F(BookTreeFixture, BM_BookFindMove)(benchmark::State& state) {
+BENCHMARK_DEFINE_F(CBookTreeFixture, BM_BookFindMove)(benchmark::State& state) {
     const int policy = static_cast<int>(state.range(0));
     int side = 0;
     const BookBoard probe =
@@ -144,7 +146,7 @@ BENCHMARK_DEFINE_F(BookTreeFixture, BM_BookFindMove)(benchmark::State& state) {
     }
     state.counters["found"] = found != 0;
 }
-BENCHMARK_REGISTER_F(BookTreeFixture, BM_BookFindMove)
+BENCHMARK_REGISTER_F(CBookTreeFixture, BM_BookFindMove)
     ->ArgNames({"policy", "moves", "miss"})
     ->Args({BOOK_UNIFORM, 4, 0})
     ->Args({BOOK_WEIGHTED, 4, 0})
@@ -154,7 +156,7 @@ BENCHMARK_REGISTER_F(BookTreeFixture, BM_BookFindMove)
     ->Args({BOOK_WEIGHTED, 10, 1})
     ->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_DEFINE_F(BookTreeFixture, BM_BookListMoves)(benchmark::State& state) {
+BENCHMARK_DEFINE_F(CBookTreeFixture, BM_BookListMoves)(benchmark::State& state) {
     int side = 0;
     const BookBoard probe = BookPosition(static_cast<int>(state.range(0)), side);
     int count = 0;
@@ -165,7 +167,7 @@ BENCHMARK_DEFINE_F(BookTreeFixture, BM_BookListMoves)(benchmark::State& state) {
     }
     state.counters["listed"] = count;
 }
-BENCHMARK_REGISTER_F(BookTreeFixture, BM_BookListMoves)
+BENCHMARK_REGISTER_F(CBookTreeFixture, BM_BookListMoves)
     ->ArgNames({"moves"})
     ->Arg(4)
     ->Arg(10)

@@ -8,14 +8,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "NimboEval.h"
-#include "NimboRoutine.h"
+#include "CNimboEval.h"
+#include "CNimboRoutine.h"
+#include "NimboPositions.h"
 #include "NimboSearch.h"
-#include "NimboTestPositions.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ BENCHMARK(BM_Evaluate);
 // One position per argument: its number of empty squares.
 void BM_KmhOrder(benchmark::State& state) {
     const BookBoard board = FixedPosition(static_cast<int>(state.range(0)), 5);
-    const NimboSearchSettings settings;
+    const CNimboSearchSettings settings;
     for (auto _ : state) {
         EmptyList list = BuildEmptyList(board);
         KmhOrder(board, list, settings);
@@ -53,7 +54,7 @@ BENCHMARK(BM_KmhOrder)->Arg(44)->Arg(30)->Arg(26)->Arg(14)->Arg(12)->Unit(benchm
 // The list is ordered once, as the move request does before ThinkMove.
 void BM_ThinkMove(benchmark::State& state) {
     const BookBoard board = FixedPosition(static_cast<int>(state.range(0)), 5);
-    const NimboSearchSettings settings;
+    const CNimboSearchSettings settings;
     EmptyList list = BuildEmptyList(board);
     KmhOrder(board, list, settings);
     for (auto _ : state) benchmark::DoNotOptimize(ThinkMove(board, list, settings));
@@ -63,7 +64,7 @@ BENCHMARK(BM_ThinkMove)->Arg(44)->Arg(30)->Arg(26)->Arg(14)->Arg(12)->Unit(bench
 // The position strings of a set, one per line.
 std::vector<std::string> PositionSet(const char* name) {
     std::vector<std::string> positions;
-    std::ifstream file(std::string(ORVALIS_BENCH_DATA) + "/" + name);
+    std::ifstream file(std::filesystem::path(ORVALIS_BENCH_DATA) / name);
     std::string line;
     while (std::getline(file, line))
         if (line.size() >= 66) positions.push_back(line);
@@ -109,12 +110,16 @@ void MoveSet(benchmark::State& state, const char* name, int depth) {
 // The defaults are "普通" (depth 5, exact from 12, win/loss/draw from 14 empty squares); "強い"
 // is depth 7, 14 and 16.
 BENCHMARK_CAPTURE(MoveSet, midgame_default, "nimbo-midgame.txt", 5)
-    ->Iterations(1)->Unit(benchmark::kSecond);
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(MoveSet, endgame_default, "nimbo-endgame.txt", 5)
-    ->Iterations(1)->Unit(benchmark::kSecond);
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(MoveSet, midgame_strong, "nimbo-midgame.txt", 7)
-    ->Iterations(1)->Unit(benchmark::kSecond);
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(MoveSet, endgame_strong, "nimbo-endgame.txt", 7)
-    ->Iterations(1)->Unit(benchmark::kSecond);
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -14,7 +14,7 @@ struct BookBoard {
     bool operator==(const BookBoard&) const = default;
 };
 
-// Cell values; a side to move uses the colour codes BOOK_BLACK and BOOK_WHITE.
+// Cell values; a side to move uses the color codes BOOK_BLACK and BOOK_WHITE.
 enum : int { BOOK_EMPTY = 0, BOOK_BLACK = 1, BOOK_WHITE = -1, BOOK_BORDER = 100 };
 
 constexpr int BookSquare(int x, int y) {
@@ -39,7 +39,7 @@ BookBoard BookStartBoard();
 
 // The program's board square by square: BLACK -> 1, WHITE -> -1, anything else -> 0.
 BookBoard ToBookBoard(const CBoard& board);
-// The program's colour as a side to move: BLACK -> 1, anything else -> -1.
+// The program's color as a side to move: BLACK -> 1, anything else -> -1.
 constexpr int ToBookSide(int color) {
     return color == BLACK ? BOOK_BLACK : BOOK_WHITE;
 }

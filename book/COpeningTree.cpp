@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "TextLineReader.h"
+#include "SquareText.h"
+#include "CFile.h"
+#include "CTextLineReader.h"
 
 namespace {
 constexpr std::size_t kBlockNodes = 1024;
@@ -32,9 +34,7 @@ int MapBack(int image, int n) {
 // so a file means the same everywhere; only ASCII capitals are folded, and the range check
 // of AddLine stays the only judge of odd characters.
 int PairSquare(char p, char q) {
-    int column = static_cast<signed char>(p);
-    if (column >= 'A' && column <= 'Z') column += 'a' - 'A';
-    return (column - 96) + 9 * (static_cast<signed char>(q) - 48);
+    return ColumnOfLetter(p) + 9 * RowOfDigit(q);
 }
 
 // Nodes below `list`, through child and next links, that have a next alternative.
@@ -164,7 +164,7 @@ bool COpeningTree::LoadStream(std::FILE* file, int& line) {
             std::string moves;
         };
         std::vector<CFileLine> lines;
-        TextLineReader reader(file, kFileLineLimit);
+        CTextLineReader reader(file, kFileLineLimit);
         std::string piece;
         char text[kFileLineLimit + 1];
         while (reader.ReadLine(piece)) {

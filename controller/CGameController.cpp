@@ -12,6 +12,7 @@
 #include "CPluginCatalog.h"
 #include "CRecordCommands.h"
 #include "CRecordFileCommands.h"
+#include "SquareText.h"
 
 namespace {
 

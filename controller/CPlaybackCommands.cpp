@@ -4,6 +4,7 @@
 
 #include "CGameController.h"
 #include "Colors.h"
+#include "SquareText.h"
 
 bool CPlaybackCommands::IsEnabled(CommandId id) const {
     return id == CommandId::PlayRecord && !m_state.m_setupMode && m_state.Record().Length() > 0;

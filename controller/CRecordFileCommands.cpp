@@ -61,7 +61,7 @@ void CRecordFileCommands::WriteRecord(const std::string& path) {
 }
 
 void CRecordFileCommands::ReadRecord(const std::string& path) {
-    const RecordReadResult result = ReadRecordFile(*m_state.m_pRecord, m_state.m_firstColor, path);
+    const CRecordReadResult result = ReadRecordFile(*m_state.m_pRecord, m_state.m_firstColor, path);
     if (!result.opened) {
         // Nothing has changed.
         m_port.Ask(path + "が開けません", CUiButtons::Ok, CUiIcon::None);

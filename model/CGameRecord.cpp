@@ -3,6 +3,8 @@
 
 #include <cassert>
 
+#include "SquareText.h"
+
 CGameRecord::CGameRecord(std::unique_ptr<CBoard> live) : m_pLive(std::move(live)) {
     assert(m_pLive);
     Clear();
@@ -63,8 +65,8 @@ int CGameRecord::IsStandardStart() const {
 
 void CGameRecord::MovesText(char* out) const {
     for (int i = 0; i < m_current; ++i) {
-        *out++ = static_cast<char>(64 + m_moves[i].x);
-        *out++ = static_cast<char>(48 + m_moves[i].y);
+        *out++ = ColumnLetterUpper(m_moves[i].x);
+        *out++ = RowDigit(m_moves[i].y);
     }
     *out = '\0';
 }

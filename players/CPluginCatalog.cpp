@@ -5,20 +5,13 @@
 #include <array>
 #include <filesystem>
 
+#include "AsciiCase.h"
 #include "CPlayer.h"
 #include "CSettings.h"
 #include "IPlayerMessages.h"
 #include "PluginContract.h"
 
 namespace {
-
-bool SameNameNoCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char p, char q) {
-        if (p >= 'A' && p <= 'Z') p = static_cast<char>(p + 32);
-        if (q >= 'A' && q <= 'Z') q = static_cast<char>(q + 32);
-        return p == q;
-    });
-}
 
 // The files of `directory` with the given kind, by name so that every run lists the same order.
 std::vector<std::string> FilesOfKind(const std::string& directory, int kind) {
@@ -35,35 +28,29 @@ std::vector<std::string> FilesOfKind(const std::string& directory, int kind) {
     return names;
 }
 
-std::string JoinPath(const std::string& directory, const std::string& file) {
-    if (directory.empty() || directory.back() == '/' || directory.back() == '\\')
-        return directory + file;
-    return directory + "/" + file;
-}
-
 void ProbePlugin(CPluginCatalog& catalog, const std::string& path, int kind) {
     if (catalog.paths.size() >= CPluginCatalog::kMaxPlugins) return;
     CPluginLibrary library;
     if (!library.Load(path) || !Accepts(library, kind)) return;
     const std::string name = PluginName(library, kind);
     for (const std::string& listed : catalog.names)
-        if (SameNameNoCase(listed, name)) return;
+        if (EqualsNoCaseAscii(listed, name)) return;
     catalog.paths.push_back(path);
     catalog.names.push_back(name);
 }
 
-// One colour's player choice in the settings.
-struct ColourChoice {
-    std::int32_t& player;   // 1: a computer plays this colour
+// One color's player choice in the settings.
+struct CColorChoice {
+    std::int32_t& player;   // 1: a computer plays this color
     std::int32_t& connect;  // 1: with the plug-in `name`
     const QString& name;
     CPlayer& computer;
     bool UsesPlugin() const { return player == 1 && connect == 1; }
 };
 
-std::array<ColourChoice, 2> Choices(CSettings& s, CPlayer& black, CPlayer& white) {
-    return {ColourChoice{s.BlackPlayer, s.BlackComConnect, s.BlackComName, black},
-            ColourChoice{s.WhitePlayer, s.WhiteComConnect, s.WhiteComName, white}};
+std::array<CColorChoice, 2> Choices(CSettings& s, CPlayer& black, CPlayer& white) {
+    return {CColorChoice{s.BlackPlayer, s.BlackComConnect, s.BlackComName, black},
+            CColorChoice{s.WhitePlayer, s.WhiteComConnect, s.WhiteComName, white}};
 }
 
 }  // namespace
@@ -79,7 +66,7 @@ void ScanPlugins(CPluginCatalog& catalog, const std::vector<std::string>& userDi
     for (int kind : {PLAYER_ROUTINE, PLAYER_THINKLIB})
         for (const std::string& directory : catalog.directories)
             for (const std::string& file : FilesOfKind(directory, kind))
-                ProbePlugin(catalog, JoinPath(directory, file), kind);
+                ProbePlugin(catalog, (std::filesystem::path(directory) / file).string(), kind);
 }
 
 void ScanPlugins(CPluginCatalog& catalog, const std::string& programDir) {
@@ -91,7 +78,7 @@ void ScanPlugins(CPluginCatalog& catalog, const std::string& programDir) {
 
 void ConnectPlayersAtStartup(CSettings& settings, CPlayer& black, CPlayer& white,
                              IPlayerMessages& messages) {
-    for (const ColourChoice& choice : Choices(settings, black, white)) {
+    for (const CColorChoice& choice : Choices(settings, black, white)) {
         if (!choice.UsesPlugin()) continue;
         const std::string path = choice.name.toStdString();
         if (!choice.computer.Connect(path)) {
@@ -109,7 +96,7 @@ void DisconnectPlayersForSettings(CPlayer& black, CPlayer& white, IPlayerMessage
 
 void ReconnectPlayersAfterSettings(CSettings& settings, CPlayer& black, CPlayer& white,
                                    IPlayerMessages& messages) {
-    for (const ColourChoice& choice : Choices(settings, black, white)) {
+    for (const CColorChoice& choice : Choices(settings, black, white)) {
         if (!choice.UsesPlugin()) continue;
         const std::string path = choice.name.toStdString();
         if (choice.computer.Connect(path)) {

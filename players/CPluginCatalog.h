@@ -26,8 +26,8 @@ void ScanPlugins(CPluginCatalog& catalog, const std::vector<std::string>& userDi
 // The same with the user's directories read from the settings store.
 void ScanPlugins(CPluginCatalog& catalog, const std::string& programDir);
 
-// Board window creation: connects each computer colour whose plug-in is chosen; a failure is
-// reported with a message and that colour falls back to the standard routine for good.
+// Board window creation: connects each computer color whose plug-in is chosen; a failure is
+// reported with a message and that color falls back to the standard routine for good.
 void ConnectPlayersAtStartup(CSettings& settings, CPlayer& black, CPlayer& white,
                              IPlayerMessages& messages);
 // The player-settings command, before its dialog: logs and disconnects both players.

@@ -8,6 +8,7 @@
 #include "BtlInterface.h"
 #include "Cp932.h"
 #include "RvsInterface.h"
+#include "SquareText.h"
 
 namespace {
 
@@ -15,22 +16,11 @@ constexpr std::size_t kNameBytes = 255;
 constexpr std::size_t kMessageBytes = 255;
 constexpr std::size_t kValueChars = 31;
 
-bool EndsWithNoCase(std::string_view s, std::string_view suffix) {
-    if (s.size() < suffix.size()) return false;
-    s = s.substr(s.size() - suffix.size());
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        char c = s[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-        if (c != suffix[i]) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int KindOf(std::string_view path) {
-    if (EndsWithNoCase(path, ".btl")) return PLAYER_THINKLIB;
-    if (EndsWithNoCase(path, ".rvs")) return PLAYER_ROUTINE;
+    if (EndsWithNoCaseAscii(path, ".btl")) return PLAYER_THINKLIB;
+    if (EndsWithNoCaseAscii(path, ".rvs")) return PLAYER_ROUTINE;
     return PLAYER_STANDARD;
 }
 
@@ -73,14 +63,7 @@ std::string PluginName(const CPluginLibrary& library, int kind) {
 }
 
 std::string MakePositionString(const CBoard& board, int color) {
-    std::string s = "*|----------------------------------------------------------------";
-    if (color == WHITE) s[0] = '0';
-    for (int y = 1; y <= 8; ++y)
-        for (int x = 1; x <= 8; ++x) {
-            const int v = board.Get(x, y);
-            s[2 + (y - 1) * 8 + (x - 1)] = v == BLACK ? '*' : v == WHITE ? '0' : '-';
-        }
-    return s;
+    return std::string{color == WHITE ? '0' : '*', '|'} + PositionSquares(board);
 }
 
 std::array<unsigned char, 64> MakeThinkBoard(const CBoard& board) {
@@ -101,10 +84,8 @@ CRoutineReply DecodeRoutineReply(const char* reply) {
     }
     // Look at no byte past the terminating NUL.
     if (!reply[0] || !reply[1] || !reply[2]) return decoded;
-    char column = reply[0];
-    if (column >= 'A' && column <= 'Z') column = static_cast<char>(column + 32);
-    decoded.x = column - 'a' + 1;
-    decoded.y = reply[1] - '0';
+    decoded.x = ColumnOfLetter(reply[0]);
+    decoded.y = RowOfDigit(reply[1]);
     decoded.tail = reply + 3;
     return decoded;
 }

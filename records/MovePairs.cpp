@@ -1,17 +1,13 @@
 // Replaying move pairs with inferred passes.
 #include "MovePairs.h"
 
-namespace {
-// ASCII only: bytes of other encodings stay as they are and fail the range check.
-int LowerAscii(unsigned char c) {
-    return c >= 'A' && c <= 'Z' ? c + 32 : c;
-}
-}  // namespace
+#include "SquareText.h"
 
 bool ReplayMovePairs(CGameRecord& record, CBoard& scratch, int color, std::string_view pairs) {
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
-        const int x = LowerAscii(static_cast<unsigned char>(pairs[i])) - 96;
-        const int y = static_cast<unsigned char>(pairs[i + 1]) - 48;
+        // Bytes of other encodings fail the range check.
+        const int x = ColumnOfLetter(pairs[i]);
+        const int y = RowOfDigit(pairs[i + 1]);
         if (x < 1 || x > 8 || y < 1 || y > 8) return false;
         // Not legal for the side expected: the other side must have passed.
         if (!scratch.CanPut(x, y, color)) color = Opponent(color);

@@ -1,4 +1,4 @@
-// Replaying a text of move pairs ("f5d6", either case) into a record, with the colour of
+// Replaying a text of move pairs ("f5d6", either case) into a record, with the color of
 // each move inferred from legality; shared by the record file and the move-list text.
 #pragma once
 

@@ -6,7 +6,9 @@
 
 #include "MovePairs.h"
 #include "ReplaceFile.h"
-#include "TextLineReader.h"
+#include "SquareText.h"
+#include "CFile.h"
+#include "CTextLineReader.h"
 
 namespace {
 constexpr const char* kEol = "\r\n";
@@ -24,12 +26,7 @@ void WriteStartLine(std::string& out, const CGameRecord& record, int firstColor)
     if (record.IsStandardStart()) {
         out += "NormalBoard";
     } else {
-        const CBoard& start = record.Start();
-        for (int y = 1; y <= 8; ++y)
-            for (int x = 1; x <= 8; ++x) {
-                const int v = start.Get(x, y);
-                out += v == BLACK ? '*' : v == WHITE ? '0' : '-';
-            }
+        out += PositionSquares(record.Start());
         out += firstColor == WHITE ? "white" : "black";
     }
     out += kEol;
@@ -96,7 +93,7 @@ void WriteHistory(std::string& out, const CGameRecord& record) {
         }
         ++n;
         previous = m.color;
-        Appendf(out, "%2d. %c%d", n, 96 + m.x, m.y);
+        Appendf(out, "%2d. %c%d", n, ColumnLetter(m.x), m.y);
         out += left ? blanks : std::string(kEol);
         left = !left;
     }
@@ -104,14 +101,7 @@ void WriteHistory(std::string& out, const CGameRecord& record) {
 
 // "normalboard" in any case.
 bool IsNormalBoard(std::string_view line) {
-    constexpr std::string_view kName = "normalboard";
-    if (line.size() != kName.size()) return false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        char c = line[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-        if (c != kName[i]) return false;
-    }
-    return true;
+    return EqualsNoCaseAscii(line, "normalboard");
 }
 
 // A line as the C string the reader sees: up to the first NUL.
@@ -150,23 +140,23 @@ bool WriteRecordFile(const CGameRecord& record, int firstColor, const std::strin
     return ReplaceFileContents(path, FormatRecordFile(record, firstColor));
 }
 
-RecordReadResult ReadRecordFile(CGameRecord& record, int& firstColor, const std::string& path) {
+CRecordReadResult ReadRecordFile(CGameRecord& record, int& firstColor, const std::string& path) {
     const CFile file(path);
-    if (!file) return RecordReadResult{.opened = false};
+    if (!file) return CRecordReadResult{.opened = false};
     return ReadRecordStream(record, firstColor, file.get());
 }
 
-RecordReadResult ReadRecordStream(CGameRecord& record, int& firstColor, std::FILE* file) {
-    if (!file) return RecordReadResult{.opened = false};
+CRecordReadResult ReadRecordStream(CGameRecord& record, int& firstColor, std::FILE* file) {
+    if (!file) return CRecordReadResult{.opened = false};
     // Both lines are read before the record changes: a read that fails (a directory, an I/O
     // error in the middle) would otherwise pass for an empty line and wipe the game.
-    TextLineReader reader(file, kLineLimit);
+    CTextLineReader reader(file, kLineLimit);
     std::string raw1, raw2;
     reader.ReadLine(raw1);
     reader.ReadLine(raw2);
-    if (reader.Failed()) return RecordReadResult{.opened = false};
+    if (reader.Failed()) return CRecordReadResult{.opened = false};
 
-    RecordReadResult result;
+    CRecordReadResult result;
     record.SetStandardStart();
     std::string_view line1 = AsCString(raw1);
     std::string_view line2 = AsCString(raw2);
@@ -177,10 +167,7 @@ RecordReadResult ReadRecordStream(CGameRecord& record, int& firstColor, std::FIL
     int color = BLACK;
     if (!IsNormalBoard(name)) {
         CBoard start;
-        for (int i = 0; i < 64; ++i) {
-            const char c = i < static_cast<int>(line1.size()) ? line1[i] : '\0';
-            start.Set(i % 8 + 1, i / 8 + 1, c == '*' ? BLACK : c == '0' ? WHITE : EMPTY);
-        }
+        ReadPositionSquares(line1, start);
         const char mover = line1.size() > 64 ? line1[64] : '\0';
         firstColor = mover == 'W' || mover == 'w' ? WHITE : BLACK;
         color = firstColor;

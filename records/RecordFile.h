@@ -9,7 +9,7 @@
 #include "CGameRecord.h"
 
 // What reading a record did; the caller shows the messages in this order.
-struct RecordReadResult {
+struct CRecordReadResult {
     bool opened = true;        // false: "<path>が開けません", nothing was changed
     bool movesFailed = false;  // a bad square or an illegal move: the record was emptied
     bool indexFailed = false;  // the saved index was past the moves read: shown at the last
@@ -22,9 +22,9 @@ bool WriteRecordFile(const CGameRecord& record, int firstColor, const std::strin
 
 // Replaces the record by the game in the file: the record is reset to the standard start
 // first, line 1 gives the start (and sets firstColor when it names one), line 2 the moves,
-// colours inferred by legality. The caller resets its own game state after the call (unless
+// colors inferred by legality. The caller resets its own game state after the call (unless
 // opened is false) and, after movesFailed, again. A path that is no readable regular file, or
 // a read error within the first two lines, gives opened = false and changes nothing.
-RecordReadResult ReadRecordFile(CGameRecord& record, int& firstColor, const std::string& path);
+CRecordReadResult ReadRecordFile(CGameRecord& record, int& firstColor, const std::string& path);
 // The same from an open stream (the file is not closed); a null stream is not opened.
-RecordReadResult ReadRecordStream(CGameRecord& record, int& firstColor, std::FILE* file);
+CRecordReadResult ReadRecordStream(CGameRecord& record, int& firstColor, std::FILE* file);

@@ -138,19 +138,36 @@ qsizetype SearchDirectoryIndex(const QString& key) {
 }  // namespace
 
 QString CutSettingText(const QString& text) {
-    // The stored buffers hold bytes of code page 932; until its converter is in, the limit is
-    // applied to the UTF-8 form, which is never shorter for Japanese text.
+    // The stored buffers hold bytes of code page 932: a Japanese character takes two of them,
+    // and a character code page 932 lacks is stored as one "?".
     qsizetype end = text.indexOf(QChar(u'\0'));
     if (end < 0) end = text.size();
     const QStringView kept = QStringView(text).left(end);
     const QByteArray utf8 = kept.toUtf8();
-    const std::string_view cut =
-        CutUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
-                static_cast<std::size_t>(kMaxSettingTextBytes));
-    // Decoding the kept bytes again gives as many UTF-16 units as they came from, so the
-    // original units are kept, whatever the conversion made of them.
-    const qsizetype units =
-        QString::fromUtf8(cut.data(), static_cast<qsizetype>(cut.size())).size();
+    const std::string cp932 =
+        Utf8ToCp932(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    if (cp932.empty() && !utf8.isEmpty()) {
+        // No converter: the UTF-8 form, never shorter for Japanese text, is cut instead.
+        const std::string_view cutUtf8 =
+            CutUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+                    static_cast<std::size_t>(kMaxSettingTextBytes));
+        return kept
+            .left(QString::fromUtf8(cutUtf8.data(), static_cast<qsizetype>(cutUtf8.size())).size())
+            .toString();
+    }
+    const std::string_view cut = CutCp932(cp932, static_cast<std::size_t>(kMaxSettingTextBytes));
+    if (cut.size() == cp932.size()) return kept.toString();
+    // Each character became exactly one code page 932 character, so the characters kept are
+    // counted in the cut bytes and taken from the original text, a surrogate pair as one.
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < cut.size(); ++i, ++characters)
+        if (IsCp932LeadByte(static_cast<unsigned char>(cut[i]))) ++i;
+    qsizetype units = 0;
+    for (; characters > 0 && units < kept.size(); --characters)
+        units += kept[units].isHighSurrogate() && units + 1 < kept.size() &&
+                         kept[units + 1].isLowSurrogate()
+                     ? 2
+                     : 1;
     return kept.left(units).toString();
 }
 

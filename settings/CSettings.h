@@ -76,13 +76,13 @@ public:
     void Save(const CWindowPlacement& placement) const;
 };
 
-enum class CSettingKind { Number, Colour, Text };
+enum class CSettingKind { Number, Color, Text };
 
 // One row of the table, for loops over every setting (loading, saving, the settings sheet).
 struct CSettingField {
     const char* name;
     CSettingKind kind;
-    std::int32_t CSettings::*number;  // Number and Colour, else null
+    std::int32_t CSettings::*number;  // Number and Color, else null
     QString CSettings::*text;         // Text, else null
     std::int32_t defaultNumber;
     const char* defaultText;  // UTF-8, null for numbers
@@ -90,18 +90,19 @@ struct CSettingField {
 
 #define ORVALIS_SETTING_FIELD_NUMBER(name, value) \
     {#name, CSettingKind::Number, &CSettings::name, nullptr, value, nullptr},
-#define ORVALIS_SETTING_FIELD_COLOUR(name, value) \
-    {#name, CSettingKind::Colour, &CSettings::name, nullptr, value, nullptr},
+#define ORVALIS_SETTING_FIELD_COLOR(name, value) \
+    {#name, CSettingKind::Color, &CSettings::name, nullptr, value, nullptr},
 #define ORVALIS_SETTING_FIELD_TEXT(name, value) \
     {#name, CSettingKind::Text, nullptr, &CSettings::name, 0, value},
 inline constexpr CSettingField kSettingFields[] = {ORVALIS_SETTINGS(
-    ORVALIS_SETTING_FIELD_NUMBER, ORVALIS_SETTING_FIELD_COLOUR, ORVALIS_SETTING_FIELD_TEXT)};
+    ORVALIS_SETTING_FIELD_NUMBER, ORVALIS_SETTING_FIELD_COLOR, ORVALIS_SETTING_FIELD_TEXT)};
 #undef ORVALIS_SETTING_FIELD_NUMBER
-#undef ORVALIS_SETTING_FIELD_COLOUR
+#undef ORVALIS_SETTING_FIELD_COLOR
 #undef ORVALIS_SETTING_FIELD_TEXT
 
-// The text cut to what the stored buffer holds: up to the first NUL, then at most
-// kMaxSettingTextBytes bytes of UTF-8 ending on a character boundary.
+// The text cut to what the stored buffer holds: up to the first NUL, then the whole characters
+// whose code page 932 form takes at most kMaxSettingTextBytes bytes (129 Japanese characters
+// and one more byte; a character code page 932 lacks counts as its one-byte "?").
 QString CutSettingText(const QString& text);
 
 // The rectangle the main window takes when the settings are loaded: currentLeft/currentTop with

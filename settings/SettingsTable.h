@@ -1,14 +1,14 @@
 // The board window's settings, declared once: stored value name and default of each, grouped by
-// kind in load order (32-bit numbers, colours, texts). Members, defaults, loading, saving and the
+// kind in load order (32-bit numbers, colors, texts). Members, defaults, loading, saving and the
 // settings sheet are all expanded from this one list.
 #pragma once
 
-// ORVALIS_SETTINGS(NUMBER, COLOUR, TEXT) expands NUMBER(name, default) for each 32-bit number
-// (flags are 0 or 1), COLOUR(name, default) for each colour (a Windows colour value:
+// ORVALIS_SETTINGS(NUMBER, COLOR, TEXT) expands NUMBER(name, default) for each 32-bit number
+// (flags are 0 or 1), COLOR(name, default) for each color (a Windows color value:
 // red + 256 * green + 65536 * blue) and TEXT(name, default) for each text (a path or a name,
 // default as a UTF-8 literal).
 // clang-format off
-#define ORVALIS_SETTINGS(NUMBER, COLOUR, TEXT) \
+#define ORVALIS_SETTINGS(NUMBER, COLOR, TEXT) \
     NUMBER(BlackPlayer, 0)          /* black is played by the computer (1) or a human (0) */ \
     NUMBER(WhitePlayer, 1)          /* white is played by the computer (1) or a human (0) */ \
     NUMBER(BlackComConnect, 0)      /* black's player uses the plug-in BlackComName */ \
@@ -36,14 +36,14 @@
     NUMBER(OldToolBar, 0)           /* old-style tool bar, from the next start */ \
     NUMBER(ShowSystemTray, 0)       /* icon in the notification area, from the next start */ \
     NUMBER(RememberWindowSize, 1)   /* window placement is saved and restored */ \
-    COLOUR(FirstColor, 0)           /* RGB(0, 0, 0): black's discs */ \
-    COLOUR(AfterColor, 16777215)    /* RGB(255, 255, 255): white's discs */ \
-    COLOUR(BoardColor, 16760962)    /* RGB(130, 192, 255): board background */ \
-    COLOUR(OtherColor, 8388608)     /* RGB(0, 0, 128): marks of the legal squares */ \
-    COLOUR(LastColor, 255)          /* RGB(255, 0, 0): mark of the last move */ \
-    COLOUR(LineColor, 0)            /* RGB(0, 0, 0): grid lines */ \
-    COLOUR(PosStrColor, 16711680)   /* RGB(0, 0, 255): board coordinates */ \
-    COLOUR(KeyCursorColor, 0)       /* RGB(0, 0, 0): keyboard cursor */ \
+    COLOR(FirstColor, 0)           /* RGB(0, 0, 0): black's discs */ \
+    COLOR(AfterColor, 16777215)    /* RGB(255, 255, 255): white's discs */ \
+    COLOR(BoardColor, 16760962)    /* RGB(130, 192, 255): board background */ \
+    COLOR(OtherColor, 8388608)     /* RGB(0, 0, 128): marks of the legal squares */ \
+    COLOR(LastColor, 255)          /* RGB(255, 0, 0): mark of the last move */ \
+    COLOR(LineColor, 0)            /* RGB(0, 0, 0): grid lines */ \
+    COLOR(PosStrColor, 16711680)   /* RGB(0, 0, 255): board coordinates */ \
+    COLOR(KeyCursorColor, 0)       /* RGB(0, 0, 0): keyboard cursor */ \
     TEXT(BlackComName, "")          /* plug-in file of black's computer player */ \
     TEXT(WhiteComName, "")          /* plug-in file of white's computer player */ \
     TEXT(SoundFileName, "")         /* wave file of the effect sound */ \

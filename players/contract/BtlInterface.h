@@ -17,7 +17,7 @@
 #define BTL_INTERFACE_VERSION 101
 
 /* Board: 64 bytes in column order, byte (column - 1) * 8 + (row - 1): a1, a2, ..., a8, b1, ...
- * h8. 0 empty, 1 black, 2 white. Colour codes: 1 black, 2 white.
+ * h8. 0 empty, 1 black, 2 white. Color codes: 1 black, 2 white.
  *
  * btl_think writes its move's column and row, each counted from 0, and returns a comment
  * shorter than 256 bytes. A comment of the form "message|value" also gives an evaluation

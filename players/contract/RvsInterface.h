@@ -17,7 +17,7 @@
 #define RVS_INTERFACE_VERSION 103
 
 /* Position string: 66 characters and a NUL.
- *   [0]      side to move, always the routine's own colour: '*' black, '0' white
+ *   [0]      side to move, always the routine's own color: '*' black, '0' white
  *   [1]      '|'
  *   [2..65]  the squares a1, b1, ..., h1, a2, ..., h8 (row by row): '*' black, '0' white, '-'
  * The host asks only when the side to move has a legal move.
@@ -35,7 +35,7 @@ ORVALIS_EXTERN_C ORVALIS_PLUGIN_EXPORT const char* RvsThink(OrvalisWindow window
 /* Opens the routine's own settings; may be called without RvsInit in that load. Result
    ignored. */
 ORVALIS_EXTERN_C ORVALIS_PLUGIN_EXPORT int RvsSetup(OrvalisWindow window);
-/* Called once per player connected to the routine (twice when it plays both colours);
+/* Called once per player connected to the routine (twice when it plays both colors);
    nonzero means ready. */
 ORVALIS_EXTERN_C ORVALIS_PLUGIN_EXPORT int RvsInit(OrvalisWindow window);
 /* Called once per disconnected player. Result ignored. */

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "CNimboRoutine.h"
+#include "CNimboSetupDialog.h"
 #include "CPluginProgressStrip.h"
-#include "NimboDialog.h"
-#include "NimboRoutine.h"
 #include "PluginWindow.h"
 #include "RvsInterface.h"
 

@@ -28,7 +28,7 @@ int FirstOfMostFlips(const unsigned char* board, int own, Take take) {
 
 }  // namespace
 
-int PipaFlips(const unsigned char* board, int column, int row, int colour) {
+int PipaFlips(const unsigned char* board, int column, int row, int color) {
     if (board[column * 8 + row] != 0) return 0;
     int total = 0;
     for (int dc = -1; dc <= 1; ++dc)
@@ -39,7 +39,7 @@ int PipaFlips(const unsigned char* board, int column, int row, int colour) {
             while (c >= 0 && c < 8 && r >= 0 && r < 8) {
                 const unsigned char stone = board[c * 8 + r];
                 if (stone == 0) break;
-                if (stone == colour) {
+                if (stone == color) {
                     total += run;
                     break;
                 }
@@ -51,7 +51,7 @@ int PipaFlips(const unsigned char* board, int column, int row, int colour) {
     return total;
 }
 
-PipaAnswer PipaThink(const unsigned char* board, int own) {
+CPipaAnswer PipaThink(const unsigned char* board, int own) {
     static constexpr int kCorners[4] = {0, 7, 56, 63};  // a1, a8, h1, h8
     for (const int corner : kCorners)
         if (PipaFlips(board, corner / 8, corner % 8, own) > 0) return {corner, true};
@@ -61,6 +61,6 @@ PipaAnswer PipaThink(const unsigned char* board, int own) {
     return {square, false};
 }
 
-std::string_view PipaCommentText(const PipaAnswer& answer) {
+std::string_view PipaCommentText(const CPipaAnswer& answer) {
     return answer.corner ? "やったあ！" : "ここにしよう...";
 }

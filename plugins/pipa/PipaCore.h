@@ -8,11 +8,11 @@
 // 2 white. Squares are named by that index; kPipaNoMove stands for "no move".
 inline constexpr int kPipaNoMove = -1;
 
-// The stones a move of `colour` on (column, row) would flip, over the eight directions; 0 on
-// an occupied square. An opponent stone is any stone not of `colour`. column, row in 0 ... 7.
-int PipaFlips(const unsigned char* board, int column, int row, int colour);
+// The stones a move of `color` on (column, row) would flip, over the eight directions; 0 on
+// an occupied square. An opponent stone is any stone not of `color`. column, row in 0 ... 7.
+int PipaFlips(const unsigned char* board, int column, int row, int color);
 
-struct PipaAnswer {
+struct CPipaAnswer {
     int square;   // the move, or kPipaNoMove when `own` has no legal move
     bool corner;  // the move takes a corner
 };
@@ -20,7 +20,7 @@ struct PipaAnswer {
 // A whole move request: the corners a1, a8, h1, h8 in this order; else the first square of
 // most flips outside the corner zones in column order (a later square must flip strictly
 // more); else the same over all 64 squares.
-PipaAnswer PipaThink(const unsigned char* board, int own);
+CPipaAnswer PipaThink(const unsigned char* board, int own);
 
 // The comment for the answer in UTF-8: "やったあ！" for a corner, "ここにしよう..." otherwise.
-std::string_view PipaCommentText(const PipaAnswer& answer);
+std::string_view PipaCommentText(const CPipaAnswer& answer);

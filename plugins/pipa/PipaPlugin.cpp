@@ -15,7 +15,7 @@ namespace {
 
 // Both comments in code page 932, converted once on first use (btl_think may run on the
 // host's worker thread; a function-local static is initialised safely there too).
-const std::string& CommentCp932(const PipaAnswer& answer) {
+const std::string& CommentCp932(const CPipaAnswer& answer) {
     static const std::string corner = Utf8ToCp932(PipaCommentText({0, true}));
     static const std::string other = Utf8ToCp932(PipaCommentText({kPipaNoMove, false}));
     return answer.corner ? corner : other;
@@ -51,7 +51,7 @@ int btl_about(OrvalisWindow window) {
 const char* btl_think(OrvalisWindow, const unsigned char* board, int, int own, int* column,
                       int* row) {
     try {
-        const PipaAnswer answer = PipaThink(board, own);
+        const CPipaAnswer answer = PipaThink(board, own);
         // Without a legal move nothing is found and the host's column and row stay as they are.
         if (answer.square != kPipaNoMove) {
             if (column != nullptr) *column = answer.square / 8;

@@ -99,7 +99,7 @@ Bits Flips(Bits mover, Bits other, Bits move) {
            FlipsAlong<9>(mover, inner, move) | FlipsAlong<-9>(mover, inner, move);
 }
 
-// Length of the run of stones of the corner's colour that starts at the edge's corner,
+// Length of the run of stones of the corner's color that starts at the edge's corner,
 // signed: positive for own, negative for opponent, 0 for an empty corner.
 int RunFromCorner(Bits own, Bits opp, int corner, int step) {
     const Bits stones = (own & Bit(corner)) ? own : (opp & Bit(corner)) ? opp : 0;
@@ -153,7 +153,7 @@ int EvalBits(Bits own, Bits opp) {
 }
 
 // Own and opponent stones are kept apart from the side to move because every value is seen
-// from the own colour.
+// from the own color.
 template <bool kOwnToMove>
 void Search(Bits own, Bits opp, int& A, int& B, int depth, int* move) {
     const Bits mover = kOwnToMove ? own : opp;
@@ -292,33 +292,34 @@ void RiloSearch(const unsigned char* board, int side, int& A, int& B, int depth,
         Search<false>(p.m_own, p.m_opp, A, B, depth, move);
 }
 
-RiloVerdict RiloVerdictFor(int value) {
-    if (value == 9000 || value <= -50) return RiloVerdict::Losing;
-    if (value <= -25) return RiloVerdict::Behind;
-    if (value >= 150) return RiloVerdict::Winning;
-    if (value >= 40) return RiloVerdict::Ahead;
-    return RiloVerdict::Even;
+CRiloVerdict RiloVerdictFor(int value) {
+    if (value == 9000 || value <= -50) return CRiloVerdict::Losing;
+    if (value <= -25) return CRiloVerdict::Behind;
+    if (value >= 150) return CRiloVerdict::Winning;
+    if (value >= 40) return CRiloVerdict::Ahead;
+    return CRiloVerdict::Even;
 }
 
-std::string_view RiloVerdictText(RiloVerdict verdict) {
+std::string_view RiloVerdictText(CRiloVerdict verdict) {
     switch (verdict) {
-        case RiloVerdict::Losing:
+        case CRiloVerdict::Losing:
             return "敗勢";
-        case RiloVerdict::Behind:
+        case CRiloVerdict::Behind:
             return "不利";
-        case RiloVerdict::Even:
+        case CRiloVerdict::Even:
             return "互角";
-        case RiloVerdict::Ahead:
+        case CRiloVerdict::Ahead:
             return "有利";
-        case RiloVerdict::Winning:
+        case CRiloVerdict::Winning:
             return "勝勢";
     }
     return "互角";
 }
 
-RiloAnswer RiloThink(const unsigned char* board, int opponent, int own) {
+CRiloAnswer RiloThink(const unsigned char* board, int opponent, int own) {
     const CPosition p = ToPosition(board, own, opponent);
-    RiloAnswer answer{kRiloNoMove, 0, RiloSearchDepth(Count(p.m_own | p.m_opp)), RiloVerdict::Even};
+    CRiloAnswer answer{kRiloNoMove, 0, RiloSearchDepth(Count(p.m_own | p.m_opp)),
+                       CRiloVerdict::Even};
     int A = kInfinity, B = -kInfinity;
     Search<true>(p.m_own, p.m_opp, A, B, answer.depth, &answer.square);
     answer.value = A;

@@ -29,18 +29,18 @@ void RiloSearch(const unsigned char* board, int side, int& A, int& B, int depth,
                 int opponent, int* move);
 
 // What the root value tells: "敗勢" also for 9000, a drawn finish.
-enum class RiloVerdict { Losing, Behind, Even, Ahead, Winning };
-RiloVerdict RiloVerdictFor(int value);
+enum class CRiloVerdict { Losing, Behind, Even, Ahead, Winning };
+CRiloVerdict RiloVerdictFor(int value);
 // The verdict's text in UTF-8: "敗勢" "不利" "互角" "有利" "勝勢".
-std::string_view RiloVerdictText(RiloVerdict verdict);
+std::string_view RiloVerdictText(CRiloVerdict verdict);
 
-struct RiloAnswer {
+struct CRiloAnswer {
     int square;  // the move, or kRiloNoMove when `own` cannot move
     int value;   // the root value
     int depth;   // the depth searched
-    RiloVerdict verdict;
+    CRiloVerdict verdict;
 };
 
 // A whole move request: the depth for the board's stones, the root search
 // RiloSearch(board, own, A = 10000, B = -10000, depth) and the verdict of its value.
-RiloAnswer RiloThink(const unsigned char* board, int opponent, int own);
+CRiloAnswer RiloThink(const unsigned char* board, int opponent, int own);

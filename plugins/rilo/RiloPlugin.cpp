@@ -19,12 +19,12 @@ namespace {
 
 // The five verdicts in code page 932, converted once on first use (btl_think may run on the
 // host's worker thread; a function-local static is initialised safely there too).
-const std::string& VerdictCp932(RiloVerdict verdict) {
+const std::string& VerdictCp932(CRiloVerdict verdict) {
     static const std::array<std::string, 5> texts = [] {
         std::array<std::string, 5> t;
         for (int i = 0; i < 5; ++i)
             t[static_cast<std::size_t>(i)] =
-                Utf8ToCp932(RiloVerdictText(static_cast<RiloVerdict>(i)));
+                Utf8ToCp932(RiloVerdictText(static_cast<CRiloVerdict>(i)));
         return t;
     }();
     return texts[static_cast<std::size_t>(verdict)];
@@ -65,7 +65,7 @@ int btl_about(OrvalisWindow window) {
 const char* btl_think(OrvalisWindow, const unsigned char* board, int opponent, int own, int* column,
                       int* row) {
     try {
-        const RiloAnswer answer = RiloThink(board, opponent, own);
+        const CRiloAnswer answer = RiloThink(board, opponent, own);
         // Without a legal move the host's column and row are left as they are.
         if (answer.square != kRiloNoMove) {
             if (column != nullptr) *column = answer.square / 8;

@@ -6,6 +6,7 @@
 
 #include "BoardTransforms.h"
 #include "ControllerTestSupport.h"
+#include "SquareText.h"
 
 namespace {
 

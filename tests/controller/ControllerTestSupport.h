@@ -10,6 +10,7 @@
 #include "CGameController.h"
 #include "FakePort.h"
 #include "MoveListText.h"
+#include "SquareText.h"
 
 class ControllerTest : public ::testing::Test {
 protected:

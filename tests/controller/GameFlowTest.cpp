@@ -4,6 +4,7 @@
 #include "CGameScore.h"
 #include "CNullUiPort.h"
 #include "ControllerTestSupport.h"
+#include "SquareText.h"
 
 namespace {
 

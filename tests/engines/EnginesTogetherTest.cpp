@@ -10,6 +10,7 @@
 #include "COpeningTree.h"
 #include "CPlayer.h"
 #include "Colors.h"
+#include "SquareText.h"
 
 namespace {
 

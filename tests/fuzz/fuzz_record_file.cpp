@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::FILE* again = fmemopen(text.data(), text.size(), "rb");
     CGameRecord back;
     int backColor = BLACK;
-    const RecordReadResult result = ReadRecordStream(back, backColor, again);
+    const CRecordReadResult result = ReadRecordStream(back, backColor, again);
     std::fclose(again);
     if (result.movesFailed || result.indexFailed || back.Length() != record.Length() ||
         back.Current() != record.Current())

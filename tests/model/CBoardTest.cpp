@@ -6,6 +6,7 @@
 
 #include "BoardHelpers.h"
 #include "CBoard.h"
+#include "SquareText.h"
 
 namespace {
 

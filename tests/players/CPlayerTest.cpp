@@ -169,7 +169,7 @@ TEST(CPlayer, RoutineMoveRequest) {
     }
 }
 
-TEST(CPlayer, RoutineSeesThePositionOfItsColour) {
+TEST(CPlayer, RoutineSeesThePositionOfItsColor) {
     const std::string path = Fixture("good.rvs");
     CFixtureProbe probe(path);
     CPlayer p;

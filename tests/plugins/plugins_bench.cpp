@@ -79,7 +79,7 @@ std::string Label(const CBenchPosition& p, int square) {
 void BM_RiloThink(benchmark::State& state) {
     const CBenchPosition& p = kPositions[state.range(0)];
     const Board b = ToBoard(p);
-    RiloAnswer answer{};
+    CRiloAnswer answer{};
     for (auto _ : state) {
         answer = RiloThink(b.data(), 3 - p.own, p.own);
         benchmark::DoNotOptimize(answer);
@@ -92,7 +92,7 @@ BENCHMARK(BM_RiloThink)->DenseRange(0, kPositionCount - 1)->Unit(benchmark::kMil
 void BM_PipaThink(benchmark::State& state) {
     const CBenchPosition& p = kPositions[state.range(0)];
     const Board b = ToBoard(p);
-    PipaAnswer answer{};
+    CPipaAnswer answer{};
     for (auto _ : state) {
         answer = PipaThink(b.data(), p.own);
         benchmark::DoNotOptimize(answer);

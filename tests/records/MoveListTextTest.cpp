@@ -4,6 +4,7 @@
 #include <string>
 
 #include "MoveListText.h"
+#include "SquareText.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 
 #include "FailingStream.h"
 #include "RecordFile.h"
+#include "SquareText.h"
 
 namespace {
 
@@ -45,10 +46,10 @@ std::string Moves(const CGameRecord& r) {
 }
 
 // Reads bytes given in memory as a record file.
-RecordReadResult ReadText(CGameRecord& r, int& firstColor, const std::string& bytes) {
+CRecordReadResult ReadText(CGameRecord& r, int& firstColor, const std::string& bytes) {
     std::FILE* f = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
     if (bytes.empty()) f = std::tmpfile();
-    const RecordReadResult result = ReadRecordStream(r, firstColor, f);
+    const CRecordReadResult result = ReadRecordStream(r, firstColor, f);
     std::fclose(f);
     return result;
 }
@@ -77,7 +78,7 @@ TEST(RecordFile, WorkedExampleReadsBack) {
     int firstColor = WHITE;
     std::FILE* f = std::fopen(ORVALIS_TEST_DATA "/f5d6c3.kif", "rb");
     ASSERT_NE(f, nullptr);
-    const RecordReadResult result = ReadRecordStream(r, firstColor, f);
+    const CRecordReadResult result = ReadRecordStream(r, firstColor, f);
     std::fclose(f);
     EXPECT_TRUE(result.opened);
     EXPECT_FALSE(result.movesFailed);
@@ -222,7 +223,7 @@ TEST(RecordFile, ReaderCases) {
         CGameRecord r;
         PlayLine(r, "e6f4");  // any earlier game is replaced
         int firstColor = BLACK;
-        const RecordReadResult result = ReadText(r, firstColor, c.bytes);
+        const CRecordReadResult result = ReadText(r, firstColor, c.bytes);
         EXPECT_TRUE(result.opened);
         EXPECT_EQ(result.movesFailed, c.movesFailed);
         EXPECT_EQ(result.indexFailed, c.indexFailed);
@@ -254,7 +255,7 @@ TEST(RecordFile, StartLineVariants) {
         SCOPED_TRACE(c.name);
         CGameRecord r;
         int firstColor = -1;
-        const RecordReadResult result = ReadText(r, firstColor, c.line1 + "\r\n\r\n");
+        const CRecordReadResult result = ReadText(r, firstColor, c.line1 + "\r\n\r\n");
         EXPECT_EQ(firstColor, c.firstColor);
         EXPECT_EQ(r.Start().Count(BLACK), c.blackDiscs);
         EXPECT_EQ(r.Start().Count(WHITE), c.whiteDiscs);
@@ -270,7 +271,7 @@ TEST_F(TempDir, WriteAndReadFiles) {
 
     CGameRecord back;
     int firstColor = BLACK;
-    const RecordReadResult result = ReadRecordFile(back, firstColor, Path("game.kif"));
+    const CRecordReadResult result = ReadRecordFile(back, firstColor, Path("game.kif"));
     EXPECT_TRUE(result.opened);
     EXPECT_EQ(Moves(back), Moves(r));
     EXPECT_EQ(Colors(back), Colors(r));
@@ -300,7 +301,7 @@ TEST(RecordFile, AReadErrorWithinTheTwoLinesChangesNothing) {
         int firstColor = BLACK;
         std::FILE* f = testsupport::OpenFailingStream(c.pieces);
         ASSERT_NE(f, nullptr);
-        const RecordReadResult result = ReadRecordStream(r, firstColor, f);
+        const CRecordReadResult result = ReadRecordStream(r, firstColor, f);
         std::fclose(f);
         EXPECT_EQ(result.opened, c.opened);
         EXPECT_EQ(Moves(r), c.moves);

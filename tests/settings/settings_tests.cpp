@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CSettings.h"
+#include "Cp932.h"
 
 void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
@@ -104,7 +105,7 @@ CSettings ChangedSettings() {
 // the longest stored length or with characters the Linux file has to quote or escape.
 CSettings EdgeSettings() {
     const QString texts[] = {
-        QString(86, QChar(u'あ')) + 'a',  // 259 bytes of UTF-8
+        QString(129, QChar(u'あ')) + 'a',  // 259 bytes of code page 932
         QString::fromUtf8("a, b, c"),
         QString::fromUtf8("\"quoted\" ; # = \\ [x]"),
         QString::fromUtf8("@ByteArray(not binary)"),
@@ -305,27 +306,37 @@ TEST_F(SettingsTest, UnreadableValuesKeepTheirDefaults) {
     }
 }
 
-TEST(CutSettingText, KeepsAtMost259BytesOnACharacterBoundary) {
+// The limit counts the bytes of the code page 932 form: two for a Japanese character, one for
+// ASCII and half-width katakana, and one for a character the code page lacks (stored as "?").
+TEST(CutSettingText, KeepsAtMost259BytesOfCodePage932OnACharacterBoundary) {
+    const QString a259(259, 'a');
     const QString a258(258, 'a');
-    const QString a256(256, 'a');
-    const QString a255(255, 'a');
-    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // 4 bytes, two UTF-16 units
+    const QString a257(257, 'a');
+    const QString hiragana129(129, QChar(u'あ'));
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // no code page 932 form
     const std::pair<QString, QString> cases[] = {
-        {QString(259, 'a'), QString(259, 'a')},
-        {QString(260, 'a'), QString(259, 'a')},
-        {a256 + QChar(u'あ'), a256 + QChar(u'あ')},  // 259 bytes
-        {a258 + QChar(u'あ'), a258},                 // 261 bytes: the whole character goes
-        {a258 + QChar(u'é'), a258},                  // 260 bytes
-        {a256 + QChar(u'é') + 'b', a256 + QChar(u'é') + 'b'},  // 259 bytes
-        {a255 + emoji, a255 + emoji},                          // 259 bytes
-        {a256 + emoji, a256},                                  // no half surrogate pair is left
+        {a259, a259},
+        {QString(260, 'a'), a259},
+        {a257 + QChar(u'あ'), a257 + QChar(u'あ')},  // 259 bytes
+        {a258 + QChar(u'あ'), a258},                 // 260 bytes: the whole character goes
+        {hiragana129 + 'a', hiragana129 + 'a'},      // 259 bytes, 388 of UTF-8
+        {hiragana129 + QChar(u'あ'), hiragana129},
+        {a258 + QChar(u'ｱ'), a258 + QChar(u'ｱ')},  // half-width katakana: one byte
+        {a258 + QChar(u'é'), a258 + QChar(u'é')},  // "?": one byte
+        {a259 + QChar(u'é'), a259},
+        {a258 + emoji, a258 + emoji},  // one "?" for the surrogate pair
+        {a259 + emoji, a259},          // no half surrogate pair is left
+        {QString(128, QChar(u'あ')) + emoji + "abc",
+         QString(128, QChar(u'あ')) + emoji + "ab"},  // counted per character, not per UTF-16 unit
         {QString::fromUtf16(u"ab\0cd", 5), QString("ab")},
         {QString(), QString()},
     };
     for (const auto& [text, expected] : cases) {
         const QString cut = CutSettingText(text);
         EXPECT_EQ(cut, expected) << text.size() << " units in";
-        EXPECT_LE(cut.toUtf8().size(), kMaxSettingTextBytes);
+        const QByteArray utf8 = cut.toUtf8();
+        EXPECT_LE(Utf8ToCp932(std::string_view(utf8.constData(), utf8.size())).size(),
+                  static_cast<std::size_t>(kMaxSettingTextBytes));
     }
 }
 

@@ -7,7 +7,9 @@
 #include "CGameRecord.h"
 #include "COpeningTree.h"
 #include "MoveListText.h"
-#include "TextLineReader.h"
+#include "SquareText.h"
+#include "CFile.h"
+#include "CTextLineReader.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ bool ReadOpeningLines(const std::string& path, int maxMoves, std::vector<COpenin
                       COpeningSkips& skips) {
     const CFile file(path);
     if (!file) return false;
-    TextLineReader reader(file.get(), COpeningTree::kFileLineLimit);
+    CTextLineReader reader(file.get(), COpeningTree::kFileLineLimit);
     std::set<std::string> seen;
     CGameRecord scratch;
     std::string piece;

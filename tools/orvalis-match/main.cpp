@@ -2,9 +2,7 @@
 // controller, as the program plays them, and prints each result and a table per player.
 #include <QCoreApplication>
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -14,6 +12,7 @@
 #include "CGameController.h"
 #include "CGameScore.h"
 #include "CHeadlessPort.h"
+#include "CToolCommandLine.h"
 #include "MoveListText.h"
 #include "OpeningLines.h"
 #include "PluginContract.h"
@@ -21,40 +20,15 @@
 
 namespace {
 
-const char* kUsage =
-    "usage: orvalis-match PLAYER_A PLAYER_B [--games N] [--openings FILE.jsk]\n"
-    "                     [--opening-moves K] [--seed S] [--kif-dir DIR] [--multithread]\n"
-    "                     [--rule 0|1|2] [--quiet]\n"
-    "  PLAYER             a .rvs or .btl file, or \"standard\" for the built-in routine\n"
-    "  --games N          games to play (default 2); A is black in odd games, B in even\n"
-    "  --openings FILE    each pair of games starts from the next line of a joseki file\n"
-    "  --opening-moves K  only the first K moves of each line (default: the whole line)\n"
-    "  --seed S           take the lines in an order drawn from S (default: file order)\n"
-    "  --kif-dir DIR      write each game as DIR/game-NNN.kif\n"
-    "  --multithread      players think on a worker thread (the MultiThread setting)\n"
-    "  --rule R           the result dialog's rule: 0 Japanese, 1 American (default), 2 IOS\n"
-    "  --quiet            leave out the result dialog's text\n"
-    "Wins, draws and disc differences count the discs on the final board under every rule.\n"
-    "exit status: 0 every game ended normally, 1 usage or a file that cannot be read or\n"
+const char* kNotes =
+    "A is black in odd games, B in even ones. Wins, draws and disc differences count the\n"
+    "discs on the final board under every rule.\n"
+    "Exit status: 0 every game ended normally, 1 usage or a file that cannot be read or\n"
     "             written, 2 a plug-in not accepted, 3 an illegal move or a game without\n"
-    "             a result\n";
+    "             a result.\n";
 
 constexpr char kIllegalMoveText[] = "コンピュータが不正な位置に置こうとしました";
 const char* kRuleNames[] = {"Japanese", "American", "IOS"};
-
-int Usage(const std::string& problem) {
-    std::fprintf(stderr, "orvalis-match: %s\n", problem.c_str());
-    std::fputs(kUsage, stderr);
-    return 1;
-}
-
-bool ParseNumber(const std::string& text, long low, long high, long& value) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtol(text.c_str(), &end, 10);
-    return errno == 0 && *end == '\0' && value >= low && value <= high;
-}
 
 struct COptions {
     std::string players[2];  // A, B: a plug-in path or "standard"
@@ -67,58 +41,65 @@ struct COptions {
     bool multiThread = false;
     long rule = RULE_AMERICAN;
     bool quiet = false;
-    bool help = false;
 };
 
-// Returns an empty text when the options are sound, else what is wrong.
-std::string ParseOptions(int argc, char** argv, COptions& o) {
-    std::vector<std::string> positional;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            o.help = true;
-            return {};
-        }
-        if (arg == "--multithread") {
-            o.multiThread = true;
-            continue;
-        }
-        if (arg == "--quiet") {
-            o.quiet = true;
-            continue;
-        }
-        if (arg.rfind("--", 0) != 0) {
-            positional.push_back(arg);
-            continue;
-        }
-        if (i + 1 >= argc) return "missing value after " + arg;
-        const std::string value = argv[++i];
-        bool ok = true;
-        if (arg == "--games")
-            ok = ParseNumber(value, 1, 1000000, o.games);
-        else if (arg == "--openings")
-            o.openings = value;
-        else if (arg == "--opening-moves")
-            ok = ParseNumber(value, 1, 60, o.openingMoves);
-        else if (arg == "--seed")
-            ok = o.shuffle = ParseNumber(value, 0, 2147483647L, o.seed);
-        else if (arg == "--kif-dir")
-            o.kifDir = value;
-        else if (arg == "--rule")
-            ok = ParseNumber(value, 0, 2, o.rule);
-        else
-            return "unknown option " + arg;
-        if (!ok) return "bad value for " + arg + ": " + value;
+// Reads the command line into `o`. Returns -1 when the options are sound, otherwise the exit
+// status: 0 after the help, 1 after a malformed command line.
+int ParseOptions(int argc, char** argv, COptions& o) {
+    CToolCommandLine line("orvalis-match",
+                          "Plays a series of games between two computer players through the game "
+                          "controller, as the program plays them, and prints each result and a "
+                          "table per player.",
+                          kNotes);
+    line.AddPositional("players",
+                       "Two players, A and B: each a .rvs or .btl file, or "
+                       "\"standard\" for the built-in routine.",
+                       "PLAYER_A PLAYER_B");
+    line.AddOption("games", "Games to play (default 2).", "N");
+    line.AddOption("openings", "Each pair of games starts from the next line of a joseki file.",
+                   "FILE.jsk");
+    line.AddOption("opening-moves",
+                   "Only the first K moves of each line (default: the whole "
+                   "line).",
+                   "K");
+    line.AddOption("seed", "Take the lines in an order drawn from S (default: file order).", "S");
+    line.AddOption("kif-dir", "Write each game as DIR/game-NNN.kif.", "DIR");
+    line.AddOption("multithread", "Players think on a worker thread (the MultiThread setting).");
+    line.AddOption("rule", "The result dialog's rule: 0 Japanese, 1 American (default), 2 IOS.",
+                   "R");
+    line.AddOption("quiet", "Leave out the result dialog's text.");
+    if (const int status = line.Parse(argc, argv); status >= 0) return status;
+
+    o.multiThread = line.IsSet("multithread");
+    o.quiet = line.IsSet("quiet");
+    o.openings = line.Value("openings");
+    o.kifDir = line.Value("kif-dir");
+    struct CNumberOption {
+        const char* name;
+        long low, high;
+        long& value;
+    };
+    const CNumberOption numbers[] = {{"games", 1, 1000000, o.games},
+                                     {"opening-moves", 1, 60, o.openingMoves},
+                                     {"seed", 0, 2147483647L, o.seed},
+                                     {"rule", 0, 2, o.rule}};
+    for (const CNumberOption& n : numbers) {
+        if (!line.IsSet(n.name)) continue;
+        const std::string value = line.Value(n.name);
+        if (!ParseToolNumber(value, n.low, n.high, n.value))
+            return line.Fail(std::string("bad value for --") + n.name + ": " + value);
     }
-    if (positional.size() != 2) return "two players are needed";
+    o.shuffle = line.IsSet("seed");
+    const std::vector<std::string> positional = line.Positional();
+    if (positional.size() != 2) return line.Fail("two players are needed");
     for (int i = 0; i < 2; ++i) {
         o.players[i] = positional[i];
         if (o.players[i] != "standard" && KindOf(o.players[i]) == PLAYER_STANDARD)
-            return o.players[i] + " is neither \"standard\" nor a .rvs or .btl file";
+            return line.Fail(o.players[i] + " is neither \"standard\" nor a .rvs or .btl file");
     }
     if (o.openings.empty() && (o.openingMoves != 0 || o.shuffle))
-        return "--opening-moves and --seed choose among --openings lines";
-    return {};
+        return line.Fail("--opening-moves and --seed choose among --openings lines");
+    return -1;
 }
 
 // Width of a UTF-8 text in characters, for lining up columns.
@@ -140,7 +121,7 @@ struct CContestant {
     CMoveTimes times;
 };
 
-// Puts the contestant on a colour's player; false when the plug-in cannot be connected.
+// Puts the contestant on a color's player; false when the plug-in cannot be connected.
 bool Seat(CPlayer& player, const CContestant& who) {
     if (who.path.empty()) {
         player.Disconnect();
@@ -180,12 +161,7 @@ std::string OneLine(std::string text) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);  // plug-ins may keep settings through Qt
     COptions options;
-    if (const std::string problem = ParseOptions(argc, argv, options); !problem.empty())
-        return Usage(problem);
-    if (options.help) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
+    if (const int status = ParseOptions(argc, argv, options); status >= 0) return status;
 
     std::vector<COpeningLine> openings;
     std::vector<std::size_t> order;
@@ -242,7 +218,7 @@ int main(int argc, char** argv) {
     CGameController controller(port, settings);
     controller.Initialise();
 
-    // Each plug-in stays loaded for the whole run, so that seating it on the other colour
+    // Each plug-in stays loaded for the whole run, so that seating it on the other color
     // between games runs its initialisation again but does not unload and reload the module
     // and the libraries it pulls in.
     CContestant who[2];

@@ -1,30 +1,28 @@
 // orvalis-positions: reproducible positions for matches and benchmarks. "openings" prints
 // distinct opening lines as a joseki file; "positions" prints position strings reached by
 // plausible play. The same seed gives the same output on every platform.
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "CBoard.h"
+#include "CToolCommandLine.h"
 #include "Colors.h"
 #include "PluginContract.h"
+#include "SquareText.h"
 
 namespace {
 
-const char* kUsage =
-    "usage: orvalis-positions openings [--count N] [--moves K] [--seed S]\n"
-    "       orvalis-positions positions [--count N] [--empties LOW-HIGH] [--seed S]\n"
+const char* kNotes =
+    "Commands:\n"
     "  openings   N distinct lines of K random legal moves from the start (default 50, 8),\n"
     "             one per line, as a joseki file for orvalis-match --openings\n"
     "  positions  N position strings (\"*|\" or \"0|\" and 64 squares a1, b1, ..., h8) whose\n"
     "             empty squares run from HIGH down to LOW and round again (default 40,\n"
     "             20-50); the side to move has a legal move. After 8 random moves each side\n"
-    "             plays the move that leaves the opponent fewest replies (ties at random).\n"
-    "  --seed S   the generator's seed (default 1)\n";
+    "             plays the move that leaves the opponent fewest replies (ties at random).\n";
 
 struct CMove {
     int x;
@@ -130,56 +128,52 @@ int Positions(long count, long low, long high, std::mt19937& random) {
     return 0;
 }
 
-bool ParseNumber(const char* text, long low, long high, long& value) {
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtol(text, &end, 10);
-    return *text != '\0' && errno == 0 && *end == '\0' && value >= low && value <= high;
-}
-
-int Usage(const char* problem) {
-    std::fprintf(stderr, "orvalis-positions: %s\n%s", problem, kUsage);
-    return 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return Usage("a command is needed");
-    const std::string command = argv[1];
-    if (command == "--help" || command == "-h") {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    if (command != "openings" && command != "positions") return Usage("unknown command");
+    CToolCommandLine line(
+        "orvalis-positions",
+        "Reproducible positions for matches and benchmarks; the same seed gives the same output "
+        "on every platform.",
+        kNotes);
+    line.AddPositional("command", "openings or positions (see below).", "openings|positions");
+    line.AddOption("count", "How many lines or positions (default 50 openings, 40 positions).",
+                   "N");
+    line.AddOption("moves", "openings: moves per line (default 8).", "K");
+    line.AddOption("empties",
+                   "positions: the empty squares, from HIGH down to LOW (default "
+                   "20-50).",
+                   "LOW-HIGH");
+    line.AddOption("seed", "The generator's seed (default 1).", "S");
+    if (const int status = line.Parse(argc, argv); status >= 0) return status;
+    const std::vector<std::string> positional = line.Positional();
+    if (positional.empty()) return line.Fail("a command is needed");
+    if (positional.size() > 1) return line.Fail("one command is needed");
+    const std::string command = positional[0];
+    if (command != "openings" && command != "positions") return line.Fail("unknown command");
     const bool openings = command == "openings";
+    if (line.IsSet(openings ? "empties" : "moves"))
+        return line.Fail(std::string(openings ? "--empties" : "--moves") + " is not an option of " +
+                         command);
     long count = openings ? 50 : 40;
     long moves = 8;
     long low = 20;
     long high = 50;
     long seed = 1;
-    for (int i = 2; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (i + 1 >= argc) return Usage((option + " needs a value").c_str());
-        const char* value = argv[++i];
-        bool ok = false;
-        if (option == "--count") {
-            ok = ParseNumber(value, 1, 100000, count);
-        } else if (option == "--seed") {
-            ok = ParseNumber(value, 0, 0xFFFFFFFFL, seed);
-        } else if (option == "--moves" && openings) {
-            ok = ParseNumber(value, 1, 59, moves);
-        } else if (option == "--empties" && !openings) {
-            const std::string range = value;
-            const std::size_t dash = range.find('-');
-            ok = dash != std::string::npos &&
-                 ParseNumber(range.substr(0, dash).c_str(), 1, 59, low) &&
-                 ParseNumber(range.substr(dash + 1).c_str(), low, 59, high);
-        } else {
-            return Usage(("unknown option " + option).c_str());
-        }
-        if (!ok) return Usage(("bad value for " + option).c_str());
+    bool ok = true;
+    if (line.IsSet("count")) ok = ParseToolNumber(line.Value("count"), 1, 100000, count);
+    if (!ok) return line.Fail("bad value for --count");
+    if (line.IsSet("seed")) ok = ParseToolNumber(line.Value("seed"), 0, 0xFFFFFFFFL, seed);
+    if (!ok) return line.Fail("bad value for --seed");
+    if (line.IsSet("moves")) ok = ParseToolNumber(line.Value("moves"), 1, 59, moves);
+    if (!ok) return line.Fail("bad value for --moves");
+    if (line.IsSet("empties")) {
+        const std::string range = line.Value("empties");
+        const std::size_t dash = range.find('-');
+        ok = dash != std::string::npos && ParseToolNumber(range.substr(0, dash), 1, 59, low) &&
+             ParseToolNumber(range.substr(dash + 1), low, 59, high);
     }
+    if (!ok) return line.Fail("bad value for --empties");
     std::mt19937 random(static_cast<std::uint32_t>(seed));
     return openings ? Openings(count, moves, random) : Positions(count, low, high, random);
 }

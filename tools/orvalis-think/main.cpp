@@ -5,31 +5,22 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "CGameRecord.h"
 #include "COpeningTree.h"
 #include "CPlayer.h"
+#include "CToolCommandLine.h"
 #include "MoveListText.h"
 #include "PluginContract.h"
+#include "SquareText.h"
 
 namespace {
 
-const char* kUsage =
-    "usage: orvalis-think PLUGIN [--moves LIST | --board SQUARES --side black|white]\n"
-    "                            [--book FILE.jsk]\n"
-    "  PLUGIN   a .rvs or .btl file, or \"standard\" for the built-in standard routine\n"
-    "  --moves  the position after a move list from the start, e.g. f5d6c3 (default: none)\n"
-    "  --board  64 squares a1..h1, a2..h8: * x X b B black, 0 o O w W white, - . empty\n"
-    "  --side   who is to move on --board (default black)\n"
-    "  --book   the host's opening book, for routines that ask for it\n"
-    "exit status: 0 a move was answered, 1 usage, 2 not accepted or not connected,\n"
-    "             3 no legal move for the side to move, 4 the answer is not a legal move\n";
-
-int Usage(const char* problem) {
-    if (problem) std::fprintf(stderr, "orvalis-think: %s\n", problem);
-    std::fputs(kUsage, stderr);
-    return 1;
-}
+const char* kNotes =
+    "--board takes 64 squares a1..h1, a2..h8: * x X b B black, 0 o O w W white, - . empty.\n"
+    "Exit status: 0 a move was answered, 1 usage, 2 not accepted or not connected,\n"
+    "             3 no legal move for the side to move, 4 the answer is not a legal move.\n";
 
 bool ReadBoard(const std::string& squares, CBoard& board) {
     if (squares.size() != 64) return false;
@@ -66,35 +57,36 @@ void PrintBoard(const CBoard& board) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);  // plug-ins may keep settings through Qt
-    if (argc < 2) return Usage(nullptr);
-    const std::string plugin = argv[1];
-    std::string moves, squares, side = "black", bookFile;
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (i + 1 >= argc) return Usage(("missing value after " + arg).c_str());
-        const std::string value = argv[++i];
-        if (arg == "--moves")
-            moves = value;
-        else if (arg == "--board")
-            squares = value;
-        else if (arg == "--side")
-            side = value;
-        else if (arg == "--book")
-            bookFile = value;
-        else
-            return Usage(("unknown option " + arg).c_str());
-    }
-    if (side != "black" && side != "white") return Usage("--side is black or white");
+    CToolCommandLine line("orvalis-think",
+                          "Loads a reversi routine (.rvs) or think library (.btl) the way the "
+                          "program does, says whether it is accepted, and asks it for a move.",
+                          kNotes);
+    line.AddPositional("plugin",
+                       "A .rvs or .btl file, or \"standard\" for the built-in standard routine.",
+                       "PLUGIN");
+    line.AddOption("moves", "The position after a move list from the start, e.g. f5d6c3.", "LIST");
+    line.AddOption("board", "The position as 64 squares (see below) instead of --moves.",
+                   "SQUARES");
+    line.AddOption("side", "Who is to move on --board: black (default) or white.", "SIDE");
+    line.AddOption("book", "The host's opening book, for routines that ask for it.", "FILE.jsk");
+    if (const int status = line.Parse(argc, argv); status >= 0) return status;
+    const std::vector<std::string> positional = line.Positional();
+    if (positional.size() != 1) return line.Fail("one plug-in is needed");
+    const std::string plugin = positional[0];
+    const std::string moves = line.Value("moves"), squares = line.Value("board");
+    const std::string side = line.IsSet("side") ? line.Value("side") : "black";
+    const std::string bookFile = line.Value("book");
+    if (side != "black" && side != "white") return line.Fail("--side is black or white");
 
     CGameRecord record;
     int color = BLACK;
     if (!squares.empty()) {
         CBoard board;
-        if (!ReadBoard(squares, board)) return Usage("--board needs 64 squares");
+        if (!ReadBoard(squares, board)) return line.Fail("--board needs 64 squares");
         record.SetStart(board);
         color = side == "white" ? WHITE : BLACK;
     } else {
-        if (!ReadMoveListText(record, moves)) return Usage("--moves is not a legal move list");
+        if (!ReadMoveListText(record, moves)) return line.Fail("--moves is not a legal move list");
         color = SideToMove(record, BLACK);
     }
 

@@ -3,13 +3,10 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QSoundEffect>
 #include <QUrl>
 
 #include "CSettings.h"
-
-#ifdef ORVALIS_HAVE_QT_MULTIMEDIA
-#include <QSoundEffect>
-#endif
 
 void PlayPutSound(const CSettings& settings, ISoundOutput& output) {
     if (!settings.Sound) return;
@@ -19,11 +16,9 @@ void PlayPutSound(const CSettings& settings, ISoundOutput& output) {
         output.Beep();
 }
 
-struct CQtSoundOutput::CPlayer {
-#ifdef ORVALIS_HAVE_QT_MULTIMEDIA
+struct CQtSoundOutput::CWavePlayer {
     // One effect, reloaded only when the file changes, so a move does not read the file again.
     QSoundEffect effect;
-#endif
     QString path;
 };
 
@@ -38,10 +33,9 @@ void CQtSoundOutput::PlayWaveFile(const QString& path) {
     // Checked first so that a wrong name costs nothing and never reaches the audio system.
     const QFileInfo file(path);
     if (path.isEmpty() || !file.isFile() || !file.isReadable()) return;
-#ifdef ORVALIS_HAVE_QT_MULTIMEDIA
     // Made on first use: opening the audio system is not free and many sessions never play
     // a file.
-    if (!m_pPlayer) m_pPlayer = std::make_unique<CPlayer>();
+    if (!m_pPlayer) m_pPlayer = std::make_unique<CWavePlayer>();
     QSoundEffect& effect = m_pPlayer->effect;
     const QString absolute = file.absoluteFilePath();
     if (m_pPlayer->path != absolute) {
@@ -57,5 +51,4 @@ void CQtSoundOutput::PlayWaveFile(const QString& path) {
     }
     effect.stop();
     effect.play();
-#endif
 }

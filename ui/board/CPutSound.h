@@ -20,7 +20,7 @@ protected:
 // Nothing when Sound is off; SoundFileName when UseSoundFile is on; otherwise the beep.
 void PlayPutSound(const CSettings& settings, ISoundOutput& output);
 
-// QApplication::beep and, when the build has Qt Multimedia, QSoundEffect. Never blocks or
+// QApplication::beep and QSoundEffect (Qt Multimedia). Never blocks or
 // fails loudly: no audio device, a missing file or an unreadable one only means no sound.
 class CQtSoundOutput final : public ISoundOutput {
 public:
@@ -33,6 +33,6 @@ public:
     void PlayWaveFile(const QString& path) override;
 
 private:
-    struct CPlayer;
-    std::unique_ptr<CPlayer> m_pPlayer;
+    struct CWavePlayer;
+    std::unique_ptr<CWavePlayer> m_pPlayer;
 };

@@ -11,21 +11,21 @@ constexpr int kMaxRun = 6;
 // The number of stones the move flips in direction `step`, 0 when the run is not flanked.
 // Square is a playable square, so every walk meets a border cell (100) before leaving the
 // array, and the run is never longer than six.
-inline int FlankedRun(const std::int8_t* cells, int square, int step, int colour) {
+inline int FlankedRun(const std::int8_t* cells, int square, int step, int color) {
     int count = 0;
     int cell = square + step;
-    while (count < kMaxRun && cells[cell] == -colour) {
+    while (count < kMaxRun && cells[cell] == -color) {
         ++count;
         cell += step;
     }
-    return count > 0 && cells[cell] == colour ? count : 0;
+    return count > 0 && cells[cell] == color ? count : 0;
 }
 
-inline bool IsMoveArgument(const BookBoard& board, int square, int colour) {
+inline bool IsMoveArgument(const BookBoard& board, int square, int color) {
     // Only the 64 playable squares: from one of them every first step stays inside the array,
     // even on a board whose border cells do not hold 100 (the routine's initial last
     // position is all zero).
-    return IsBookSquare(square) && (colour == 1 || colour == -1) && board.cells[square] == 0;
+    return IsBookSquare(square) && (color == 1 || color == -1) && board.cells[square] == 0;
 }
 }  // namespace
 
@@ -33,26 +33,26 @@ void InitBoard(BookBoard& board) {
     board = EmptyBookBoard();
 }
 
-bool CanMakeMove(const BookBoard& board, int square, int colour) {
-    if (!IsMoveArgument(board, square, colour)) return false;
+bool CanMakeMove(const BookBoard& board, int square, int color) {
+    if (!IsMoveArgument(board, square, color)) return false;
     for (int step : kDirection)
-        if (FlankedRun(board.cells.data(), square, step, colour) > 0) return true;
+        if (FlankedRun(board.cells.data(), square, step, color) > 0) return true;
     return false;
 }
 
-bool MakeMove(const BookBoard& source, BookBoard& destination, int square, int colour) {
-    if (!IsMoveArgument(source, square, colour)) return false;
+bool MakeMove(const BookBoard& source, BookBoard& destination, int square, int color) {
+    if (!IsMoveArgument(source, square, color)) return false;
     const std::int8_t* cells = source.cells.data();
     int runs[8];
     bool flips = false;
     for (int d = 0; d < 8; ++d) {
-        runs[d] = FlankedRun(cells, square, kDirection[d], colour);
+        runs[d] = FlankedRun(cells, square, kDirection[d], color);
         flips = flips || runs[d] > 0;
     }
     if (!flips) return false;
     destination = source;
     std::int8_t* out = destination.cells.data();
-    const auto stone = static_cast<std::int8_t>(colour);
+    const auto stone = static_cast<std::int8_t>(color);
     out[square] = stone;
     for (int d = 0; d < 8; ++d)
         for (int k = 1; k <= runs[d]; ++k) out[square + k * kDirection[d]] = stone;

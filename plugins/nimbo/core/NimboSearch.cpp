@@ -5,8 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "CNimboEval.h"
 #include "NimboBoard.h"
-#include "NimboEval.h"
+#include "SquareText.h"
 
 namespace {
 constexpr int kNoBest = 10000;  // the starting best of a midgame node, and "no bound"
@@ -24,8 +25,7 @@ inline void ChildList(const EmptyList& parent, int j, EmptyList& child) {
 
 // WldSearch and ExactSearch differ only in the starting best of a node.
 template <int kStart>
-int EndgameSearch(const BookBoard& board, const EmptyList& list, int side, int bound,
-                  int passed) {
+int EndgameSearch(const BookBoard& board, const EmptyList& list, int side, int bound, int passed) {
     ++g_nodes;
     BookBoard child;
     if (list.m_count == 1) {
@@ -56,10 +56,6 @@ void Show(const NimboProgress& progress, const char* text) {
     if (progress) progress(text);
 }
 
-// Square text: lower-case column letter and row digit.
-char ColumnLetter(int square) {
-    return static_cast<char>('a' + BookSquareX(square) - 1);
-}
 }  // namespace
 
 std::uint64_t NimboNodeCount() {
@@ -81,8 +77,8 @@ EmptyList BuildEmptyList(const BookBoard& board) {
     return list;
 }
 
-int MidgameSearch(const BookBoard& board, const EmptyList& list, int side, int bound,
-                  int depth, int passed) {
+int MidgameSearch(const BookBoard& board, const EmptyList& list, int side, int bound, int depth,
+                  int passed) {
     ++g_nodes;
     // A negative depth never comes from the settings (the depth is at least 3), but would
     // otherwise search on to the end of the game; it is treated as a leaf like 0.
@@ -112,18 +108,17 @@ int WldSearch(const BookBoard& board, const EmptyList& list, int side, int bound
     return EndgameSearch<1>(board, list, side, bound, passed);
 }
 
-int ExactSearch(const BookBoard& board, const EmptyList& list, int side, int bound,
-                int passed) {
+int ExactSearch(const BookBoard& board, const EmptyList& list, int side, int bound, int passed) {
     return EndgameSearch<64>(board, list, side, bound, passed);
 }
 
-int KmhDepth(int empties, const NimboSearchSettings& settings) {
+int KmhDepth(int empties, const CNimboSearchSettings& settings) {
     if (empties > settings.m_kansakiDepth && empties <= settings.m_hisshoDepth)
         return settings.m_depth + 1;
     return 3;
 }
 
-void KmhOrder(const BookBoard& board, EmptyList& list, const NimboSearchSettings& settings,
+void KmhOrder(const BookBoard& board, EmptyList& list, const CNimboSearchSettings& settings,
               const NimboProgress& progress) {
     const int depth = KmhDepth(list.m_count, settings);
     char text[64];
@@ -153,16 +148,16 @@ void KmhOrder(const BookBoard& board, EmptyList& list, const NimboSearchSettings
     }
 }
 
-NimboMove ThinkMove(const BookBoard& board, const EmptyList& list,
-                    const NimboSearchSettings& settings, const NimboProgress& progress) {
-    enum class Phase { Exact, Wld, Midgame };
+CNimboMove ThinkMove(const BookBoard& board, const EmptyList& list,
+                     const CNimboSearchSettings& settings, const NimboProgress& progress) {
+    enum class CPhase { Exact, Wld, Midgame };
     const int n = list.m_count;
-    const Phase phase = n <= settings.m_kansakiDepth   ? Phase::Exact
-                        : n <= settings.m_hisshoDepth ? Phase::Wld
-                                                      : Phase::Midgame;
+    const CPhase phase = n <= settings.m_kansakiDepth  ? CPhase::Exact
+                         : n <= settings.m_hisshoDepth ? CPhase::Wld
+                                                       : CPhase::Midgame;
     const int depth = settings.m_depth + (n <= settings.m_hisshoDepth + 14 ? 1 : 0);
 
-    NimboMove move;
+    CNimboMove move;
     bool chosen = false;
     int best = -kNoBest;
     BookBoard child;
@@ -171,35 +166,35 @@ NimboMove ThinkMove(const BookBoard& board, const EmptyList& list,
     for (int j = 0; j < n; ++j) {
         const int square = list.m_squares[j];
         if (!MakeMove(board, child, square, 1)) continue;
-        if (phase == Phase::Midgame && settings.m_maemukiCut && j >= 5) continue;
-        const char letter = ColumnLetter(square);
+        if (phase == CPhase::Midgame && settings.m_maemukiCut && j >= 5) continue;
+        const char letter = ColumnLetter(BookSquareX(square));
         const int row = BookSquareY(square);
         if (!chosen) {
-            if (phase == Phase::Exact)
+            if (phase == CPhase::Exact)
                 std::snprintf(text, sizeof text, "%c%d から読み切りを開始します. ", letter, row);
-            else if (phase == Phase::Wld)
+            else if (phase == CPhase::Wld)
                 std::snprintf(text, sizeof text, "%c%d から必勝先読みを開始します. ", letter, row);
             else
                 std::snprintf(text, sizeof text, "%c%d から探索を開始します. (depth = %d)", letter,
                               row, depth);
         } else {
             std::snprintf(text, sizeof text, "%c%d を調べています. [%+d %c%d]", letter, row, best,
-                          ColumnLetter(move.m_square), BookSquareY(move.m_square));
+                          ColumnLetter(BookSquareX(move.m_square)), BookSquareY(move.m_square));
         }
         Show(progress, text);
 
         ChildList(list, j, childList);
-        const int v = phase == Phase::Exact ? ExactSearch(child, childList, -1, best, 0)
-                      : phase == Phase::Wld ? WldSearch(child, childList, -1, best, 0)
-                                            : MidgameSearch(child, childList, -1, best, depth, 0);
+        const int v = phase == CPhase::Exact ? ExactSearch(child, childList, -1, best, 0)
+                      : phase == CPhase::Wld ? WldSearch(child, childList, -1, best, 0)
+                                             : MidgameSearch(child, childList, -1, best, depth, 0);
         if (!chosen || v > best) {
             chosen = true;
             move.m_square = square;
             best = v;
-            if (phase == Phase::Wld && v > 0) break;
+            if (phase == CPhase::Wld && v > 0) break;
         }
     }
     if (!chosen) return move;
-    move.m_value = phase == Phase::Exact ? best * 100 : phase == Phase::Wld ? best * 9999 : best;
+    move.m_value = phase == CPhase::Exact ? best * 100 : phase == CPhase::Wld ? best * 9999 : best;
     return move;
 }

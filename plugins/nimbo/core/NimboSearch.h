@@ -17,7 +17,7 @@ struct EmptyList {
 
 // The settings that steer the searches, with their defaults; the plug-in fills them from
 // its stored settings.
-struct NimboSearchSettings {
+struct CNimboSearchSettings {
     int m_depth = 5;          // midgame search depth
     int m_kansakiDepth = 12;  // exact search from this many empty squares down
     int m_hisshoDepth = 14;   // win/loss/draw search from this many empty squares down
@@ -46,20 +46,20 @@ std::uint64_t NimboNodeCount();
 void ResetNimboNodeCount();
 
 // The ordering depth KmhOrder uses for a list of `empties` squares.
-int KmhDepth(int empties, const NimboSearchSettings& settings);
+int KmhDepth(int empties, const CNimboSearchSettings& settings);
 // Reorders the root list (black to move) by a shallow midgame search, best first, illegal
 // moves last. Shows "KMH(depth = %d) を実行中..." first.
-void KmhOrder(const BookBoard& board, EmptyList& list, const NimboSearchSettings& settings,
+void KmhOrder(const BookBoard& board, EmptyList& list, const CNimboSearchSettings& settings,
               const NimboProgress& progress = {});
 
 // The result of ThinkMove: the square (0 when no entry was legal) and the root value
 // (disc difference * 100 in the exact phase, result * 9999 in the win/loss/draw phase,
 // evaluation units in the midgame).
-struct NimboMove {
+struct CNimboMove {
     int m_square = 0;
     int m_value = 0;
 };
 
 // Chooses black's move from the ordered root list (at least two empty squares).
-NimboMove ThinkMove(const BookBoard& board, const EmptyList& list,
-                    const NimboSearchSettings& settings, const NimboProgress& progress = {});
+CNimboMove ThinkMove(const BookBoard& board, const EmptyList& list,
+                    const CNimboSearchSettings& settings, const NimboProgress& progress = {});

@@ -57,19 +57,19 @@ TEST(PipaFlips, CountsTheClosedRunsOfEveryDirection) {
         const char* name;
         const Board* board;
         const char* square;
-        int colour;
+        int color;
         int flips;
     };
     const Case cases[] = {
         {"three closed lines", &lines, "d4", kBlack, 4},
-        {"nothing for the other colour", &lines, "d4", kWhite, 0},
+        {"nothing for the other color", &lines, "d4", kWhite, 0},
         {"occupied square", &start, "d4", kBlack, 0},
         {"one stone", &start, "c4", kBlack, 1},
         {"no neighbour", &start, "a1", kBlack, 0},
     };
     for (const Case& c : cases) {
         const int s = Sq(c.square);
-        EXPECT_EQ(PipaFlips(c.board->data(), s / 8, s % 8, c.colour), c.flips) << c.name;
+        EXPECT_EQ(PipaFlips(c.board->data(), s / 8, s % 8, c.color), c.flips) << c.name;
     }
 }
 
@@ -264,7 +264,7 @@ TEST(PipaThink, ChoosesBySquareClassThenFlips) {
     };
     for (const Case& c : cases) {
         const Board b = FromRows(c.rows);
-        const PipaAnswer a = PipaThink(b.data(), c.own);
+        const CPipaAnswer a = PipaThink(b.data(), c.own);
         EXPECT_EQ(SquareName(a.square), c.square) << c.name;
         EXPECT_EQ(a.corner, c.corner) << c.name;
     }
@@ -295,7 +295,7 @@ TEST(PipaThink, AlwaysLegalOnRandomGames) {
         for (int passes = 0; passes < 2;) {
             bool any = false;
             for (int s = 0; s < 64; ++s) any = any || Legal(b, s, side);
-            const PipaAnswer a = PipaThink(b.data(), side);
+            const CPipaAnswer a = PipaThink(b.data(), side);
             ASSERT_EQ(a.square != kPipaNoMove, any);
             if (!any) {
                 ++passes;

@@ -20,8 +20,8 @@ using btltest::Board;
 using btltest::kBlack;
 using btltest::kWhite;
 
-int Other(int colour) {
-    return colour == kBlack ? kWhite : kBlack;
+int Other(int color) {
+    return color == kBlack ? kWhite : kBlack;
 }
 
 using btltest::FromRows;
@@ -106,8 +106,8 @@ Board Play(Board b, int c, int r, int side, int other) {
     return b;
 }
 
-int Count(const Board& b, int colour) {
-    return static_cast<int>(std::count(b.begin(), b.end(), colour));
+int Count(const Board& b, int color) {
+    return static_cast<int>(std::count(b.begin(), b.end(), color));
 }
 
 // Column in the outer loop, row in the inner one, each new child put at the front.
@@ -128,15 +128,15 @@ std::unique_ptr<CChild> Children(const Board& b, int side, int other) {
 
 // Own run (positive) or opponent run (negative) that starts at the corner (c, r).
 int Run(const Board& b, int c, int r, int dc, int dr, int own, int opponent) {
-    const int colour = At(b, c, r);
-    if (colour != own && colour != opponent) return 0;
+    const int color = At(b, c, r);
+    if (color != own && color != opponent) return 0;
     int n = 0;
-    while (OnBoard(c, r) && At(b, c, r) == colour) {
+    while (OnBoard(c, r) && At(b, c, r) == color) {
         ++n;
         c += dc;
         r += dr;
     }
-    return colour == own ? n : -n;
+    return color == own ? n : -n;
 }
 
 int Eval(const Board& b, int own, int opponent) {
@@ -273,7 +273,7 @@ void Search(const Board& position, int side, int& A, int& B, int depth, int own,
     if (side != own && e > A) A = e;
 }
 
-RiloAnswer Think(const Board& b, int opponent, int own) {
+CRiloAnswer Think(const Board& b, int opponent, int own) {
     const int depth = RiloSearchDepth(64 - Count(b, 0));
     int A = 10000, B = -10000, move = kRiloNoMove;
     Search(b, own, A, B, depth, own, opponent, &move);
@@ -380,7 +380,7 @@ TEST(RiloThink, FinishedGamesScoreTheOwnStones) {
         {"won as white", 40, 24, kWhite, true, 40 + 9935, "勝勢"},
         {"drawn", 32, 32, kBlack, true, 9000, "敗勢"},
         {"lost with 20 stones", 20, 44, kWhite, true, 20 - 9999, "敗勢"},
-        // Neither side can move with one colour alone on the board.
+        // Neither side can move with one color alone on the board.
         {"only own stones left", 10, 0, kBlack, false, 10 + 9935, "勝勢"},
         {"no own stone left", 0, 5, kBlack, false, 0 - 9999, "敗勢"},
     };
@@ -391,14 +391,14 @@ TEST(RiloThink, FinishedGamesScoreTheOwnStones) {
             b[static_cast<std::size_t>(i)] = static_cast<unsigned char>(c.ownCode);
         for (int i = c.own; i < c.own + c.opponent; ++i)
             b[static_cast<std::size_t>(i)] = static_cast<unsigned char>(Other(c.ownCode));
-        const RiloAnswer a = RiloThink(b.data(), Other(c.ownCode), c.ownCode);
+        const CRiloAnswer a = RiloThink(b.data(), Other(c.ownCode), c.ownCode);
         EXPECT_EQ(a.square, kRiloNoMove);
         EXPECT_EQ(a.value, c.value);
         EXPECT_EQ(RiloVerdictText(a.verdict), c.text);
     }
 }
 
-TEST(RiloVerdict, Thresholds) {
+TEST(CRiloVerdict, Thresholds) {
     struct Case {
         int value;
         const char* text;
@@ -598,10 +598,10 @@ TEST(RiloSearch, APassUsesOneLevelOfDepth) {
         EXPECT_EQ(A, c.value) << "depth " << c.depth;
         EXPECT_EQ(move, kRiloNoMove) << "depth " << c.depth;
     }
-    const RiloAnswer a = RiloThink(b.data(), kWhite, kBlack);
+    const CRiloAnswer a = RiloThink(b.data(), kWhite, kBlack);
     EXPECT_EQ(a.square, kRiloNoMove);
     EXPECT_EQ(a.value, -9999);
-    EXPECT_EQ(a.verdict, RiloVerdict::Losing);
+    EXPECT_EQ(a.verdict, CRiloVerdict::Losing);
 }
 
 // Node by node against the reference, from any A and B and for either side, at small depths.
@@ -669,8 +669,8 @@ TEST(RiloThink, MatchesTheReferenceAtTheScheduledDepth) {
                 c.fewestStones + static_cast<int>(rng() % (c.mostStones - c.fewestStones + 1));
             const CPosition p = RandomGame(rng, stones);
             const int own = p.m_toMove, opponent = Other(own);
-            const RiloAnswer fast = RiloThink(p.m_board.data(), opponent, own);
-            const RiloAnswer ref = reference::Think(p.m_board, opponent, own);
+            const CRiloAnswer fast = RiloThink(p.m_board.data(), opponent, own);
+            const CRiloAnswer ref = reference::Think(p.m_board, opponent, own);
             ASSERT_EQ(fast.square, ref.square) << Rows(p.m_board) << "own " << own;
             ASSERT_EQ(fast.value, ref.value) << Rows(p.m_board) << "own " << own;
             ASSERT_EQ(fast.depth, ref.depth);

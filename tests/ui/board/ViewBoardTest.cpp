@@ -10,6 +10,7 @@
 #include "CGameRecord.h"
 #include "CViewBoard.h"
 #include "IBoardPresenter.h"
+#include "SquareText.h"
 
 using namespace board_test;
 

@@ -167,9 +167,9 @@ TEST(PickedFolder, OnlyAPathTheStoreCanHoldIsAccepted) {
         {"/usr/lib/orvalis", true},
         {"/" + QString(258, 'a'), true},   // 259 bytes: fits
         {"/" + QString(259, 'a'), false},  // 260 bytes
-        // 1 + 3 x 86 = 259 bytes, then 262: bytes of UTF-8 count, not characters.
-        {"/" + QString(86, QChar(0x30D5)), true},
-        {"/" + QString(87, QChar(0x30D5)), false},
+        // 1 + 2 x 129 = 259 bytes, then 261: bytes of code page 932 count, not characters.
+        {"/" + QString(129, QChar(0x30D5)), true},
+        {"/" + QString(130, QChar(0x30D5)), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picked.left(20).toStdString() + " (" + std::to_string(c.picked.size()) +

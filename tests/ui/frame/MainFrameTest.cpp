@@ -28,6 +28,7 @@
 #include "CommandTable.h"
 #include "DialogTestSupport.h"
 #include "MainFrameFixture.h"
+#include "SquareText.h"
 
 namespace {
 

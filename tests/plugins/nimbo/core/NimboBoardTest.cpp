@@ -5,14 +5,14 @@
 #include <random>
 
 #include "NimboBoard.h"
-#include "NimboTestPositions.h"
+#include "NimboPositions.h"
 
 namespace {
 
 struct RejectedMove {
     const char* name;
     int square;
-    int colour;
+    int color;
 };
 
 // Every refused move leaves the destination exactly as it was.
@@ -22,9 +22,9 @@ TEST_P(NimboRejectedMove, LeavesDestinationUntouched) {
     const BookBoard start = BookStartBoard();
     BookBoard destination = BoardFromRows({"XOXOXOXO"});
     const BookBoard before = destination;
-    EXPECT_FALSE(MakeMove(start, destination, GetParam().square, GetParam().colour));
+    EXPECT_FALSE(MakeMove(start, destination, GetParam().square, GetParam().color));
     EXPECT_EQ(destination, before);
-    EXPECT_FALSE(CanMakeMove(start, GetParam().square, GetParam().colour));
+    EXPECT_FALSE(CanMakeMove(start, GetParam().square, GetParam().color));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -32,12 +32,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RejectedMove{"OccupiedSquare", BookSquare(4, 4), 1},
                     RejectedMove{"FlipsNothing", BookSquare(1, 1), 1},
                     RejectedMove{"FlipsNothingNextToStones", BookSquare(6, 6), 1},
-                    RejectedMove{"WrongColourForSquare", BookSquare(6, 5), -1},
+                    RejectedMove{"WrongColorForSquare", BookSquare(6, 5), -1},
                     RejectedMove{"BorderCell", BookSquare(0, 4), 1},
-                    RejectedMove{"BelowTheArray", -1, 1},
-                    RejectedMove{"AboveTheArray", 91, 1},
-                    RejectedMove{"ColourZero", BookSquare(6, 5), 0},
-                    RejectedMove{"ColourTwo", BookSquare(6, 5), 2}),
+                    RejectedMove{"BelowTheArray", -1, 1}, RejectedMove{"AboveTheArray", 91, 1},
+                    RejectedMove{"ColorZero", BookSquare(6, 5), 0},
+                    RejectedMove{"ColorTwo", BookSquare(6, 5), 2}),
     [](const testing::TestParamInfo<RejectedMove>& info) { return std::string(info.param.name); });
 
 TEST(NimboMakeMove, FlipsSixInARowAndOnlyThose) {
@@ -58,7 +57,7 @@ TEST(NimboMakeMove, FlipsEveryFlankingDirection) {
     EXPECT_EQ(destination, BoardFromRows({"", "...X.X", "...XX", "XXXX", "...OX", ".....X"}));
 }
 
-// MakeMove must agree with PlaceBookStone on every square and both colours along random
+// MakeMove must agree with PlaceBookStone on every square and both colors along random
 // games, which covers all directions and run lengths that occur in play.
 TEST(NimboMakeMove, AgreesWithTheBookMoveRule) {
     std::mt19937 random(7);
@@ -69,16 +68,16 @@ TEST(NimboMakeMove, AgreesWithTheBookMoveRule) {
             int legal[64];
             int count = 0;
             for (int square = 0; square < 91; ++square)
-                for (int colour : {1, -1}) {
+                for (int color : {1, -1}) {
                     BookBoard expected = board;
-                    const bool placed = PlaceBookStone(expected, square, colour);
+                    const bool placed = PlaceBookStone(expected, square, color);
                     BookBoard actual;
                     InitBoard(actual);
-                    ASSERT_EQ(MakeMove(board, actual, square, colour), placed) << square;
-                    ASSERT_EQ(CanMakeMove(board, square, colour), placed) << square;
+                    ASSERT_EQ(MakeMove(board, actual, square, color), placed) << square;
+                    ASSERT_EQ(CanMakeMove(board, square, color), placed) << square;
                     if (placed) {
                         ASSERT_EQ(actual, expected) << square;
-                        if (colour == side) legal[count++] = square;
+                        if (color == side) legal[count++] = square;
                     }
                 }
             if (count == 0) {

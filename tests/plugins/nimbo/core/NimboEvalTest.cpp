@@ -2,9 +2,9 @@
 // edges that run into the border.
 #include <gtest/gtest.h>
 
+#include "CNimboEval.h"
 #include "NimboBoard.h"
-#include "NimboEval.h"
-#include "NimboTestPositions.h"
+#include "NimboPositions.h"
 
 namespace {
 

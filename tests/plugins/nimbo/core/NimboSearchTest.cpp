@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "CNimboEval.h"
 #include "NimboBoard.h"
-#include "NimboEval.h"
+#include "NimboPositions.h"
 #include "NimboSearch.h"
-#include "NimboTestPositions.h"
+#include "SquareText.h"
 
 namespace {
 
@@ -258,7 +259,7 @@ TEST(NimboSearchBounds, ExactAndWldAgainstThePlainSolver) {
 // ThinkMove: phases, tie rule, the win/loss/draw stop, MaemukiCut, progress texts.
 
 TEST(NimboThinkMove, ExactPhaseChoosesTheFirstBestMove) {
-    const NimboSearchSettings settings;  // exact from 12 empty squares down
+    const CNimboSearchSettings settings;  // exact from 12 empty squares down
     for (const BookBoard& root : Positions(2, 10, 3, 37)) {
         EmptyList list = BuildEmptyList(root);
         const SquareValues exact =
@@ -266,7 +267,7 @@ TEST(NimboThinkMove, ExactPhaseChoosesTheFirstBestMove) {
         for (int ordered = 0; ordered < 2; ++ordered) {
             if (ordered == 1) KmhOrder(root, list, settings);
             const Choice expected = FirstBest(list, 64, exact);
-            const NimboMove move = ThinkMove(root, list, settings);
+            const CNimboMove move = ThinkMove(root, list, settings);
             EXPECT_EQ(move.m_square, expected.square);
             EXPECT_EQ(move.m_value, expected.value * 100);
         }
@@ -274,14 +275,14 @@ TEST(NimboThinkMove, ExactPhaseChoosesTheFirstBestMove) {
 }
 
 TEST(NimboThinkMove, WldPhaseStopsAtTheFirstWin) {
-    NimboSearchSettings settings;
+    CNimboSearchSettings settings;
     settings.m_kansakiDepth = 0;
     settings.m_hisshoDepth = 12;
     int laterWinsByMore = 0;
     for (const BookBoard& root : Positions(2, 10, 4, 41)) {
         const EmptyList list = BuildEmptyList(root);
         ProgressLog log;
-        const NimboMove move = ThinkMove(root, list, settings, log.Sink());
+        const CNimboMove move = ThinkMove(root, list, settings, log.Sink());
         const SquareValues exact =
             ChildValues(root, [](const BookBoard& child) { return PlainExact(child, -1, false); });
         const Choice best = FirstBest(list, 64, exact);
@@ -305,7 +306,7 @@ TEST(NimboThinkMove, WldPhaseStopsAtTheFirstWin) {
 }
 
 TEST(NimboThinkMove, MidgamePhaseAgainstPlainMinimax) {
-    NimboSearchSettings settings;
+    CNimboSearchSettings settings;
     settings.m_depth = 2;
     settings.m_kansakiDepth = 0;
     settings.m_hisshoDepth = 10;  // one ply more from 24 empty squares down
@@ -321,7 +322,7 @@ TEST(NimboThinkMove, MidgamePhaseAgainstPlainMinimax) {
             settings.m_maemukiCut = maemuki;
             const Choice expected = FirstBest(list, maemuki ? 5 : 64, plain);
             ProgressLog log;
-            const NimboMove move = ThinkMove(root, list, settings, log.Sink());
+            const CNimboMove move = ThinkMove(root, list, settings, log.Sink());
             EXPECT_EQ(move.m_square, expected.square);
             EXPECT_EQ(move.m_value, expected.value);
             EXPECT_EQ(static_cast<int>(log.lines.size()), expected.searched);
@@ -332,7 +333,7 @@ TEST(NimboThinkMove, MidgamePhaseAgainstPlainMinimax) {
 TEST(NimboThinkMove, MaemukiCutSearchesOnlyTheFirstFive) {
     // Eight legal moves for black after f5 d6 c3 d3 c4.
     const BookBoard root = PlayMoves("f5d6c3d3c4f4");
-    NimboSearchSettings settings;
+    CNimboSearchSettings settings;
     settings.m_depth = 1;
     // The legal moves first, in reverse column order, so that the five searched are not
     // simply the first five of the column order.
@@ -345,7 +346,7 @@ TEST(NimboThinkMove, MaemukiCutSearchesOnlyTheFirstFive) {
     ASSERT_GE(FirstBest(root, list, 64, [](const BookBoard&) { return 0; }).searched, 8);
     settings.m_maemukiCut = true;
     ProgressLog log;
-    const NimboMove move = ThinkMove(root, list, settings, log.Sink());
+    const CNimboMove move = ThinkMove(root, list, settings, log.Sink());
     EXPECT_EQ(log.lines.size(), 5u);
     const Choice firstFive = FirstBest(
         root, list, 5, [](const BookBoard& child) { return PlainMidgame(child, -1, 1, false); });
@@ -355,10 +356,10 @@ TEST(NimboThinkMove, MaemukiCutSearchesOnlyTheFirstFive) {
 TEST(NimboThinkMove, ProgressTexts) {
     // From the start in column order: c4, d3, e6, f5; depth 1 at 60 empty squares.
     const BookBoard root = BookStartBoard();
-    NimboSearchSettings settings;
+    CNimboSearchSettings settings;
     settings.m_depth = 1;
     ProgressLog log;
-    const NimboMove move = ThinkMove(root, BuildEmptyList(root), settings, log.Sink());
+    const CNimboMove move = ThinkMove(root, BuildEmptyList(root), settings, log.Sink());
     ASSERT_EQ(log.lines.size(), 4u);
     EXPECT_EQ(log.lines[0], "c4 から探索を開始します. (depth = 1)");
     BookBoard child;
@@ -381,7 +382,7 @@ struct PhaseCase {
 class NimboThinkMovePhase : public testing::TestWithParam<PhaseCase> {};
 
 TEST_P(NimboThinkMovePhase, FirstProgressLine) {
-    NimboSearchSettings settings;
+    CNimboSearchSettings settings;
     settings.m_depth = 1;
     settings.m_kansakiDepth = 4;
     settings.m_hisshoDepth = 6;
@@ -417,7 +418,7 @@ struct KmhCase {
 class NimboKmhDepth : public testing::TestWithParam<KmhCase> {};
 
 TEST_P(NimboKmhDepth, ByEmptySquares) {
-    const NimboSearchSettings settings;  // 5 / 12 / 14
+    const CNimboSearchSettings settings;  // 5 / 12 / 14
     EXPECT_EQ(KmhDepth(GetParam().empties, settings), GetParam().depth);
 }
 
@@ -426,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(Defaults, NimboKmhDepth,
                                          KmhCase{13, 6}, KmhCase{12, 3}, KmhCase{2, 3}));
 
 TEST(NimboKmhOrder, BestFirstIllegalLast) {
-    NimboSearchSettings settings;
+    CNimboSearchSettings settings;
     settings.m_kansakiDepth = 0;
     settings.m_hisshoDepth = 0;
     for (const BookBoard& root : Positions(30, 50, 1, 67)) {
@@ -468,7 +469,7 @@ TEST(NimboKmhOrder, EqualScoresKeepTheirOrder) {
         ASSERT_EQ(PlainMidgame(child, -1, 3, false), 133) << "the tie this case relies on";
     }
     EmptyList list = before;
-    KmhOrder(root, list, NimboSearchSettings{});
+    KmhOrder(root, list, CNimboSearchSettings{});
     EXPECT_EQ(std::vector<int>(list.m_squares, list.m_squares + 4), legal);
 }
 

@@ -11,11 +11,11 @@
 #include <string>
 
 #include "BookBoard.h"
+#include "CNimboRoutine.h"
+#include "CNimboSettings.h"
 #include "Cp932.h"
 #include "NimboBoard.h"
-#include "NimboRoutine.h"
 #include "NimboSearch.h"
-#include "NimboSettings.h"
 
 namespace {
 
@@ -311,7 +311,7 @@ TEST(NimboPosState, ValuesTheMoveForTheMoverAndTouchesNothing) {
     for (int square : {BookSquare(1, 1), BookSquare(4, 4), 0, 9, 90})
         EXPECT_EQ(routine.PosState(start, square, BOOK_BLACK), 0) << square;
 
-    // White on the colour-swapped board sees exactly what black sees on the original.
+    // White on the color-swapped board sees exactly what black sees on the original.
     BookBoard swapped = Played(start, BookSquare(6, 5), BOOK_BLACK);
     const BookBoard original = swapped;
     NegateStones(swapped);

@@ -16,10 +16,10 @@
 #include <thread>
 #include <vector>
 
+#include "CNimboSettings.h"
+#include "CNimboSetupDialog.h"
 #include "CPluginProgressStrip.h"
-#include "NimboDialog.h"
 #include "NimboModuleFixture.h"
-#include "NimboSettings.h"
 #include "RvsInterface.h"
 
 namespace {

@@ -1,5 +1,5 @@
-// Positions for Nimbo's tests and benchmark: boards drawn as text, and reproducible random
-// positions reached by legal play from the start.
+// Positions for Nimbo's tests and benchmarks, kept beside the engine: boards drawn as text,
+// reproducible random positions reached by legal play from the start, and move sequences.
 #pragma once
 
 #include <cstdint>

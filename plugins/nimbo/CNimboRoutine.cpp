@@ -1,6 +1,6 @@
 // The move request, the comments and the single-move query of Nimbo, independent of any
 // window so that the tests drive them directly.
-#include "NimboRoutine.h"
+#include "CNimboRoutine.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +8,7 @@
 
 #include "Cp932.h"
 #include "NimboBoard.h"
+#include "SquareText.h"
 
 namespace {
 
@@ -78,8 +79,8 @@ std::string FormatNimboReply(int square, const std::string& comment, int value) 
     char tail[64];
     std::snprintf(tail, sizeof tail, "|%f", static_cast<double>(scaled));
     std::string reply;
-    reply += static_cast<char>('A' + BookSquareX(square) - 1);
-    reply += static_cast<char>('0' + BookSquareY(square));
+    reply += ColumnLetterUpper(BookSquareX(square));
+    reply += RowDigit(BookSquareY(square));
     reply += '|';
     reply += comment;
     reply += tail;
@@ -133,12 +134,12 @@ const char* CNimboRoutine::Think(const BookBoard& board, int side) {
     if (side == BOOK_WHITE) NegateStones(black);
     EmptyList list = BuildEmptyList(black);
     if (list.m_count == 0) return nullptr;
-    const NimboSearchSettings search = m_settings.SearchSettings();
+    const CNimboSearchSettings search = m_settings.SearchSettings();
     if (list.m_count == 1) {
         return m_reply.Set(FormatNimboReply(list.m_squares[0], Utf8ToCp932(kOnlySquareComment), 0));
     }
     KmhOrder(black, list, search, m_progress);
-    const NimboMove move = ThinkMove(black, list, search, m_progress);
+    const CNimboMove move = ThinkMove(black, list, search, m_progress);
     BookBoard after = board;
     // The host asks only when a move exists; a position without one is refused.
     if (!MakeMove(board, after, move.m_square, side)) return nullptr;

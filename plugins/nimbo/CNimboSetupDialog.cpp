@@ -1,5 +1,5 @@
 // The settings dialog "設定 - Nimbo" and Nimbo's message boxes.
-#include "NimboDialog.h"
+#include "CNimboSetupDialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -44,26 +44,26 @@ int ReadDialogNumber(const QString& text) {
     return static_cast<int>(value);
 }
 
-NimboNumbersCheck ApplyNimboNumbers(int depth, int kansakiDepth, int hisshoDepth,
-                                    CNimboSettings& settings) {
-    if (depth < 3) return NimboNumbersCheck::Depth;
+CNimboNumbersCheck ApplyNimboNumbers(int depth, int kansakiDepth, int hisshoDepth,
+                                     CNimboSettings& settings) {
+    if (depth < 3) return CNimboNumbersCheck::Depth;
     settings.m_depth = depth;
-    if (kansakiDepth < 0) return NimboNumbersCheck::KansakiDepth;
+    if (kansakiDepth < 0) return CNimboNumbersCheck::KansakiDepth;
     settings.m_kansakiDepth = kansakiDepth;
-    if (hisshoDepth < settings.m_kansakiDepth) return NimboNumbersCheck::HisshoDepth;
+    if (hisshoDepth < settings.m_kansakiDepth) return CNimboNumbersCheck::HisshoDepth;
     settings.m_hisshoDepth = hisshoDepth;
-    return NimboNumbersCheck::Passed;
+    return CNimboNumbersCheck::Passed;
 }
 
-const char* NimboCheckMessage(NimboNumbersCheck check) {
+const char* NimboCheckMessage(CNimboNumbersCheck check) {
     switch (check) {
-        case NimboNumbersCheck::Depth:
+        case CNimboNumbersCheck::Depth:
             return "探索する深さは 3 以上でなければなりません";
-        case NimboNumbersCheck::KansakiDepth:
+        case CNimboNumbersCheck::KansakiDepth:
             return "完全先読みは 0 以上でなければなりません";
-        case NimboNumbersCheck::HisshoDepth:
+        case CNimboNumbersCheck::HisshoDepth:
             return "必勝先読みは完全先読み以上でなければなりません";
-        case NimboNumbersCheck::Passed:
+        case CNimboNumbersCheck::Passed:
             break;
     }
     return "";
@@ -164,13 +164,13 @@ void CNimboSetupDialog::FillStrength(int depth) {
 }
 
 void CNimboSetupDialog::accept() {
-    const NimboNumbersCheck check = ApplyNimboNumbers(
+    const CNimboNumbersCheck check = ApplyNimboNumbers(
         ReadDialogNumber(m_depth->text()), ReadDialogNumber(m_kansakiDepth->text()),
         ReadDialogNumber(m_hisshoDepth->text()), m_settings);
-    if (check != NimboNumbersCheck::Passed) {
-        QLineEdit* wrong = check == NimboNumbersCheck::Depth          ? m_depth
-                           : check == NimboNumbersCheck::KansakiDepth ? m_kansakiDepth
-                                                                      : m_hisshoDepth;
+    if (check != CNimboNumbersCheck::Passed) {
+        QLineEdit* wrong = check == CNimboNumbersCheck::Depth          ? m_depth
+                           : check == CNimboNumbersCheck::KansakiDepth ? m_kansakiDepth
+                                                                       : m_hisshoDepth;
         if (m_error) m_error(this, kTitle, QString::fromUtf8(NimboCheckMessage(check)));
         wrong->setFocus();
         wrong->selectAll();

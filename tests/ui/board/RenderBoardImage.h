@@ -1,4 +1,4 @@
-// A whole board picture as an image, for screenshots and tests; the window draws the same
+// A whole board picture as an image, for tests; the window draws the same
 // way on its back buffer.
 #pragma once
 

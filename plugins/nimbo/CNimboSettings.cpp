@@ -1,5 +1,5 @@
 // Nimbo's settings: their defaults and their store, both driven by kNimboSettingTable.
-#include "NimboSettings.h"
+#include "CNimboSettings.h"
 
 namespace {
 
@@ -12,8 +12,8 @@ CNimboSettings::CNimboSettings() {
     ResetPluginSettings(kNimboSettingTable, *this);
 }
 
-NimboSearchSettings CNimboSettings::SearchSettings() const {
-    NimboSearchSettings search;
+CNimboSearchSettings CNimboSettings::SearchSettings() const {
+    CNimboSearchSettings search;
     search.m_depth = m_depth;
     search.m_kansakiDepth = m_kansakiDepth;
     search.m_hisshoDepth = m_hisshoDepth;

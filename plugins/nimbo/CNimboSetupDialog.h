@@ -6,8 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "CNimboSettings.h"
 #include "CPluginProgressStrip.h"
-#include "NimboSettings.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -21,15 +21,15 @@ inline constexpr CProgressStripShape kNimboProgressStrip{24, 0, "NimboProgress"}
 int ReadDialogNumber(const QString& text);
 
 // Which check of the OK button failed.
-enum class NimboNumbersCheck { Passed, Depth, KansakiDepth, HisshoDepth };
+enum class CNimboNumbersCheck { Passed, Depth, KansakiDepth, HisshoDepth };
 
 // Checks the three numbers in order and applies each to `settings` as soon as it passes, so
 // the values before a failed check stay applied: Depth >= 3, KansakiDepth >= 0,
 // HisshoDepth >= KansakiDepth.
-NimboNumbersCheck ApplyNimboNumbers(int depth, int kansakiDepth, int hisshoDepth,
-                                    CNimboSettings& settings);
+CNimboNumbersCheck ApplyNimboNumbers(int depth, int kansakiDepth, int hisshoDepth,
+                                     CNimboSettings& settings);
 // The message of a failed check (UTF-8); empty for Passed.
-const char* NimboCheckMessage(NimboNumbersCheck check);
+const char* NimboCheckMessage(CNimboNumbersCheck check);
 
 // Shows an error message box titled `title` owned by `parent`.
 using NimboErrorBox =

@@ -1,6 +1,6 @@
 // Nimbo's static evaluation: the three square tables, the 38-line scan, the corner scan with
 // its four walks, the square preparation, mobility and exposure.
-#include "NimboEval.h"
+#include "CNimboEval.h"
 
 #include <algorithm>
 #include <array>
@@ -14,18 +14,19 @@ using SquareTable = std::array<std::int8_t, 91>;
 constexpr SquareTable Spread(const int (&rows)[8][8]) {
     SquareTable table{};
     for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 8; ++c) table[(c + 1) + 9 * (r + 1)] = static_cast<std::int8_t>(rows[r][c]);
+        for (int c = 0; c < 8; ++c)
+            table[(c + 1) + 9 * (r + 1)] = static_cast<std::int8_t>(rows[r][c]);
     return table;
 }
 
-constexpr int kExposureBaseRows[8][8] = {
-    {0, 6, 4, 5, 5, 4, 6, 0}, {6, 6, 5, 5, 5, 5, 6, 6}, {4, 5, 5, 4, 4, 5, 5, 4},
-    {5, 5, 4, 4, 4, 4, 5, 5}, {5, 5, 4, 4, 4, 4, 5, 5}, {4, 5, 5, 4, 4, 5, 5, 4},
-    {6, 6, 5, 5, 5, 5, 6, 6}, {0, 6, 4, 5, 5, 4, 6, 0}};
-constexpr int kMobilityBonusRows[8][8] = {
-    {7, 0, 7, 6, 6, 7, 0, 7}, {0, 0, 5, 6, 6, 5, 0, 0}, {7, 5, 6, 7, 7, 6, 5, 7},
-    {6, 6, 7, 7, 7, 7, 6, 6}, {6, 6, 7, 7, 7, 7, 6, 6}, {7, 5, 6, 7, 7, 6, 5, 7},
-    {0, 0, 5, 6, 6, 5, 0, 0}, {7, 0, 7, 6, 6, 7, 0, 7}};
+constexpr int kExposureBaseRows[8][8] = {{0, 6, 4, 5, 5, 4, 6, 0}, {6, 6, 5, 5, 5, 5, 6, 6},
+                                         {4, 5, 5, 4, 4, 5, 5, 4}, {5, 5, 4, 4, 4, 4, 5, 5},
+                                         {5, 5, 4, 4, 4, 4, 5, 5}, {4, 5, 5, 4, 4, 5, 5, 4},
+                                         {6, 6, 5, 5, 5, 5, 6, 6}, {0, 6, 4, 5, 5, 4, 6, 0}};
+constexpr int kMobilityBonusRows[8][8] = {{7, 0, 7, 6, 6, 7, 0, 7}, {0, 0, 5, 6, 6, 5, 0, 0},
+                                          {7, 5, 6, 7, 7, 6, 5, 7}, {6, 6, 7, 7, 7, 7, 6, 6},
+                                          {6, 6, 7, 7, 7, 7, 6, 6}, {7, 5, 6, 7, 7, 6, 5, 7},
+                                          {0, 0, 5, 6, 6, 5, 0, 0}, {7, 0, 7, 6, 6, 7, 0, 7}};
 constexpr int kExposurePenaltyRows[8][8] = {
     {0, 18, 14, 16, 16, 14, 18, 0},   {18, 20, 16, 14, 14, 16, 20, 18},
     {14, 16, 16, 14, 14, 16, 16, 14}, {16, 14, 14, 14, 14, 14, 14, 16},
@@ -97,11 +98,11 @@ void CNimboEval::LineScan(int first, int step, int d, int e, int f) {
     int pos = first;
     while (b[pos] != kBorder) {
         const int start = pos;
-        const int colour = b[pos];
-        while (b[pos] == colour) pos += step;  // a border cell ends every run
+        const int color = b[pos];
+        while (b[pos] == color) pos += step;  // a border cell ends every run
         const int before = start - step;
         const int after = pos;
-        if (colour == 0) {
+        if (color == 0) {
             Add8(m_mark1[before], f);
             // The closing border cell is credited only by the line's first empty run.
             if (b[after] != kBorder || !seenEmptyRun) Add8(m_mark1[after], f);
@@ -116,11 +117,11 @@ void CNimboEval::LineScan(int first, int step, int d, int e, int f) {
             bits = 1;
         } else if (emptyBefore) {
             Add8(m_mark2[start], d);
-            Add8(colour < 0 ? m_mark1[before] : m_mark2[before], e);
+            Add8(color < 0 ? m_mark1[before] : m_mark2[before], e);
             bits = 3;
         } else if (emptyAfter) {
             Add8(m_mark2[after - step], d);
-            Add8(colour < 0 ? m_mark1[after] : m_mark2[after], e);
+            Add8(color < 0 ? m_mark1[after] : m_mark2[after], e);
             bits = 3;
         }
         if (bits != 0)

@@ -1,5 +1,5 @@
-// TextLineReader: bounded line reads with CR LF folded to LF; CFile: opening a regular file.
-#include "TextLineReader.h"
+// CFile: opening a regular file for reading, and nothing else that has a path.
+#include "CFile.h"
 
 #if defined(_WIN32)
 #include <filesystem>
@@ -31,25 +31,4 @@ std::FILE* CFile::OpenRegularFile(const std::string& path) {
     if (!file) ::close(fd);
     return file;
 #endif
-}
-
-bool TextLineReader::ReadLine(std::string& line) {
-    line.clear();
-    while (line.size() < m_limit) {
-        int c = m_pending;
-        m_pending = EOF;
-        if (c == EOF) c = std::fgetc(m_file);
-        if (c == EOF) break;
-        if (c == '\r') {
-            const int next = std::fgetc(m_file);
-            if (next == '\n') {
-                c = '\n';
-            } else {
-                m_pending = next;
-            }
-        }
-        line.push_back(static_cast<char>(c));
-        if (c == '\n') break;
-    }
-    return !line.empty();
 }

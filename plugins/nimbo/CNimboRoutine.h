@@ -7,10 +7,10 @@
 #include <string>
 
 #include "BookBoard.h"
+#include "CNimboSettings.h"
 #include "COpeningTree.h"
 #include "CPluginReply.h"
 #include "NimboSearch.h"
-#include "NimboSettings.h"
 
 // Decodes a position string: at least 66 characters, '|' at offset 1, '*' or '0' to move
 // and only '*', '0' and '-' on the 64 squares. false (board and side untouched) otherwise.

@@ -1,17 +1,18 @@
-// TextLineReader: CR LF folding and the per-read limit.
+// CTextLineReader: CR LF folding and the per-read limit.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "TextLineReader.h"
+#include "CFile.h"
+#include "CTextLineReader.h"
 
 namespace {
 
 std::vector<std::string> ReadAll(const std::string& bytes, std::size_t limit) {
     std::FILE* f = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
-    TextLineReader reader(f, limit);
+    CTextLineReader reader(f, limit);
     std::vector<std::string> lines;
     std::string line;
     while (reader.ReadLine(line)) lines.push_back(line);
@@ -19,7 +20,7 @@ std::vector<std::string> ReadAll(const std::string& bytes, std::size_t limit) {
     return lines;
 }
 
-TEST(TextLineReader, Cases) {
+TEST(CTextLineReader, Cases) {
     struct Case {
         const char* name;
         std::string bytes;
