@@ -35,20 +35,20 @@ TEST_F(MainFrame, TitleMenusAndInitialCommandStates) {
     EXPECT_EQ(m_frame->windowTitle(), "Orvalis Version 1.33");
     EXPECT_GE(m_frame->minimumWidth(), 300);
     EXPECT_GE(m_frame->minimumHeight(), 340);
-    EXPECT_TRUE(Enabled(32771));   // start
-    EXPECT_FALSE(Enabled(32772));  // stop
-    EXPECT_FALSE(Enabled(32774));  // back: nothing to go back to
-    EXPECT_FALSE(Enabled(57634));  // copy: no moves
-    EXPECT_TRUE(m_frame->Action(32807)->isChecked());
-    EXPECT_EQ(m_frame->Action(32771)->text(), "開始(&S)\tSpace");
-    EXPECT_EQ(m_frame->Action(32771)->statusTip(), "対局を開始する");
-    EXPECT_EQ(m_frame->Action(32771)->toolTip(), "対局開始");
+    EXPECT_TRUE(Enabled(CommandId::Start));
+    EXPECT_FALSE(Enabled(CommandId::Stop));
+    EXPECT_FALSE(Enabled(CommandId::Back));  // back: nothing to go back to
+    EXPECT_FALSE(Enabled(CommandId::Copy));  // copy: no moves
+    EXPECT_TRUE(m_frame->Action(CommandId::BlackFirst)->isChecked());
+    EXPECT_EQ(m_frame->Action(CommandId::Start)->text(), "開始(&S)\tSpace");
+    EXPECT_EQ(m_frame->Action(CommandId::Start)->statusTip(), "対局を開始する");
+    EXPECT_EQ(m_frame->Action(CommandId::Start)->toolTip(), "対局開始");
     EXPECT_FALSE(m_frame->SetupToolbar()->isVisible());
 }
 
 TEST_F(MainFrame, AClickIsAnsweredByTheStandardRoutine) {
-    m_frame->Action(32771)->trigger();
-    EXPECT_TRUE(Enabled(32772));
+    m_frame->Action(CommandId::Start)->trigger();
+    EXPECT_TRUE(Enabled(CommandId::Stop));
     QTest::mouseClick(&Board(), Qt::LeftButton, {}, Centre(6, 5));
     CGameRecord& r = Board().Controller().Record();
     ASSERT_EQ(r.Length(), 2);
@@ -58,15 +58,15 @@ TEST_F(MainFrame, AClickIsAnsweredByTheStandardRoutine) {
     EXPECT_EQ(m_frame->PaneText(2), "●03 ○03");
     EXPECT_EQ(m_frame->PaneText(3), "58");
     EXPECT_EQ(m_frame->PaneText(5), "+?.??");
-    EXPECT_TRUE(Enabled(57643));
+    EXPECT_TRUE(Enabled(CommandId::Undo));
     EXPECT_EQ(m_frame->PaneText(0), "STANDARD REVERSI ROUTINE");
 }
 
 TEST_F(MainFrame, SetupModeByClicksShowsItsToolbar) {
-    m_frame->Action(32785)->trigger();
+    m_frame->Action(CommandId::SetupMode)->trigger();
     EXPECT_TRUE(m_frame->SetupToolbar()->isVisible());
-    EXPECT_TRUE(m_frame->Action(32785)->isChecked());
-    EXPECT_FALSE(Enabled(32771));
+    EXPECT_TRUE(m_frame->Action(CommandId::SetupMode)->isChecked());
+    EXPECT_FALSE(Enabled(CommandId::Start));
     QTest::mouseClick(&Board(), Qt::LeftButton, {}, Centre(1, 1));
     EXPECT_EQ(Board().Controller().Record().Get(1, 1), BLACK);
     m_frame->RefreshCommandStates();
@@ -75,13 +75,13 @@ TEST_F(MainFrame, SetupModeByClicksShowsItsToolbar) {
 
 TEST_F(MainFrame, OutputWindowKeepsOnlyLinesWrittenWhileShown) {
     m_frame->AppendOutput("lost");
-    m_frame->Action(32841)->trigger();
+    m_frame->Action(CommandId::ViewOutput)->trigger();
     EXPECT_TRUE(m_frame->Output().isVisible());
     m_frame->AppendOutput("kept");
     m_frame->Output().close();  // the close box only hides it
     EXPECT_FALSE(m_frame->Output().isVisible());
     m_frame->AppendOutput("lost too");
-    m_frame->Action(32841)->trigger();
+    m_frame->Action(CommandId::ViewOutput)->trigger();
     EXPECT_EQ(m_frame->Output().Text(), "kept");
 }
 
@@ -123,7 +123,7 @@ TEST_F(MainFrame, BoxesShowOutsideTextAsTyped) {
              QGuiApplication::clipboard()->setText(
                  QStringLiteral("abc <b>x</b> <script>y</script>"));
              frame.RefreshCommandStates();
-             frame.Execute(57637);
+             frame.Execute(CommandId::Paste);
          },
          QStringLiteral("[abc<b>x</b><script>y</script>]\n\nこの棋譜を読み込みますか？"),
          QMessageBox::No},
@@ -176,7 +176,7 @@ TEST_F(MainFrame, DialogsOpenCentredOverTheMainWindow) {
         {"players",
          [&] { Board().PlayerSettingsDialog(player, player, connect, connect, name, name); }},
         {"message box", [&] { Board().Ask("白はパスです", UiButtons::Ok, UiIcon::None); }},
-        {"about", [&] { m_frame->Execute(ID_APP_ABOUT); }},
+        {"about", [&] { m_frame->Execute(CommandId::About); }},
         {"open record", [&] { Board().AskOpenPath(path); }},
         {"save record", [&] { Board().AskSavePath("2026-01-02.kif", path); }},
     };
@@ -220,18 +220,18 @@ TEST_F(MainFrame, RecordDialogsStartInTheLastRecordFolder) {
         });
     };
     answer(record);
-    m_frame->Execute(57601);
+    m_frame->Execute(CommandId::Open);
     EXPECT_EQ(folder, QDir::currentPath());
     EXPECT_EQ(nameBox, QStringLiteral("*.kif"));
     EXPECT_EQ(Board().Controller().Record().Length(), 3);
 
     answer(QString());
-    m_frame->Execute(57603);
+    m_frame->Execute(CommandId::Save);
     EXPECT_EQ(folder, dir.path());
     EXPECT_EQ(nameBox, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + ".kif");
 
     answer(QString());
-    m_frame->Execute(57601);
+    m_frame->Execute(CommandId::Open);
     EXPECT_EQ(folder, dir.path());
     EXPECT_EQ(nameBox, QStringLiteral("*.kif"));
 }
@@ -241,7 +241,7 @@ TEST_F(MainFrame, RecordDialogsStartInTheLastRecordFolder) {
 TEST_F(MainFrame, HelpWindowGoesBackForwardAndHomeAndClosesWithItsKeys) {
     m_frame->setGeometry(400, 300, 420, 380);
     QApplication::processEvents();
-    m_frame->Execute(ID_HELP_USING);
+    m_frame->Execute(CommandId::HelpUsing);
     auto* help = m_frame->findChild<QWidget*>(QStringLiteral("HelpWindow"));
     ASSERT_NE(help, nullptr);
     // It first opens over the middle of the main window.
@@ -310,7 +310,7 @@ TEST_F(MainFrame, HelpWindowGoesBackForwardAndHomeAndClosesWithItsKeys) {
 
     for (QKeyCombination closer : {QKeyCombination(Qt::Key_Escape), Qt::CTRL | Qt::Key_W}) {
         SCOPED_TRACE(QKeySequence(closer).toString().toStdString());
-        m_frame->Execute(57670);
+        m_frame->Execute(CommandId::Help);
         ASSERT_TRUE(activate());
         EXPECT_EQ(page(), QStringLiteral("index.html"));
         key(closer);
@@ -322,7 +322,7 @@ TEST_F(MainFrame, HelpWindowGoesBackForwardAndHomeAndClosesWithItsKeys) {
 TEST_F(MainFrame, HelpWindowStaysOnTheScreen) {
     m_frame->setGeometry(0, 0, 420, 380);
     QApplication::processEvents();
-    m_frame->Execute(57670);
+    m_frame->Execute(CommandId::Help);
     auto* help = m_frame->findChild<QWidget*>(QStringLiteral("HelpWindow"));
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(m_frame->screen()->availableGeometry().contains(help->frameGeometry()));
@@ -335,7 +335,7 @@ TEST_F(MainFrame, ComputersPlayToTheEndWithTheThinkingThread) {
     m_settings.MultiThread = 1;
     ASSERT_TRUE(Board().Controller().Player(WHITE).Connect(ORVALIS_PROGRAM_DIR "/Rilo.btl"));
     CModalCloser closer;
-    m_frame->Action(32771)->trigger();
+    m_frame->Action(CommandId::Start)->trigger();
     CGameRecord& r = Board().Controller().Record();
     EXPECT_TRUE(r.IsGameOver());
     EXPECT_GE(closer.closed, 1);  // the result dialog (and any pass notices)
@@ -353,7 +353,7 @@ TEST_F(MainFrame, NimboAnswersAClickWithItsCommentAndValue) {
     m_settings.WhitePlayer = 1;
     m_settings.ShowState = 1;  // the value pane shows the last value
     ASSERT_TRUE(Board().Controller().Player(WHITE).Connect(ORVALIS_PROGRAM_DIR "/Nimbo.rvs"));
-    m_frame->Action(32771)->trigger();
+    m_frame->Action(CommandId::Start)->trigger();
     QTest::mouseClick(&Board(), Qt::LeftButton, {}, Centre(6, 5));
     CGameRecord& r = Board().Controller().Record();
     ASSERT_EQ(r.Length(), 2);
@@ -372,7 +372,7 @@ TEST_F(MainFrame, NimboAnswersAClickWithItsCommentAndValue) {
 }
 
 TEST_F(MainFrame, Screenshot) {
-    m_frame->Action(32771)->trigger();
+    m_frame->Action(CommandId::Start)->trigger();
     for (const QPoint& move : {Centre(6, 5), Centre(3, 3), Centre(3, 5)})
         QTest::mouseClick(&Board(), Qt::LeftButton, {}, move);
     m_frame->RefreshCommandStates();
@@ -383,7 +383,7 @@ TEST_F(MainFrame, Screenshot) {
     }
     // The record menu as it opens, icons and shortcuts beside the commands.
     QMenu* menu = nullptr;
-    for (QObject* owner : m_frame->Action(57643)->associatedObjects())
+    for (QObject* owner : m_frame->Action(CommandId::Undo)->associatedObjects())
         if (auto* m = qobject_cast<QMenu*>(owner); m && m->title() == "棋譜(&R)") menu = m;
     ASSERT_NE(menu, nullptr);
     menu->popup(QPoint(0, 0));

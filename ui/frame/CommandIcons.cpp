@@ -43,7 +43,9 @@ private:
     Draw m_draw;
 };
 
-QIcon Make(Draw draw) { return QIcon(new CVectorIconEngine(std::move(draw))); }
+QIcon Make(Draw draw) {
+    return QIcon(new CVectorIconEngine(std::move(draw)));
+}
 
 void Disc(QPainter& p, QPointF centre, double r, const QColor& fill) {
     p.setPen(QPen(kInk, 1.0));
@@ -104,9 +106,9 @@ void Turn(QPainter& p, bool clockwise) {
     p.drawPath(head);
 }
 
-QIcon IconFor(int id) {
+QIcon IconFor(CommandId id) {
     switch (id) {
-        case 32771:  // start
+        case CommandId::Start:
             return Make([](QPainter& p) {
                 QPainterPath path;
                 path.moveTo(4, 2.5);
@@ -117,18 +119,18 @@ QIcon IconFor(int id) {
                 p.setBrush(QColor(60, 170, 80));
                 p.drawPath(path);
             });
-        case 32772:  // stop
+        case CommandId::Stop:
             return Make([](QPainter& p) {
                 p.setPen(QPen(QColor(130, 20, 20), 1));
                 p.setBrush(kRed);
                 p.drawRoundedRect(QRectF(3, 3, 10, 10), 1.5, 1.5);
             });
-        case 32800:  // players
+        case CommandId::PlayerSettings:
             return Make([](QPainter& p) {
                 Disc(p, {5.5, 6}, 3.5, Qt::black);
                 Disc(p, {10.5, 10}, 3.5, Qt::white);
             });
-        case 57643:  // back to the previous own move
+        case CommandId::Undo:  // back to the previous own move
             return Make([](QPainter& p) {
                 p.setPen(QPen(kAccent, 1.8, Qt::SolidLine, Qt::RoundCap));
                 p.setBrush(Qt::NoBrush);
@@ -145,15 +147,15 @@ QIcon IconFor(int id) {
                 p.setBrush(kAccent);
                 p.drawPath(head);
             });
-        case 32775:
+        case CommandId::First:
             return Make([](QPainter& p) { Arrow(p, true, true, true); });
-        case 32774:
+        case CommandId::Back:
             return Make([](QPainter& p) { Arrow(p, true, false, false); });
-        case 32773:
+        case CommandId::Forward:
             return Make([](QPainter& p) { Arrow(p, false, false, false); });
-        case 32776:
+        case CommandId::Last:
             return Make([](QPainter& p) { Arrow(p, false, true, true); });
-        case 57601:  // open: a folder
+        case CommandId::Open:  // open: a folder
             return Make([](QPainter& p) {
                 p.setPen(QPen(QColor(150, 110, 20), 1));
                 p.setBrush(QColor(240, 200, 80));
@@ -167,7 +169,7 @@ QIcon IconFor(int id) {
                 path.closeSubpath();
                 p.drawPath(path);
             });
-        case 57603:  // save: a disk
+        case CommandId::Save:  // save: a disk
             return Make([](QPainter& p) {
                 p.setPen(QPen(kInk, 1));
                 p.setBrush(kAccent);
@@ -177,7 +179,7 @@ QIcon IconFor(int id) {
                 p.setBrush(QColor(220, 220, 225));
                 p.drawRect(QRectF(4, 9, 8, 5));
             });
-        case 32784:  // board reset
+        case CommandId::BoardReset:
             return Make([](QPainter& p) {
                 Board(p);
                 for (const QPointF c : {QPointF(5.83, 5.83), QPointF(10.17, 10.17)})
@@ -185,7 +187,7 @@ QIcon IconFor(int id) {
                 for (const QPointF c : {QPointF(10.17, 5.83), QPointF(5.83, 10.17)})
                     Disc(p, c, 1.8, Qt::black);
             });
-        case 32785:  // board setup: a board and a pencil
+        case CommandId::SetupMode:  // board setup: a board and a pencil
             return Make([](QPainter& p) {
                 Board(p);
                 p.setPen(QPen(kInk, 0.8));
@@ -199,25 +201,25 @@ QIcon IconFor(int id) {
                 pencil.closeSubpath();
                 p.drawPath(pencil);
             });
-        case 32807:
+        case CommandId::BlackFirst:
             return Make([](QPainter& p) { Disc(p, {8, 8}, 5.5, Qt::black); });
-        case 32808:
+        case CommandId::WhiteFirst:
             return Make([](QPainter& p) { Disc(p, {8, 8}, 5.5, Qt::white); });
-        case 32819:  // swap colours
+        case CommandId::SwapColors:
             return Make([](QPainter& p) {
                 Disc(p, {8, 8}, 6, Qt::white);
                 p.setPen(Qt::NoPen);
                 p.setBrush(Qt::black);
                 p.drawPie(QRectF(2, 2, 12, 12), 90 * 16, 180 * 16);
             });
-        case 32820:  // remove all
+        case CommandId::RemoveAll:
             return Make([](QPainter& p) {
                 Board(p);
                 p.setPen(QPen(kRed, 2, Qt::SolidLine, Qt::RoundCap));
                 p.drawLine(QPointF(4, 4), QPointF(12, 12));
                 p.drawLine(QPointF(12, 4), QPointF(4, 12));
             });
-        case 32823:  // flip top-bottom
+        case CommandId::FlipTopBottom:
             return Make([](QPainter& p) {
                 p.save();
                 p.translate(16, 0);
@@ -227,24 +229,24 @@ QIcon IconFor(int id) {
                 p.setPen(QPen(kInk, 1));
                 p.drawLine(QPointF(1, 8), QPointF(15, 8));
             });
-        case 32822:  // flip left-right
+        case CommandId::FlipLeftRight:
             return Make([](QPainter& p) {
                 Arrow(p, false, false, false);
                 p.setPen(QPen(kInk, 1));
                 p.drawLine(QPointF(8, 1), QPointF(8, 15));
             });
-        case 32824:
+        case CommandId::RotateLeft:
             return Make([](QPainter& p) { Turn(p, false); });
-        case 32825:
+        case CommandId::RotateRight:
             return Make([](QPainter& p) { Turn(p, true); });
-        case 57634:  // copy: two sheets
+        case CommandId::Copy:  // copy: two sheets
             return Make([](QPainter& p) {
                 p.setPen(QPen(kInk, 1));
                 p.setBrush(Qt::white);
                 p.drawRect(QRectF(2.5, 2.5, 8, 9));
                 p.drawRect(QRectF(5.5, 5.5, 8, 9));
             });
-        case 57637:  // paste: a clipboard
+        case CommandId::Paste:  // paste: a clipboard
             return Make([](QPainter& p) {
                 p.setPen(QPen(kInk, 1));
                 p.setBrush(QColor(200, 150, 90));
@@ -254,7 +256,7 @@ QIcon IconFor(int id) {
                 p.setBrush(QColor(160, 160, 170));
                 p.drawRect(QRectF(6, 1.5, 4, 2.5));
             });
-        case 32812:  // joseki search: a book
+        case CommandId::JosekiSearch:  // joseki search: a book
             return Make([](QPainter& p) {
                 p.setPen(QPen(kInk, 1));
                 p.setBrush(QColor(170, 60, 60));
@@ -262,7 +264,7 @@ QIcon IconFor(int id) {
                 p.setBrush(Qt::white);
                 p.drawRect(QRectF(5, 4.5, 6, 2));
             });
-        case 32815:  // best move: a star
+        case CommandId::BestMove:  // best move: a star
             return Make([](QPainter& p) {
                 QPainterPath star;
                 for (int i = 0; i < 10; ++i) {
@@ -276,7 +278,7 @@ QIcon IconFor(int id) {
                 p.setBrush(QColor(250, 200, 40));
                 p.drawPath(star);
             });
-        case 32847:  // complete lookahead: a magnifier
+        case CommandId::Lookahead:  // complete lookahead: a magnifier
             return Make([](QPainter& p) {
                 p.setPen(QPen(kInk, 1.6));
                 p.setBrush(QColor(200, 230, 255));
@@ -284,7 +286,7 @@ QIcon IconFor(int id) {
                 p.setPen(QPen(kInk, 2.4, Qt::SolidLine, Qt::RoundCap));
                 p.drawLine(QPointF(9.5, 9.5), QPointF(14, 14));
             });
-        case 32851:  // evaluation values: bars
+        case CommandId::EvaluationValues:  // evaluation values: bars
             return Make([](QPainter& p) {
                 p.setPen(Qt::NoPen);
                 p.setBrush(kAccent);
@@ -292,8 +294,8 @@ QIcon IconFor(int id) {
                 p.drawRect(QRectF(6.5, 5, 3, 9));
                 p.drawRect(QRectF(11, 2, 3, 12));
             });
-        case 57670:  // help
-        case 32846:
+        case CommandId::Help:
+        case CommandId::HelpUsing:
             return Make([](QPainter& p) {
                 p.setPen(QPen(QColor(20, 80, 160), 1));
                 p.setBrush(kAccent);
@@ -305,7 +307,7 @@ QIcon IconFor(int id) {
                 p.setPen(Qt::white);
                 p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, "?");
             });
-        case 32862:  // web page: a globe
+        case CommandId::WebHome:  // web page: a globe
             return Make([](QPainter& p) {
                 p.setPen(QPen(QColor(20, 80, 160), 1));
                 p.setBrush(QColor(150, 200, 250));
@@ -321,7 +323,9 @@ QIcon IconFor(int id) {
 
 }  // namespace
 
-QIcon CommandIcon(int id) { return IconFor(id); }
+QIcon CommandIcon(CommandId id) {
+    return IconFor(id);
+}
 
 QIcon ApplicationIcon() {
     return Make([](QPainter& p) {

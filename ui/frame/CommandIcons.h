@@ -4,8 +4,10 @@
 
 #include <QIcon>
 
+#include "CommandId.h"
+
 // The icon of a command of the command table; a null icon for commands without one.
-QIcon CommandIcon(int id);
+QIcon CommandIcon(CommandId id);
 // The program's icon: a board corner with a black and a white disc.
 QIcon ApplicationIcon();
 // The first status pane's icons: idle and busy (a computer is thinking).
