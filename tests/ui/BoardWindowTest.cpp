@@ -98,7 +98,8 @@ TEST_F(MainFrame, SetupModeRedrawsTheNextMoveMark) {
     ASSERT_EQ(r.Current(), 2);
     const QRgb mark = qRgb(0, 0, 0);
     const QRgb board = qRgb(130, 192, 255);
-    auto centreOfC3 = [this] { return Board().Picture().pixel(Centre(3, 3)); };
+    // What the window paints now: its picture as last composed, since its size has not changed.
+    auto centreOfC3 = [this] { return Board().grab().toImage().pixel(Centre(3, 3)); };
     EXPECT_EQ(centreOfC3(), mark);
     m_frame->Action(CommandId::SetupMode)->trigger();
     EXPECT_EQ(centreOfC3(), board) << "entered";

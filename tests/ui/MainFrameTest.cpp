@@ -142,6 +142,29 @@ TEST_F(MainFrame, BoxesShowOutsideTextAsTyped) {
     EXPECT_EQ(Board().Controller().Record().Length(), 0);
 }
 
+// The frame shows the tray icon on a first run, before the settings model has saved its own
+// default 0, and afterwards only when the stored value is 1.
+TEST(FrameSettings, TrayIsOnWhenMissingAndOtherwiseAsStored) {
+    const struct {
+        const char* name;
+        QVariant stored;  // invalid: no value
+        int expected;
+    } cases[] = {
+        {"missing", QVariant(), 1},
+        {"saved off", QVariant(0), 0},
+        {"saved on", QVariant(1), 1},
+        {"as text", QVariant(QStringLiteral("1")), 1},
+        {"unreadable", QVariant(QStringLiteral("on")), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeleteAllSettings();
+        if (c.stored.isValid()) CRawStore().setValue(QStringLiteral("ShowSystemTray"), c.stored);
+        EXPECT_EQ(LoadFrameSettings().ShowSystemTray, c.expected);
+    }
+    DeleteAllSettings();
+}
+
 // A routine's comment in the first pane is shown as it came.
 TEST_F(MainFrame, StatusTextIsShownAsGiven) {
     const QString comment = QStringLiteral("<b>x</b><br>y");

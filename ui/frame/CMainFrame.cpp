@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSettings>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QSystemTrayIcon>
@@ -72,12 +71,8 @@ CMainFrame::CMainFrame(CSettings& settings, const QString& programDir)
     CreateMenus();
     CreateToolbars();
     CreateStatusBar();
-    // The tray icon is read straight from the store, on when missing.
-    if (QSettings(QSettings::NativeFormat, QSettings::UserScope, kSettingsOrganisation,
-                  kSettingsApplication)
-            .value("ShowSystemTray", 1)
-            .toInt() == 1)
-        CreateTray();
+    // Read as the window is made, so a change on the settings sheet counts from the next start.
+    if (LoadFrameSettings().ShowSystemTray == 1) CreateTray();
     m_board->Initialise();
     const CFrameSettings bars = LoadFrameSettings();
     m_mainToolbar->setVisible(bars.ToolBar != 0);
