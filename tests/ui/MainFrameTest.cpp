@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -394,25 +395,66 @@ TEST_F(MainFrame, NimboAnswersAClickWithItsCommentAndValue) {
     Board().Controller().Player(WHITE).Disconnect();
 }
 
-TEST_F(MainFrame, Screenshot) {
+// The window as a user sees it after three moves: every square in the board's colour or in the
+// colour of the disc the record holds there, and the record menu with an icon beside each
+// command. ORVALIS_SCREENSHOT and ORVALIS_MENU_SCREENSHOT name files to keep the pictures in.
+TEST_F(MainFrame, ScreenshotShowsTheBoardAsPlayed) {
     m_frame->Action(CommandId::Start)->trigger();
     for (const QPoint& move : {Centre(6, 5), Centre(3, 3), Centre(3, 5)})
         QTest::mouseClick(&Board(), Qt::LeftButton, {}, move);
     m_frame->RefreshCommandStates();
     const QImage shot = m_frame->grab().toImage();
-    EXPECT_FALSE(shot.isNull());
+    ASSERT_FALSE(shot.isNull());
     if (const char* path = std::getenv("ORVALIS_SCREENSHOT")) {
         EXPECT_TRUE(shot.save(path));
     }
-    // The record menu as it opens, icons and shortcuts beside the commands.
+    // The settings hold colours as 0x00BBGGRR.
+    const auto rgb = [](std::int32_t colour) {
+        return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    };
+    const CGameRecord& r = Board().Controller().Record();
+    ASSERT_EQ(r.Length(), 6);
+    int discs = 0;
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            SCOPED_TRACE(SquareText(x, y));
+            const int square = r.Get(x, y);
+            const QRgb expected = square == BLACK   ? rgb(m_settings.FirstColor)
+                                  : square == WHITE ? rgb(m_settings.AfterColor)
+                                                    : rgb(m_settings.BoardColor);
+            discs += square != EMPTY;
+            const QPoint at = Board().mapTo(m_frame.get(), Centre(x, y));
+            EXPECT_EQ(shot.pixel(at), expected) << at.x() << "," << at.y();
+        }
+    }
+    EXPECT_EQ(discs, 10);
+    // The record menu as it opens: each command's row shows its icon.
     QMenu* menu = nullptr;
     for (QObject* owner : m_frame->Action(CommandId::Undo)->associatedObjects())
         if (auto* m = qobject_cast<QMenu*>(owner); m && m->title() == "棋譜(&R)") menu = m;
     ASSERT_NE(menu, nullptr);
     menu->popup(QPoint(0, 0));
     QTest::qWait(50);
+    const QImage menuShot = menu->grab().toImage();
     if (const char* path = std::getenv("ORVALIS_MENU_SCREENSHOT")) {
-        EXPECT_TRUE(menu->grab().save(path));
+        EXPECT_TRUE(menuShot.save(path));
+    }
+    for (CommandId id : {CommandId::Undo, CommandId::First, CommandId::Paste, CommandId::Open}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        const QRect row = menu->actionGeometry(m_frame->Action(id));
+        ASSERT_FALSE(row.isEmpty());
+        // The icon column is the row's left square: inside its border an icon puts well over a
+        // dozen pixels off its most common colour (the menu's background), a row without one
+        // none (the record-playback row has 0, the undo row 48).
+        const QRect icon =
+            QRect(row.topLeft(), QSize(row.height(), row.height())).adjusted(2, 2, -2, -2);
+        QMap<QRgb, int> counts;
+        for (int y = icon.top(); y <= icon.bottom(); ++y)
+            for (int x = icon.left(); x <= icon.right(); ++x) ++counts[menuShot.pixel(x, y)];
+        int most = 0;
+        for (int count : counts) most = std::max(most, count);
+        const int drawn = icon.width() * icon.height() - most;
+        EXPECT_GT(drawn, 12);
     }
     menu->close();
 }
