@@ -13,14 +13,14 @@
 #include <QThread>
 #include <QTimer>
 
-#include "CBoardCursors.h"
-#include "CFileDialogs.h"
+#include "BoardCursors.h"
 #include "CGameEndDialog.h"
 #include "CPlayRecordDialog.h"
 #include "CPlayerDialog.h"
 #include "CQPainterCanvas.h"
 #include "CViewBoard.h"
 #include "DialogMessageBox.h"
+#include "FileDialogs.h"
 #include "IFrameView.h"
 
 // Sees Escape in every window of the program, so that long work can ask whether the key is

@@ -11,11 +11,11 @@
 
 #include "CBoardPainter.h"
 #include "CClipboardWatch.h"
-#include "CFileDialogs.h"
 #include "CGameController.h"
-#include "CPutSound.h"
+#include "FileDialogs.h"
 #include "IBoardPresenter.h"
 #include "IUiPort.h"
+#include "PutSound.h"
 
 class IFrameView;
 class QEventLoop;

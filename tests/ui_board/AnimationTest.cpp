@@ -8,9 +8,9 @@ using namespace board_test;
 using Kind = CCanvasCall::Kind;
 
 namespace {
-constexpr ColorRef kFirst = MakeColorRef(1, 2, 3);
-constexpr ColorRef kAfter = MakeColorRef(250, 251, 252);
-constexpr ColorRef kLine = MakeColorRef(40, 50, 60);
+constexpr CColorRef kFirst = MakeColorRef(1, 2, 3);
+constexpr CColorRef kAfter = MakeColorRef(250, 251, 252);
+constexpr CColorRef kLine = MakeColorRef(40, 50, 60);
 
 class Animation : public ::testing::Test {
 protected:
@@ -123,7 +123,7 @@ TEST_F(Animation, WholeMoveTurnsEveryChangedSquareTogetherWithOnePausePerFrame) 
     const CCanvasPen pen = SolidPen(kLine, 2);
     struct Square {
         int l, t, r, b;
-        ColorRef oldColour, newColour;
+        CColorRef oldColour, newColour;
     };
     const Square squares[] = {{124, 124, 167, 167, kAfter, kFirst},
                               {174, 174, 217, 217, kAfter, kFirst},

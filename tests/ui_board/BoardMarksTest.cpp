@@ -9,8 +9,8 @@ using namespace board_test;
 using Kind = CCanvasCall::Kind;
 
 namespace {
-constexpr ColorRef kFirst = MakeColorRef(1, 2, 3);
-constexpr ColorRef kAfter = MakeColorRef(250, 251, 252);
+constexpr CColorRef kFirst = MakeColorRef(1, 2, 3);
+constexpr CColorRef kAfter = MakeColorRef(250, 251, 252);
 
 // f5 (black), d6 (white), c3 (black), with the disc colours told apart from the pens.
 class RecordedGame : public ::testing::Test {
@@ -44,7 +44,7 @@ TEST_F(RecordedGame, NextMoveMarkShowsTheStoredNextMoveInItsPlayersColour) {
         int showNextPos;
         bool mark;
         CPixelRect rect;
-        ColorRef brush;
+        CColorRef brush;
     };
     const Case cases[] = {
         {0, 0, 1, true, {282, 232, 308, 258}, kFirst},  // f5 by black

@@ -26,7 +26,7 @@ QRect Painted(const QImage& image, QRgb background) {
     return box;
 }
 
-QRgb Rgb(ColorRef c) {
+QRgb Rgb(CColorRef c) {
     return qRgb(RedOf(c), GreenOf(c), BlueOf(c));
 }
 }  // namespace

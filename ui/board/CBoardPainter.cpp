@@ -9,12 +9,12 @@
 
 namespace {
 constexpr int m = kBoardMargin;
-constexpr ColorRef kStarColour = MakeColorRef(0, 0, 0);
-constexpr ColorRef kNextMarkPenColour = MakeColorRef(0, 0, 0);
+constexpr CColorRef kStarColour = MakeColorRef(0, 0, 0);
+constexpr CColorRef kNextMarkPenColour = MakeColorRef(0, 0, 0);
 constexpr int kLabelHeight = 16;
 
-ColorRef SettingColour(std::int32_t value) {
-    return static_cast<ColorRef>(value) & 0xFFFFFF;
+CColorRef SettingColour(std::int32_t value) {
+    return static_cast<CColorRef>(value) & 0xFFFFFF;
 }
 }  // namespace
 
@@ -56,7 +56,7 @@ CBoardPainter::CBoardPainter(const CBoardScene& scene)
     assert(scene.board && scene.settings);
 }
 
-ColorRef CBoardPainter::StoneBrush(int color) const {
+CColorRef CBoardPainter::StoneBrush(int color) const {
     return color == WHITE ? m_scene.brushes.after : m_scene.brushes.first;
 }
 
@@ -65,7 +65,7 @@ void CBoardPainter::DrawBoard(CBoardCanvas& canvas) const {
     const int s = m_s;
     canvas.FillRect(0, 0, m_scene.clientWidth, m_scene.clientHeight, m_scene.brushes.board);
 
-    const ColorRef line = SettingColour(m_settings.LineColor);
+    const CColorRef line = SettingColour(m_settings.LineColor);
     for (int x = 1; x <= 8; ++x) {
         for (int y = 1; y <= 8; ++y) {
             canvas.SelectHollowBrush();
@@ -111,7 +111,7 @@ void CBoardPainter::DrawStone(CBoardCanvas& canvas, int x, int y) const {
 
 void CBoardPainter::DrawCoordinates(CBoardCanvas& canvas) const {
     const int s = m_s;
-    const ColorRef colour = SettingColour(m_settings.PosStrColor);
+    const CColorRef colour = SettingColour(m_settings.PosStrColor);
     for (int i = 0; i < 8; ++i) {
         const std::string letter(1, static_cast<char>('a' + i));
         canvas.Text(m + i * s + s / 2, (m - kLabelHeight) / 2, letter, kLabelHeight, true, colour);

@@ -27,7 +27,7 @@ void RegisterBoardFontSubstitution() {
     }
 }
 
-QColor ToQColor(ColorRef colour) {
+QColor ToQColor(CColorRef colour) {
     return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
 }
 
@@ -78,13 +78,13 @@ void CQPainterCanvas::Rectangle(int left, int top, int right, int bottom) {
     m_painter.drawRect(QRectF(left, top, right - 1 - left, bottom - 1 - top));
 }
 
-void CQPainterCanvas::FillRect(int left, int top, int right, int bottom, ColorRef colour) {
+void CQPainterCanvas::FillRect(int left, int top, int right, int bottom, CColorRef colour) {
     if (right <= left || bottom <= top) return;
     m_painter.fillRect(QRect(left, top, right - left, bottom - top), ToQColor(colour));
 }
 
 void CQPainterCanvas::Text(int x, int y, std::string_view text, int height, bool bold,
-                           ColorRef colour) {
+                           CColorRef colour) {
     QFont font(QString::fromUtf8(kBoardFontFamily));
     font.setPixelSize(height);
     font.setBold(bold);

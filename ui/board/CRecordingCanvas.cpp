@@ -2,7 +2,7 @@
 #include "CRecordingCanvas.h"
 
 namespace {
-void PrintColour(std::ostream& out, ColorRef c) {
+void PrintColour(std::ostream& out, CColorRef c) {
     out << "rgb(" << RedOf(c) << "," << GreenOf(c) << "," << BlueOf(c) << ")";
 }
 }  // namespace
@@ -63,7 +63,7 @@ void CRecordingCanvas::Rectangle(int left, int top, int right, int bottom) {
     AddFigure(CCanvasCall::Kind::Rectangle, left, top, right, bottom);
 }
 
-void CRecordingCanvas::FillRect(int left, int top, int right, int bottom, ColorRef colour) {
+void CRecordingCanvas::FillRect(int left, int top, int right, int bottom, CColorRef colour) {
     CCanvasCall call;
     call.kind = CCanvasCall::Kind::FillRect;
     call.left = left;
@@ -75,7 +75,7 @@ void CRecordingCanvas::FillRect(int left, int top, int right, int bottom, ColorR
 }
 
 void CRecordingCanvas::Text(int x, int y, std::string_view text, int height, bool bold,
-                            ColorRef colour) {
+                            CColorRef colour) {
     CCanvasCall call;
     call.kind = CCanvasCall::Kind::Text;
     call.left = x;

@@ -23,10 +23,10 @@
 #include "CGameController.h"
 #include "CHelpWindow.h"
 #include "COutputWindow.h"
+#include "CStatusPanes.h"
 #include "CommandIcons.h"
 #include "CommandTable.h"
 #include "DialogMessageBox.h"
-#include "StatusPanes.h"
 
 namespace {
 
