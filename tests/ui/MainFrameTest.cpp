@@ -409,8 +409,8 @@ TEST_F(MainFrame, ScreenshotShowsTheBoardAsPlayed) {
         EXPECT_TRUE(shot.save(path));
     }
     // The settings hold colours as 0x00BBGGRR.
-    const auto rgb = [](std::int32_t colour) {
-        return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    const auto rgb = [](std::int32_t color) {
+        return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
     };
     const CGameRecord& r = Board().Controller().Record();
     ASSERT_EQ(r.Length(), 6);

@@ -123,7 +123,7 @@ TEST_F(Animation, WholeMoveTurnsEveryChangedSquareTogetherWithOnePausePerFrame) 
     const CCanvasPen pen = SolidPen(kLine, 2);
     struct Square {
         int l, t, r, b;
-        CColorRef oldColour, newColour;
+        CColorRef oldColor, newColor;
     };
     const Square squares[] = {{124, 124, 167, 167, kAfter, kFirst},
                               {174, 174, 217, 217, kAfter, kFirst},
@@ -131,7 +131,7 @@ TEST_F(Animation, WholeMoveTurnsEveryChangedSquareTogetherWithOnePausePerFrame) 
     std::vector<CCanvasCall> expected;
     for (int d : {0, 4, 8, 12, 16, 20}) {
         for (const Square& q : squares)
-            expected.push_back(Ellipse(q.l, q.t + d, q.r, q.b - d, pen, SolidBrush(q.oldColour)));
+            expected.push_back(Ellipse(q.l, q.t + d, q.r, q.b - d, pen, SolidBrush(q.oldColor)));
         expected.push_back(Pause(30));
         for (const Square& q : squares)
             expected.push_back(Fill(q.l - 1, q.t + d - 1, q.r, q.b - d, kBoardBlue));
@@ -139,7 +139,7 @@ TEST_F(Animation, WholeMoveTurnsEveryChangedSquareTogetherWithOnePausePerFrame) 
     for (int d : {0, 4, 8, 12, 16, 20}) {
         for (const Square& q : squares)
             expected.push_back(
-                Ellipse(q.l, q.t + 21 - d, q.r, q.b - 21 + d, pen, SolidBrush(q.newColour)));
+                Ellipse(q.l, q.t + 21 - d, q.r, q.b - 21 + d, pen, SolidBrush(q.newColor)));
         expected.push_back(Pause(30));
     }
     ExpectCalls(m_canvas.Calls(), expected);

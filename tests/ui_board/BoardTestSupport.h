@@ -46,14 +46,14 @@ inline CCanvasCall Ellipse(int l, int t, int r, int b, CCanvasPen pen, CCanvasBr
 inline CCanvasCall Rect(int l, int t, int r, int b, CCanvasPen pen, CCanvasBrush brush) {
     return Figure(CCanvasCall::Kind::Rectangle, l, t, r, b, pen, brush);
 }
-inline CCanvasCall Fill(int l, int t, int r, int b, CColorRef colour) {
+inline CCanvasCall Fill(int l, int t, int r, int b, CColorRef color) {
     CCanvasCall call;
     call.kind = CCanvasCall::Kind::FillRect;
     call.left = l;
     call.top = t;
     call.right = r;
     call.bottom = b;
-    call.colour = colour;
+    call.color = color;
     return call;
 }
 inline CCanvasCall Pause(int ms) {
@@ -86,10 +86,10 @@ inline bool SameCall(const CCanvasCall& a, const CCanvasCall& b) {
                    a.bottom == b.bottom && a.pen == b.pen && a.brush == b.brush;
         case Kind::FillRect:
             return a.left == b.left && a.top == b.top && a.right == b.right &&
-                   a.bottom == b.bottom && a.colour == b.colour;
+                   a.bottom == b.bottom && a.color == b.color;
         case Kind::Text:
             return a.left == b.left && a.top == b.top && a.text == b.text && a.height == b.height &&
-                   a.bold == b.bold && a.colour == b.colour;
+                   a.bold == b.bold && a.color == b.color;
         case Kind::Pause:
             return a.left == b.left;
     }

@@ -16,12 +16,12 @@ struct CCanvasCall {
     int top = 0;   // Text: y
     int right = 0;
     int bottom = 0;
-    CCanvasPen pen;        // Ellipse, Rectangle
-    CCanvasBrush brush;    // Ellipse, Rectangle
-    CColorRef colour = 0;  // FillRect, Text
-    std::string text;      // Text
-    int height = 0;        // Text
-    bool bold = false;     // Text
+    CCanvasPen pen;       // Ellipse, Rectangle
+    CCanvasBrush brush;   // Ellipse, Rectangle
+    CColorRef color = 0;  // FillRect, Text
+    std::string text;     // Text
+    int height = 0;       // Text
+    bool bold = false;    // Text
 };
 
 std::ostream& operator<<(std::ostream& out, const CCanvasCall& call);
@@ -30,9 +30,8 @@ class CRecordingCanvas final : public CBoardCanvas {
 public:
     void Ellipse(int left, int top, int right, int bottom) override;
     void Rectangle(int left, int top, int right, int bottom) override;
-    void FillRect(int left, int top, int right, int bottom, CColorRef colour) override;
-    void Text(int x, int y, std::string_view text, int height, bool bold,
-              CColorRef colour) override;
+    void FillRect(int left, int top, int right, int bottom, CColorRef color) override;
+    void Text(int x, int y, std::string_view text, int height, bool bold, CColorRef color) override;
     void AddPause(int delayMs);
 
     const std::vector<CCanvasCall>& Calls() const { return m_calls; }
