@@ -423,7 +423,8 @@ TEST_F(MainFrame, ScreenshotShowsTheBoardAsPlayed) {
                                   : square == WHITE ? rgb(m_settings.AfterColor)
                                                     : rgb(m_settings.BoardColor);
             discs += square != EMPTY;
-            const QPoint at = Board().mapTo(m_frame.get(), Centre(x, y));
+            // The picture has device pixels, the window's geometry is in logical ones.
+            const QPoint at = Board().mapTo(m_frame.get(), Centre(x, y)) * shot.devicePixelRatio();
             EXPECT_EQ(shot.pixel(at), expected) << at.x() << "," << at.y();
         }
     }
@@ -446,8 +447,9 @@ TEST_F(MainFrame, ScreenshotShowsTheBoardAsPlayed) {
         // The icon column is the row's left square: inside its border an icon puts well over a
         // dozen pixels off its most common colour (the menu's background), a row without one
         // none (the record-playback row has 0, the undo row 48).
-        const QRect icon =
-            QRect(row.topLeft(), QSize(row.height(), row.height())).adjusted(2, 2, -2, -2);
+        const qreal ratio = menuShot.devicePixelRatio();
+        const QRect icon = QRect(row.topLeft() * ratio, QSize(row.height(), row.height()) * ratio)
+                               .adjusted(2, 2, -2, -2);
         QMap<QRgb, int> counts;
         for (int y = icon.top(); y <= icon.bottom(); ++y)
             for (int x = icon.left(); x <= icon.right(); ++x) ++counts[menuShot.pixel(x, y)];
