@@ -1,5 +1,5 @@
-// The command icons of the menus and toolbars, and the program's own icons, drawn as vector
-// shapes so they stay crisp at 16 pixels and on high-density screens.
+// The command icons of the menus and toolbars, and the program's own icons: SVG drawings that
+// stay crisp at 16 pixels and on high-density screens.
 #pragma once
 
 #include <QIcon>

@@ -1,6 +1,5 @@
-// The program's command table: every menu item and toolbar button with its id, who carries it
-// out, whether it is checkable, its label, shortcut, prompt and tooltip, declared once; the
-// actions, menus, toolbars, the board's context menu and the status prompts are built from it.
+// The command table (each command's id, owner, check mark, label, keys, prompt and tooltip), the
+// menu bar, the toolbars and the board's context menu: the frame builds its actions from them.
 #pragma once
 
 #include <QKeySequence>
