@@ -8,11 +8,17 @@
 #include <QMenuBar>
 #include <QSet>
 #include <QToolBar>
+#include <ostream>
 #include <vector>
 
 #include "CommandIcons.h"
 #include "CommandTable.h"
 #include "MainFrameFixture.h"
+
+// Failure messages name a command by its number.
+void PrintTo(CommandId id, std::ostream* os) {
+    *os << static_cast<int>(id);
+}
 
 namespace {
 
