@@ -25,7 +25,7 @@ enum class CClipboardResult { Ok, NoMemory, CannotLock, CannotOpen, CannotEmpty,
 
 class IUiPort : public IPlayerMessages {
 public:
-    // A modal message box with the program's caption ("Orvalis Version 1.32").
+    // A modal message box with the program's caption (the application title).
     virtual CUiAnswer Ask(const std::string& text, CUiButtons buttons, CUiIcon icon) = 0;
 
     // First status pane: the text, and the busy icon (thinking) or the idle icon.

@@ -29,6 +29,7 @@ constexpr char kZoomed[] = "Zoomed";
 constexpr char kIconic[] = "Iconic";
 constexpr char kToolBar[] = "ToolBar";
 constexpr char kStatusBar[] = "StatusBar";
+constexpr char kShowSystemTray[] = "ShowSystemTray";
 constexpr char kVersion[] = "Version";
 constexpr char kRvsDirCount[] = "RvsDirCount";
 constexpr char kRvsDirPrefix[] = "RvsDir";  // followed by the number, at least two digits
@@ -247,6 +248,8 @@ CFrameSettings LoadFrameSettings() {
     CFrameSettings frame;
     frame.ToolBar = ReadNumber(store, kToolBar).value_or(frame.ToolBar);
     frame.StatusBar = ReadNumber(store, kStatusBar).value_or(frame.StatusBar);
+    if (store.contains(kShowSystemTray))
+        frame.ShowSystemTray = ReadNumber(store, kShowSystemTray).value_or(0);
     return frame;
 }
 

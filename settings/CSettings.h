@@ -119,13 +119,16 @@ CStoredPlacement LoadPlacement();
 // missing, so a first run shows it normally. Pure.
 CShowState StartShowState(const CStoredPlacement& stored);
 
-// The main frame's bar visibility.
+// The main frame's bar visibility, and ShowSystemTray as the frame reads it when its window is
+// made: 1 when missing (unlike the settings model's default 0), 0 when it cannot be read.
 struct CFrameSettings {
     std::int32_t ToolBar = 1;
     std::int32_t StatusBar = 1;
+    std::int32_t ShowSystemTray = 1;
 };
 CFrameSettings LoadFrameSettings();
-// Also writes Version = kSettingsVersion.
+// Writes the bars (ShowSystemTray is the settings model's to write) and Version =
+// kSettingsVersion.
 void SaveFrameSettings(const CFrameSettings& frame);
 
 // The plug-in search directories (RvsDirCount and RvsDir00, RvsDir01, ...): every value with

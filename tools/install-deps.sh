@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-multimedia-dev qt6-translations-l10n fonts-ipafont-gothic
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n fonts-ipafont-gothic
 )
 
 missing=()

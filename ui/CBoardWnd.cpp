@@ -13,19 +13,15 @@
 #include <QThread>
 #include <QTimer>
 
-#include "CBoardCursors.h"
-#include "CFileDialogs.h"
+#include "BoardCursors.h"
 #include "CGameEndDialog.h"
 #include "CPlayRecordDialog.h"
 #include "CPlayerDialog.h"
 #include "CQPainterCanvas.h"
 #include "CViewBoard.h"
 #include "DialogMessageBox.h"
+#include "FileDialogs.h"
 #include "IFrameView.h"
-
-namespace {
-constexpr char kCaption[] = "Orvalis Version 1.32";
-}  // namespace
 
 // Sees Escape in every window of the program, so that long work can ask whether the key is
 // held whatever has the focus (a box that has just closed, the output or help window); and
@@ -313,8 +309,8 @@ CUiAnswer CBoardWnd::Ask(const std::string& text, CUiButtons buttons, CUiIcon ic
     if (buttons == CUiButtons::YesNo) standard = QMessageBox::Yes | QMessageBox::No;
     if (buttons == CUiButtons::YesNoCancel)
         standard = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    QMessageBox box(icons[static_cast<int>(icon)], kCaption, QString::fromStdString(text), standard,
-                    window());
+    QMessageBox box(icons[static_cast<int>(icon)], kMessageBoxCaption, QString::fromStdString(text),
+                    standard, window());
     UsePlainText(box);
     switch (box.exec()) {
         case QMessageBox::Yes:
@@ -336,8 +332,8 @@ void CBoardWnd::ShowInformation(const std::string& text, const std::string& capt
 }
 
 void CBoardWnd::ShowMessage(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, kCaption, QString::fromStdString(text), QMessageBox::Ok,
-                    window());
+    QMessageBox box(QMessageBox::NoIcon, kMessageBoxCaption, QString::fromStdString(text),
+                    QMessageBox::Ok, window());
     UsePlainText(box);
     box.exec();
 }

@@ -11,11 +11,11 @@
 
 #include "CBoardPainter.h"
 #include "CClipboardWatch.h"
-#include "CFileDialogs.h"
 #include "CGameController.h"
-#include "CPutSound.h"
+#include "FileDialogs.h"
 #include "IBoardPresenter.h"
 #include "IUiPort.h"
+#include "PutSound.h"
 
 class IFrameView;
 class QEventLoop;
@@ -31,7 +31,6 @@ public:
     // Settings saved with the main window's placement, players disconnected.
     void SaveAndShutdown();
     CGameController& Controller() { return *m_controller; }
-    const QImage& Picture() const { return m_image; }
     const CClipboardWatch& Clipboard() const { return m_clipboard; }
     // Rebuilds the three brushes from the colour settings.
     void RebuildBrushes();

@@ -64,8 +64,8 @@ int main(int argc, char** argv) {
         exitCode = app.exec();
     }
     if (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) {
-        QMessageBox box(QMessageBox::Question, "Orvalis Version 1.32",
-                        "レジストリ情報を削除しますか", QMessageBox::Yes | QMessageBox::No);
+        QMessageBox box(QMessageBox::Question, kMessageBoxCaption, "レジストリ情報を削除しますか",
+                        QMessageBox::Yes | QMessageBox::No);
         UsePlainText(box);
         if (box.exec() == QMessageBox::Yes) DeleteAllSettings();
     }

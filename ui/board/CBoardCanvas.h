@@ -6,26 +6,26 @@
 #include <string_view>
 
 // A Windows colour value: red + 256 * green + 65536 * blue, as the settings store colours.
-using ColorRef = std::uint32_t;
+using CColorRef = std::uint32_t;
 
-constexpr ColorRef MakeColorRef(int red, int green, int blue) {
-    return static_cast<ColorRef>(red) | static_cast<ColorRef>(green) << 8 |
-           static_cast<ColorRef>(blue) << 16;
+constexpr CColorRef MakeColorRef(int red, int green, int blue) {
+    return static_cast<CColorRef>(red) | static_cast<CColorRef>(green) << 8 |
+           static_cast<CColorRef>(blue) << 16;
 }
-constexpr int RedOf(ColorRef c) {
+constexpr int RedOf(CColorRef c) {
     return static_cast<int>(c & 0xFF);
 }
-constexpr int GreenOf(ColorRef c) {
+constexpr int GreenOf(CColorRef c) {
     return static_cast<int>(c >> 8 & 0xFF);
 }
-constexpr int BlueOf(ColorRef c) {
+constexpr int BlueOf(CColorRef c) {
     return static_cast<int>(c >> 16 & 0xFF);
 }
 
 // A solid pen of a colour and width, or the null pen (no outline).
 struct CCanvasPen {
     bool null = false;
-    ColorRef colour = 0;
+    CColorRef color = 0;
     int width = 1;
     bool operator==(const CCanvasPen&) const = default;
 };
@@ -33,7 +33,7 @@ struct CCanvasPen {
 // A solid brush of a colour, or the hollow brush (no fill).
 struct CCanvasBrush {
     bool hollow = false;
-    ColorRef colour = MakeColorRef(255, 255, 255);
+    CColorRef color = MakeColorRef(255, 255, 255);
     bool operator==(const CCanvasBrush&) const = default;
 };
 
@@ -42,9 +42,9 @@ public:
     virtual ~CBoardCanvas() = default;
 
     // The selection starts as a fresh device context has it: black 1-pixel pen, white brush.
-    void SelectPen(ColorRef colour, int width) { m_pen = {false, colour, width}; }
+    void SelectPen(CColorRef color, int width) { m_pen = {false, color, width}; }
     void SelectNullPen() { m_pen = {true, 0, 1}; }
-    void SelectBrush(ColorRef colour) { m_brush = {false, colour}; }
+    void SelectBrush(CColorRef color) { m_brush = {false, color}; }
     void SelectHollowBrush() { m_brush = {true, 0}; }
     void Select(const CCanvasPen& pen) { m_pen = pen; }
     void Select(const CCanvasBrush& brush) { m_brush = brush; }
@@ -57,11 +57,11 @@ public:
     // The rectangle, filled with the brush and outlined with the pen.
     virtual void Rectangle(int left, int top, int right, int bottom) = 0;
     // Fills the rectangle with a colour, ignoring pen and brush; nothing when it is empty.
-    virtual void FillRect(int left, int top, int right, int bottom, ColorRef colour) = 0;
+    virtual void FillRect(int left, int top, int right, int bottom, CColorRef color) = 0;
     // UTF-8 text in the board's Gothic face, character height `height` pixels, with
     // transparent background, aligned centre-top: x is the middle of the text and y its top.
     virtual void Text(int x, int y, std::string_view text, int height, bool bold,
-                      ColorRef colour) = 0;
+                      CColorRef color) = 0;
 
 private:
     CCanvasPen m_pen;

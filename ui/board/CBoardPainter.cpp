@@ -9,12 +9,12 @@
 
 namespace {
 constexpr int m = kBoardMargin;
-constexpr ColorRef kStarColour = MakeColorRef(0, 0, 0);
-constexpr ColorRef kNextMarkPenColour = MakeColorRef(0, 0, 0);
+constexpr CColorRef kStarColor = MakeColorRef(0, 0, 0);
+constexpr CColorRef kNextMarkPenColor = MakeColorRef(0, 0, 0);
 constexpr int kLabelHeight = 16;
 
-ColorRef SettingColour(std::int32_t value) {
-    return static_cast<ColorRef>(value) & 0xFFFFFF;
+CColorRef SettingColor(std::int32_t value) {
+    return static_cast<CColorRef>(value) & 0xFFFFFF;
 }
 }  // namespace
 
@@ -37,8 +37,8 @@ CFlipFrames FlipFrames(int s) {
 }
 
 CBoardBrushes RebuildBrushes(const CSettings& settings) {
-    return {SettingColour(settings.BoardColor), SettingColour(settings.FirstColor),
-            SettingColour(settings.AfterColor)};
+    return {SettingColor(settings.BoardColor), SettingColor(settings.FirstColor),
+            SettingColor(settings.AfterColor)};
 }
 
 void SetSceneRecord(CBoardScene& scene, const CGameRecord& record) {
@@ -56,7 +56,7 @@ CBoardPainter::CBoardPainter(const CBoardScene& scene)
     assert(scene.board && scene.settings);
 }
 
-ColorRef CBoardPainter::StoneBrush(int color) const {
+CColorRef CBoardPainter::StoneBrush(int color) const {
     return color == WHITE ? m_scene.brushes.after : m_scene.brushes.first;
 }
 
@@ -65,7 +65,7 @@ void CBoardPainter::DrawBoard(CBoardCanvas& canvas) const {
     const int s = m_s;
     canvas.FillRect(0, 0, m_scene.clientWidth, m_scene.clientHeight, m_scene.brushes.board);
 
-    const ColorRef line = SettingColour(m_settings.LineColor);
+    const CColorRef line = SettingColor(m_settings.LineColor);
     for (int x = 1; x <= 8; ++x) {
         for (int y = 1; y <= 8; ++y) {
             canvas.SelectHollowBrush();
@@ -73,7 +73,7 @@ void CBoardPainter::DrawBoard(CBoardCanvas& canvas) const {
             canvas.Rectangle(m + (x - 1) * s, m + (y - 1) * s, m + x * s + 1, m + y * s + 1);
             DrawStone(canvas, x, y);
             if ((x == 2 || x == 6) && (y == 2 || y == 6)) {
-                canvas.SelectBrush(kStarColour);
+                canvas.SelectBrush(kStarColor);
                 canvas.Ellipse(m + x * s - 3, m + y * s - 3, m + x * s + 4, m + y * s + 4);
             }
         }
@@ -81,7 +81,7 @@ void CBoardPainter::DrawBoard(CBoardCanvas& canvas) const {
 
     if (!m_scene.setupMode && m_settings.ShowNextPos && m_scene.current < m_scene.length) {
         const MoveEntry& next = m_scene.nextMove;
-        canvas.SelectPen(kNextMarkPenColour, 1);
+        canvas.SelectPen(kNextMarkPenColor, 1);
         canvas.SelectBrush(StoneBrush(next.color));
         canvas.Ellipse(m + (next.x - 1) * s + s / 4, m + (next.y - 1) * s + s / 4,
                        m + next.x * s - s / 4, m + next.y * s - s / 4);
@@ -92,7 +92,7 @@ void CBoardPainter::DrawBoard(CBoardCanvas& canvas) const {
     if (m_settings.KeyCursor) {
         const int kx = m_scene.keyX;
         const int ky = m_scene.keyY;
-        canvas.SelectPen(SettingColour(m_settings.KeyCursorColor), 2);
+        canvas.SelectPen(SettingColor(m_settings.KeyCursorColor), 2);
         canvas.SelectHollowBrush();
         canvas.Rectangle(m + (kx - 1) * s + 3, m + (ky - 1) * s + 3, m + kx * s - 2,
                          m + ky * s - 2);
@@ -103,7 +103,7 @@ void CBoardPainter::DrawStone(CBoardCanvas& canvas, int x, int y) const {
     const int value = m_scene.board->Get(x, y);
     if (value != BLACK && value != WHITE) return;
     const CCanvasSelection restore(canvas);
-    canvas.SelectPen(SettingColour(m_settings.LineColor), 2);
+    canvas.SelectPen(SettingColor(m_settings.LineColor), 2);
     canvas.SelectBrush(StoneBrush(value));
     const CPixelRect r = DiscRect(m_s, x, y);
     canvas.Ellipse(r.left, r.top, r.right, r.bottom);
@@ -111,14 +111,14 @@ void CBoardPainter::DrawStone(CBoardCanvas& canvas, int x, int y) const {
 
 void CBoardPainter::DrawCoordinates(CBoardCanvas& canvas) const {
     const int s = m_s;
-    const ColorRef colour = SettingColour(m_settings.PosStrColor);
+    const CColorRef color = SettingColor(m_settings.PosStrColor);
     for (int i = 0; i < 8; ++i) {
         const std::string letter(1, static_cast<char>('a' + i));
-        canvas.Text(m + i * s + s / 2, (m - kLabelHeight) / 2, letter, kLabelHeight, true, colour);
+        canvas.Text(m + i * s + s / 2, (m - kLabelHeight) / 2, letter, kLabelHeight, true, color);
     }
     for (int j = 0; j < 8; ++j) {
         const std::string digit(1, static_cast<char>('1' + j));
-        canvas.Text(m / 2, m - 8 + j * s + s / 2, digit, kLabelHeight, true, colour);
+        canvas.Text(m / 2, m - 8 + j * s + s / 2, digit, kLabelHeight, true, color);
     }
 }
 
@@ -128,7 +128,7 @@ int CBoardPainter::DrawHints(CBoardCanvas& canvas) const {
     const CCanvasSelection restore(canvas);
     const int s = m_s;
     canvas.SelectNullPen();
-    canvas.SelectBrush(SettingColour(m_settings.OtherColor));
+    canvas.SelectBrush(SettingColor(m_settings.OtherColor));
     for (int x = 1; x <= 8; ++x) {
         for (int y = 1; y <= 8; ++y) {
             if (!board.CanPut(x, y, m_scene.turn)) continue;
@@ -138,7 +138,7 @@ int CBoardPainter::DrawHints(CBoardCanvas& canvas) const {
     }
     if (m_scene.current > 0) {
         const MoveEntry& last = m_scene.lastMove;
-        canvas.SelectBrush(SettingColour(m_settings.LastColor));
+        canvas.SelectBrush(SettingColor(m_settings.LastColor));
         canvas.Ellipse(m + (last.x - 1) * s + s / 6 + 4, m + (last.y - 1) * s + s / 6 + 4,
                        m + last.x * s - s / 6 - 3, m + last.y * s - s / 6 - 3);
     }
@@ -153,7 +153,7 @@ void CBoardPainter::AnimateFlip(CBoardCanvas& canvas, int x, int y,
     const CFlipFrames frames = FlipFrames(m_s);
     const int delay = m_settings.AnimateDelay;
     const CPixelRect r = DiscRect(m_s, x, y);
-    canvas.SelectPen(SettingColour(m_settings.LineColor), 2);
+    canvas.SelectPen(SettingColor(m_settings.LineColor), 2);
 
     canvas.SelectBrush(StoneBrush(Opponent(value)));
     for (int d = 0; d < frames.f; d += frames.step) {
@@ -176,7 +176,7 @@ void CBoardPainter::AnimateFlipAll(CBoardCanvas& canvas, const CBoard& before, c
     const CCanvasSelection restore(canvas);
     const CFlipFrames frames = FlipFrames(m_s);
     const int delay = m_settings.AnimateDelay;
-    canvas.SelectPen(SettingColour(m_settings.LineColor), 2);
+    canvas.SelectPen(SettingColor(m_settings.LineColor), 2);
 
     for (int d = 0; d < frames.f; d += frames.step) {
         for (int x = 1; x <= 8; ++x) {

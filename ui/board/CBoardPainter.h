@@ -36,9 +36,9 @@ CFlipFrames FlipFrames(int s);
 // The three brushes made from the settings by RebuildBrushes; the other colours are read
 // from the settings at each drawing, so only these need a rebuild after a change.
 struct CBoardBrushes {
-    ColorRef board = MakeColorRef(130, 192, 255);
-    ColorRef first = MakeColorRef(0, 0, 0);
-    ColorRef after = MakeColorRef(255, 255, 255);
+    CColorRef board = MakeColorRef(130, 192, 255);
+    CColorRef first = MakeColorRef(0, 0, 0);
+    CColorRef after = MakeColorRef(255, 255, 255);
 };
 CBoardBrushes RebuildBrushes(const CSettings& settings);
 
@@ -95,7 +95,7 @@ public:
                         const CFrameSleep& sleep) const;
 
 private:
-    ColorRef StoneBrush(int color) const;
+    CColorRef StoneBrush(int color) const;
 
     CBoardScene m_scene;  // a copy; the board and settings it points to are not
     const CSettings& m_settings;

@@ -27,8 +27,8 @@ void RegisterBoardFontSubstitution() {
     }
 }
 
-QColor ToQColor(ColorRef colour) {
-    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+QColor ToQColor(CColorRef color) {
+    return QColor(RedOf(color), GreenOf(color), BlueOf(color));
 }
 
 CQPainterCanvas::CQPainterCanvas(QPainter& painter) : m_painter(painter) {
@@ -43,7 +43,7 @@ void CQPainterCanvas::ApplySelection(Qt::PenJoinStyle join) {
         m_painter.setPen(Qt::NoPen);
     } else {
         // Width 0 would be Qt's cosmetic pen; GDI draws width 0 as one pixel too.
-        QPen qpen(ToQColor(pen.colour), pen.width < 1 ? 1 : pen.width, Qt::SolidLine, Qt::SquareCap,
+        QPen qpen(ToQColor(pen.color), pen.width < 1 ? 1 : pen.width, Qt::SolidLine, Qt::SquareCap,
                   join);
         m_painter.setPen(qpen);
     }
@@ -51,7 +51,7 @@ void CQPainterCanvas::ApplySelection(Qt::PenJoinStyle join) {
     if (brush.hollow)
         m_painter.setBrush(Qt::NoBrush);
     else
-        m_painter.setBrush(ToQColor(brush.colour));
+        m_painter.setBrush(ToQColor(brush.color));
 }
 
 void CQPainterCanvas::Ellipse(int left, int top, int right, int bottom) {
@@ -62,8 +62,8 @@ void CQPainterCanvas::Ellipse(int left, int top, int right, int bottom) {
         // Inside the path only: l .. r - 2. Qt's own fill of the path drops the top row, so the
         // fill is drawn as a filled ellipse one pixel smaller, outlined in its own colour.
         if (Brush().hollow || right - left < 2 || bottom - top < 2) return;
-        m_painter.setPen(QPen(ToQColor(Brush().colour), 1));
-        m_painter.setBrush(ToQColor(Brush().colour));
+        m_painter.setPen(QPen(ToQColor(Brush().color), 1));
+        m_painter.setBrush(ToQColor(Brush().color));
         m_painter.drawEllipse(QRectF(left, top, right - 2 - left, bottom - 2 - top));
         return;
     }
@@ -78,20 +78,20 @@ void CQPainterCanvas::Rectangle(int left, int top, int right, int bottom) {
     m_painter.drawRect(QRectF(left, top, right - 1 - left, bottom - 1 - top));
 }
 
-void CQPainterCanvas::FillRect(int left, int top, int right, int bottom, ColorRef colour) {
+void CQPainterCanvas::FillRect(int left, int top, int right, int bottom, CColorRef color) {
     if (right <= left || bottom <= top) return;
-    m_painter.fillRect(QRect(left, top, right - left, bottom - top), ToQColor(colour));
+    m_painter.fillRect(QRect(left, top, right - left, bottom - top), ToQColor(color));
 }
 
 void CQPainterCanvas::Text(int x, int y, std::string_view text, int height, bool bold,
-                           ColorRef colour) {
+                           CColorRef color) {
     QFont font(QString::fromUtf8(kBoardFontFamily));
     font.setPixelSize(height);
     font.setBold(bold);
     const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QFontMetrics metrics(font);
     m_painter.setFont(font);
-    m_painter.setPen(ToQColor(colour));
+    m_painter.setPen(ToQColor(color));
     // Centre-top: the middle of the advance at x, the top of the character cell at y.
     m_painter.drawText(QPoint(x - metrics.horizontalAdvance(string) / 2, y + metrics.ascent()),
                        string);

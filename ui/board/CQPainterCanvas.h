@@ -18,7 +18,7 @@ inline constexpr char kBoardFontFamily[] = "ＭＳ ゴシック";
 // object exists; calling it again changes nothing.
 void RegisterBoardFontSubstitution();
 
-QColor ToQColor(ColorRef colour);
+QColor ToQColor(CColorRef color);
 
 // Pixel mapping, matching what GDI shows for the same calls (aliased, so every edge is crisp):
 // - a figure (l, t, r, b) is the path from l to r - 1 and from t to b - 1, the pixels a
@@ -34,8 +34,8 @@ public:
 
     void Ellipse(int left, int top, int right, int bottom) override;
     void Rectangle(int left, int top, int right, int bottom) override;
-    void FillRect(int left, int top, int right, int bottom, ColorRef colour) override;
-    void Text(int x, int y, std::string_view text, int height, bool bold, ColorRef colour) override;
+    void FillRect(int left, int top, int right, int bottom, CColorRef color) override;
+    void Text(int x, int y, std::string_view text, int height, bool bold, CColorRef color) override;
 
 private:
     void ApplySelection(Qt::PenJoinStyle join);

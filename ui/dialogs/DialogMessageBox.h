@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-// Caption of the program's plain message boxes (the application title).
+// The application title: the caption of every message box of the program.
 inline constexpr char kMessageBoxCaption[] = "Orvalis Version 1.32";
 
 // Shows one modal box with an OK button over `owner`.

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSettings>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QSystemTrayIcon>
@@ -24,37 +23,24 @@
 #include "CGameController.h"
 #include "CHelpWindow.h"
 #include "COutputWindow.h"
+#include "CStatusPanes.h"
 #include "CommandIcons.h"
 #include "CommandTable.h"
 #include "DialogMessageBox.h"
-#include "StatusPanes.h"
 
 namespace {
 
-// The analysis tools and the settings sheet are not part of this build yet: their commands
-// stay in the menus, disabled.
-bool IsPending(int id) {
-    switch (id) {
-        case ID_JOSEKI_SEARCH:
-        case ID_BEST_MOVE:
-        case ID_LOOKAHEAD:
-        case ID_EVALUATE:
-        case ID_ENDGAME_ANALYSIS:
-        case static_cast<int>(CommandId::Settings):
-            return true;
-        default:
-            return false;
-    }
-}
+// The game controller as the target of its commands.
+class CControllerTarget : public ICommandTarget {
+public:
+    explicit CControllerTarget(CGameController& controller) : m_controller(controller) {}
+    bool IsEnabled(CommandId id) override { return m_controller.IsEnabled(id); }
+    bool IsChecked(CommandId id) override { return m_controller.IsChecked(id); }
+    void Execute(CommandId id) override { m_controller.Execute(id); }
 
-bool IsControllerCommand(int id) {
-    static const int ids[] = {57600, 57601, 57603, 57634, 57637, 57643, 32771, 32772,
-                              32773, 32774, 32775, 32776, 32784, 32785, 32800, 32807,
-                              32808, 32819, 32820, 32822, 32823, 32824, 32825, 32850};
-    for (int known : ids)
-        if (known == id) return true;
-    return false;
-}
+private:
+    CGameController& m_controller;
+};
 
 // Physical and free memory in bytes, from the kernel's table.
 void MemoryStatus(qint64& total, qint64& available) {
@@ -79,16 +65,14 @@ CMainFrame::CMainFrame(CSettings& settings, const QString& programDir)
     m_output = new COutputWindow(this);
     m_board = new CBoardWnd(*this, settings, programDir, this);
     setCentralWidget(m_board);
+    m_controllerTarget = std::make_unique<CControllerTarget>(m_board->Controller());
+    m_target = m_controllerTarget.get();
     CreateActions();
     CreateMenus();
     CreateToolbars();
     CreateStatusBar();
-    // The tray icon is read straight from the store, on when missing.
-    if (QSettings(QSettings::NativeFormat, QSettings::UserScope, kSettingsOrganisation,
-                  kSettingsApplication)
-            .value("ShowSystemTray", 1)
-            .toInt() == 1)
-        CreateTray();
+    // Read as the window is made, so a change on the settings sheet counts from the next start.
+    if (LoadFrameSettings().ShowSystemTray == 1) CreateTray();
     m_board->Initialise();
     const CFrameSettings bars = LoadFrameSettings();
     m_mainToolbar->setVisible(bars.ToolBar != 0);
@@ -106,6 +90,10 @@ void CMainFrame::CreateActions() {
     for (const CCommandInfo& info : CommandTable()) {
         auto* action = new QAction(CommandIcon(info.id), MenuText(info), this);
         action->setIconVisibleInMenu(true);
+        action->setCheckable(info.checkable);
+        // The id travels with the action, so that every menu and bar showing it can be traced
+        // back to its row.
+        action->setData(static_cast<int>(info.id));
         action->setStatusTip(QString::fromUtf8(info.prompt));
         action->setToolTip(QString::fromUtf8(info.tooltip));
         const QList<QKeySequence> keys = CommandKeys(info);
@@ -113,68 +101,51 @@ void CMainFrame::CreateActions() {
             action->setShortcuts(keys);
             action->setShortcutContext(Qt::WindowShortcut);
         }
-        const int id = info.id;
+        const CommandId id = info.id;
         connect(action, &QAction::triggered, this, [this, id] { Execute(id); });
         m_actions.insert(id, action);
+        m_owners.insert(id, info.owner);
         addAction(action);
     }
-    for (int id :
-         {32785, 32807, 32808, int(ID_VIEW_TOOLBAR), int(ID_VIEW_STATUS_BAR), int(ID_VIEW_OUTPUT)})
-        m_actions[id]->setCheckable(true);
 }
 
 void CMainFrame::CreateMenus() {
     for (const CMenuPopup& popup : MenuBar()) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.title));
-        for (int id : popup.items) {
-            if (id == 0) {
+        for (const CMenuEntry& entry : popup.items) {
+            if (entry.id == kSeparator)
                 menu->addSeparator();
-            } else if (id == -1) {
-                QMenu* web = menu->addMenu("Web の表示(&W)");
-                web->addAction(m_actions[ID_WEB_HOME]);
-            } else {
-                menu->addAction(m_actions[id]);
-            }
+            else if (entry.submenu)
+                menu->addMenu(QString::fromUtf8(entry.submenu))->addAction(m_actions[entry.id]);
+            else
+                menu->addAction(m_actions[entry.id]);
         }
     }
-    // The board's right-click menu outside a game.
+    // The board's right-click menu outside a game: its own labels, the commands' actions.
     m_boardMenu = new QMenu(this);
-    const struct {
-        int id;
-        const char* text;
-    } items[] = {{32771, "開始(&A)\tSpace"},
-                 {0, nullptr},
-                 {32800, "対局者設定(&P)...\tF2"},
-                 {32784, "ボード初期化(&C)\tDelete"},
-                 {32785, "ボード設定(&B)\tCtrl-E"},
-                 {32797, "環境設定(&E)...\tF10"},
-                 {0, nullptr},
-                 {57601, "棋譜を開く(&O)...\tCtrl-O"},
-                 {57603, "棋譜を保存(&S)...\tCtrl-S"},
-                 {0, nullptr},
-                 {57670, "ヘルプ(&H)...\tF1"}};
-    for (const auto& item : items) {
-        if (!item.id) {
+    for (const CContextItem& item : BoardContextMenuItems()) {
+        if (item.id == kSeparator) {
             m_boardMenu->addSeparator();
             continue;
         }
         QAction* source = m_actions[item.id];
         QAction* action = m_boardMenu->addAction(source->icon(), QString::fromUtf8(item.text));
-        action->setData(item.id);
+        action->setData(static_cast<int>(item.id));
         connect(action, &QAction::triggered, source, &QAction::trigger);
     }
     connect(m_boardMenu, &QMenu::aboutToShow, this, [this] {
         for (QAction* a : m_boardMenu->actions())
-            if (!a->isSeparator()) a->setEnabled(m_actions[a->data().toInt()]->isEnabled());
+            if (!a->isSeparator())
+                a->setEnabled(m_actions[static_cast<CommandId>(a->data().toInt())]->isEnabled());
     });
 }
 
 void CMainFrame::CreateToolbars() {
-    auto fill = [this](QToolBar* bar, const QList<int>& buttons) {
+    auto fill = [this](QToolBar* bar, const QList<CommandId>& buttons) {
         bar->setIconSize(QSize(16, 16));
         bar->setFloatable(true);
-        for (int id : buttons) {
-            if (id == 0)
+        for (CommandId id : buttons) {
+            if (id == kSeparator)
                 bar->addSeparator();
             else
                 bar->addAction(m_actions[id]);
@@ -241,24 +212,40 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
 
 void CMainFrame::ShowStatusMenu(const QPoint& global) {
     QMenu menu(this);
-    QAction* value = menu.addAction("評価値の表示(&V)");
-    value->setCheckable(true);
-    value->setChecked(m_settings.ShowState != 0);
+    const auto add = [](QMenu* to, const char* text, CommandId id, int checked) {
+        QAction* action = to->addAction(QString::fromUtf8(text));
+        action->setData(static_cast<int>(id));
+        if (checked >= 0) {
+            action->setCheckable(true);
+            action->setChecked(checked != 0);
+        }
+    };
+    add(&menu, "評価値の表示(&V)", CommandId::StatusShowValue, m_settings.ShowState != 0);
     menu.addSeparator();
     QMenu* items = menu.addMenu("表示項目(&I)");
-    QAction* empty = items->addAction("ボードの空きの数(&S)");
-    empty->setCheckable(true);
-    empty->setChecked(m_settings.ShowStatusSpace != 0);
-    QAction* number = items->addAction("手数(&N)");
-    number->setCheckable(true);
-    number->setChecked(m_settings.ShowStatusSpace == 0);
+    add(items, "ボードの空きの数(&S)", CommandId::StatusEmptySquares,
+        m_settings.ShowStatusSpace != 0);
+    add(items, "手数(&N)", CommandId::StatusMoveNumber, m_settings.ShowStatusSpace == 0);
     menu.addSeparator();
-    QAction* hide = menu.addAction("ステータスバーを隠す(&S)");
-    QAction* chosen = menu.exec(global);
-    if (chosen == value) m_settings.ShowState = m_settings.ShowState ? 0 : 1;
-    if (chosen == empty) m_settings.ShowStatusSpace = 1;
-    if (chosen == number) m_settings.ShowStatusSpace = 0;
-    if (chosen == hide) statusBar()->hide();
+    add(&menu, "ステータスバーを隠す(&S)", CommandId::StatusHide, -1);
+    if (QAction* chosen = menu.exec(global)) {
+        switch (static_cast<CommandId>(chosen->data().toInt())) {
+            case CommandId::StatusShowValue:
+                m_settings.ShowState = m_settings.ShowState ? 0 : 1;
+                break;
+            case CommandId::StatusEmptySquares:
+                m_settings.ShowStatusSpace = 1;
+                break;
+            case CommandId::StatusMoveNumber:
+                m_settings.ShowStatusSpace = 0;
+                break;
+            case CommandId::StatusHide:
+                statusBar()->hide();
+                break;
+            default:
+                break;
+        }
+    }
     RefreshCommandStates();
 }
 
@@ -285,36 +272,58 @@ void CMainFrame::AppendOutput(const QString& line) {
 }
 
 void CMainFrame::RefreshCommandStates() {
-    CGameController& c = m_board->Controller();
     for (auto it = m_actions.begin(); it != m_actions.end(); ++it) {
-        const int id = it.key();
         QAction* action = it.value();
-        if (IsPending(id)) {
-            action->setEnabled(false);
-        } else if (IsControllerCommand(id)) {
-            action->setEnabled(c.IsEnabled(static_cast<CommandId>(id)));
-            if (action->isCheckable()) action->setChecked(c.IsChecked(static_cast<CommandId>(id)));
+        switch (m_owners.value(it.key())) {
+            case CCommandOwner::Controller:
+                action->setEnabled(m_target->IsEnabled(it.key()));
+                if (action->isCheckable()) action->setChecked(m_target->IsChecked(it.key()));
+                break;
+            case CCommandOwner::None:
+                action->setEnabled(false);
+                break;
+            case CCommandOwner::Frame:
+                break;
         }
     }
-    m_actions[ID_VIEW_TOOLBAR]->setChecked(m_mainToolbar->isVisible());
-    m_actions[ID_VIEW_STATUS_BAR]->setChecked(statusBar()->isVisible());
-    m_actions[ID_VIEW_OUTPUT]->setChecked(m_output->isVisible());
-    const auto texts = StatusPaneTexts(c, m_settings);
+    m_actions[CommandId::ViewToolbar]->setChecked(m_mainToolbar->isVisible());
+    m_actions[CommandId::ViewStatusBar]->setChecked(statusBar()->isVisible());
+    m_actions[CommandId::ViewOutput]->setChecked(m_output->isVisible());
+    const auto texts = StatusPaneTexts(m_board->Controller(), m_settings);
     for (int i = 0; i < 5; ++i) m_panes->SetText(i + 1, texts[i]);
 }
 
-void CMainFrame::Execute(int id) {
+void CMainFrame::SetCommandTarget(ICommandTarget* target) {
+    m_target = target ? target : m_controllerTarget.get();
+    RefreshCommandStates();
+}
+
+void CMainFrame::Execute(CommandId id) {
+    switch (m_owners.value(id, CCommandOwner::None)) {
+        case CCommandOwner::Controller:
+            if (m_target->IsEnabled(id)) m_target->Execute(id);
+            break;
+        case CCommandOwner::Frame:
+            ExecuteOwn(id);
+            break;
+        case CCommandOwner::None:
+            break;
+    }
+    RefreshCommandStates();
+}
+
+void CMainFrame::ExecuteOwn(CommandId id) {
     switch (id) {
-        case ID_APP_EXIT:
+        case CommandId::Exit:
             close();
             break;
-        case ID_VIEW_TOOLBAR:
+        case CommandId::ViewToolbar:
             m_mainToolbar->setVisible(!m_mainToolbar->isVisible());
             break;
-        case ID_VIEW_STATUS_BAR:
+        case CommandId::ViewStatusBar:
             statusBar()->setVisible(!statusBar()->isVisible());
             break;
-        case ID_VIEW_OUTPUT:
+        case CommandId::ViewOutput:
             if (m_output->isVisible()) {
                 m_output->hide();
             } else {
@@ -325,25 +334,21 @@ void CMainFrame::Execute(int id) {
                 m_output->show();
             }
             break;
-        case ID_APP_ABOUT:
+        case CommandId::About:
             ShowAbout();
             break;
-        case 57670:
+        case CommandId::Help:
             ShowHelp("index.html");
             break;
-        case ID_HELP_USING:
+        case CommandId::HelpUsing:
             ShowHelp("using-help.html");
             break;
-        case ID_WEB_HOME:
+        case CommandId::WebHome:
             OpenHomePage();
             break;
         default:
-            if (IsControllerCommand(id) && !IsPending(id) &&
-                m_board->Controller().IsEnabled(static_cast<CommandId>(id)))
-                m_board->Controller().Execute(static_cast<CommandId>(id));
             break;
     }
-    RefreshCommandStates();
 }
 
 void CMainFrame::OpenCommandLine(const QString& path) {
@@ -375,7 +380,7 @@ void CMainFrame::OpenHomePage() {
     // There is no public home page: the installed help index stands in for it.
     const QString index = QDir(m_programDir).filePath("help/index.html");
     if (!QFile::exists(index) || !QDesktopServices::openUrl(QUrl::fromLocalFile(index))) {
-        QMessageBox box(QMessageBox::Critical, kMessageCaption, "ブラウザの起動に失敗しました",
+        QMessageBox box(QMessageBox::Critical, kMessageBoxCaption, "ブラウザの起動に失敗しました",
                         QMessageBox::Ok, this);
         UsePlainText(box);
         box.exec();

@@ -5,8 +5,11 @@
 #include <QMainWindow>
 #include <QMap>
 #include <array>
+#include <memory>
 
 #include "CSettings.h"
+#include "CommandTable.h"
+#include "ICommandTarget.h"
 #include "IFrameView.h"
 
 class CBoardWnd;
@@ -27,9 +30,8 @@ public:
     ~CMainFrame() override;
 
     CBoardWnd& Board() { return *m_board; }
-    QAction* Action(int id) const { return m_actions.value(id); }
+    QAction* Action(CommandId id) const { return m_actions.value(id); }
     COutputWindow& Output() { return *m_output; }
-    QToolBar* MainToolbar() const { return m_mainToolbar; }
     QToolBar* SetupToolbar() const { return m_setupToolbar; }
     QString PaneText(int pane) const;
     // Opens a record file named on the command line.
@@ -45,7 +47,10 @@ public:
     void RefreshCommandStates() override;
     QMenu* BoardContextMenu() override { return m_boardMenu; }
 
-    void Execute(int id);
+    void Execute(CommandId id);
+    // Routes the controller-owned commands, their enabling and check marks to `target` instead of
+    // the game controller; null routes them back. For the tests that check the routing.
+    void SetCommandTarget(ICommandTarget* target);
 
 protected:
     bool event(QEvent* event) override;
@@ -58,6 +63,8 @@ private:
     void CreateToolbars();
     void CreateStatusBar();
     void CreateTray();
+    // The commands the frame carries out itself.
+    void ExecuteOwn(CommandId id);
     void ShowAbout();
     void ShowHelp(const QString& page);
     void OpenHomePage();
@@ -69,7 +76,11 @@ private:
     COutputWindow* m_output;
     // Made on the first help command.
     CHelpWindow* m_help = nullptr;
-    QMap<int, QAction*> m_actions;
+    QMap<CommandId, QAction*> m_actions;
+    QMap<CommandId, CCommandOwner> m_owners;
+    // The game controller behind the controller-owned commands, unless a test routes them.
+    std::unique_ptr<ICommandTarget> m_controllerTarget;
+    ICommandTarget* m_target = nullptr;
     QToolBar* m_mainToolbar = nullptr;
     QToolBar* m_setupToolbar = nullptr;
     CStatusPanes* m_panes = nullptr;
@@ -80,7 +91,5 @@ private:
     QString m_prompt;  // of the menu item or toolbar button pointed at, shown over the status
 };
 
-// The caption of every message box.
-inline constexpr char kMessageCaption[] = "Orvalis Version 1.32";
 // The main window's title.
 inline constexpr char kWindowTitle[] = "Orvalis Version 1.33";

@@ -24,7 +24,9 @@ void COutputWindow::AppendOutput(const QString& line) {
     m_edit->verticalScrollBar()->setValue(m_edit->verticalScrollBar()->maximum());
 }
 
-QString COutputWindow::Text() const { return m_edit->toPlainText(); }
+QString COutputWindow::Text() const {
+    return m_edit->toPlainText();
+}
 
 void COutputWindow::closeEvent(QCloseEvent* event) {
     event->ignore();

@@ -1,11 +1,13 @@
-// The command icons of the menus and toolbars, and the program's own icons, drawn as vector
-// shapes so they stay crisp at 16 pixels and on high-density screens.
+// The command icons of the menus and toolbars, and the program's own icons: SVG drawings that
+// stay crisp at 16 pixels and on high-density screens.
 #pragma once
 
 #include <QIcon>
 
+#include "CommandId.h"
+
 // The icon of a command of the command table; a null icon for commands without one.
-QIcon CommandIcon(int id);
+QIcon CommandIcon(CommandId id);
 // The program's icon: a board corner with a black and a white disc.
 QIcon ApplicationIcon();
 // The first status pane's icons: idle and busy (a computer is thinking).

@@ -8,9 +8,9 @@ using namespace board_test;
 using Kind = CCanvasCall::Kind;
 
 namespace {
-constexpr ColorRef kFirst = MakeColorRef(1, 2, 3);
-constexpr ColorRef kAfter = MakeColorRef(250, 251, 252);
-constexpr ColorRef kLine = MakeColorRef(40, 50, 60);
+constexpr CColorRef kFirst = MakeColorRef(1, 2, 3);
+constexpr CColorRef kAfter = MakeColorRef(250, 251, 252);
+constexpr CColorRef kLine = MakeColorRef(40, 50, 60);
 
 class Animation : public ::testing::Test {
 protected:
@@ -123,7 +123,7 @@ TEST_F(Animation, WholeMoveTurnsEveryChangedSquareTogetherWithOnePausePerFrame) 
     const CCanvasPen pen = SolidPen(kLine, 2);
     struct Square {
         int l, t, r, b;
-        ColorRef oldColour, newColour;
+        CColorRef oldColor, newColor;
     };
     const Square squares[] = {{124, 124, 167, 167, kAfter, kFirst},
                               {174, 174, 217, 217, kAfter, kFirst},
@@ -131,7 +131,7 @@ TEST_F(Animation, WholeMoveTurnsEveryChangedSquareTogetherWithOnePausePerFrame) 
     std::vector<CCanvasCall> expected;
     for (int d : {0, 4, 8, 12, 16, 20}) {
         for (const Square& q : squares)
-            expected.push_back(Ellipse(q.l, q.t + d, q.r, q.b - d, pen, SolidBrush(q.oldColour)));
+            expected.push_back(Ellipse(q.l, q.t + d, q.r, q.b - d, pen, SolidBrush(q.oldColor)));
         expected.push_back(Pause(30));
         for (const Square& q : squares)
             expected.push_back(Fill(q.l - 1, q.t + d - 1, q.r, q.b - d, kBoardBlue));
@@ -139,7 +139,7 @@ TEST_F(Animation, WholeMoveTurnsEveryChangedSquareTogetherWithOnePausePerFrame) 
     for (int d : {0, 4, 8, 12, 16, 20}) {
         for (const Square& q : squares)
             expected.push_back(
-                Ellipse(q.l, q.t + 21 - d, q.r, q.b - 21 + d, pen, SolidBrush(q.newColour)));
+                Ellipse(q.l, q.t + 21 - d, q.r, q.b - 21 + d, pen, SolidBrush(q.newColor)));
         expected.push_back(Pause(30));
     }
     ExpectCalls(m_canvas.Calls(), expected);

@@ -99,7 +99,7 @@ TEST_P(BoardLayout, GridDiscAndLabelsAreAnchoredTopLeft) {
     for (const CCanvasCall& text : texts) {
         EXPECT_EQ(text.height, 16);
         EXPECT_TRUE(text.bold);
-        EXPECT_EQ(text.colour, MakeColorRef(0, 0, 255));
+        EXPECT_EQ(text.color, MakeColorRef(0, 0, 255));
     }
 }
 

@@ -9,8 +9,8 @@ using namespace board_test;
 using Kind = CCanvasCall::Kind;
 
 namespace {
-constexpr ColorRef kFirst = MakeColorRef(1, 2, 3);
-constexpr ColorRef kAfter = MakeColorRef(250, 251, 252);
+constexpr CColorRef kFirst = MakeColorRef(1, 2, 3);
+constexpr CColorRef kAfter = MakeColorRef(250, 251, 252);
 
 // f5 (black), d6 (white), c3 (black), with the disc colours told apart from the pens.
 class RecordedGame : public ::testing::Test {
@@ -37,14 +37,14 @@ protected:
 };
 }  // namespace
 
-TEST_F(RecordedGame, NextMoveMarkShowsTheStoredNextMoveInItsPlayersColour) {
+TEST_F(RecordedGame, NextMoveMarkShowsTheStoredNextMoveInItsPlayersColor) {
     struct Case {
         int goTo;
         int setupMode;
         int showNextPos;
         bool mark;
         CPixelRect rect;
-        ColorRef brush;
+        CColorRef brush;
     };
     const Case cases[] = {
         {0, 0, 1, true, {282, 232, 308, 258}, kFirst},  // f5 by black
@@ -113,13 +113,13 @@ TEST_F(RecordedGame, CoordinatesOnlyWithShowPosStr) {
     EXPECT_TRUE(OfKind(Draw(Scene()), Kind::Text).empty());
 }
 
-TEST_F(RecordedGame, GridColoursApplyAtOnceButDiscAndBoardColoursWaitForRebuildBrushes) {
+TEST_F(RecordedGame, GridColorsApplyAtOnceButDiscAndBoardColorsWaitForRebuildBrushes) {
     CBoardScene scene = Scene();  // brushes made from the settings as they were
     m_settings.LineColor = static_cast<std::int32_t>(MakeColorRef(9, 9, 9));
     m_settings.BoardColor = static_cast<std::int32_t>(MakeColorRef(7, 7, 7));
     m_settings.FirstColor = static_cast<std::int32_t>(MakeColorRef(5, 5, 5));
     auto calls = Draw(scene);
-    EXPECT_EQ(calls[0].colour, kBoardBlue);
+    EXPECT_EQ(calls[0].color, kBoardBlue);
     EXPECT_EQ(calls[1].pen, SolidPen(MakeColorRef(9, 9, 9), 2));
     EXPECT_EQ(CountOf(calls, Ellipse(124, 124, 167, 167, SolidPen(MakeColorRef(9, 9, 9), 2),
                                      SolidBrush(kFirst))),
@@ -127,7 +127,7 @@ TEST_F(RecordedGame, GridColoursApplyAtOnceButDiscAndBoardColoursWaitForRebuildB
 
     scene.brushes = RebuildBrushes(m_settings);
     calls = Draw(scene);
-    EXPECT_EQ(calls[0].colour, MakeColorRef(7, 7, 7));
+    EXPECT_EQ(calls[0].color, MakeColorRef(7, 7, 7));
     EXPECT_EQ(CountOf(calls, Ellipse(124, 124, 167, 167, SolidPen(MakeColorRef(9, 9, 9), 2),
                                      SolidBrush(MakeColorRef(5, 5, 5)))),
               1);

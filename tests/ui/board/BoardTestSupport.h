@@ -13,9 +13,9 @@
 
 namespace board_test {
 
-inline constexpr ColorRef kBlack = MakeColorRef(0, 0, 0);
-inline constexpr ColorRef kWhite = MakeColorRef(255, 255, 255);
-inline constexpr ColorRef kBoardBlue = MakeColorRef(130, 192, 255);
+inline constexpr CColorRef kBlack = MakeColorRef(0, 0, 0);
+inline constexpr CColorRef kWhite = MakeColorRef(255, 255, 255);
+inline constexpr CColorRef kBoardBlue = MakeColorRef(130, 192, 255);
 
 inline CBoardScene MakeScene(const CBoard& board, const CSettings& settings, int width,
                              int height) {
@@ -46,14 +46,14 @@ inline CCanvasCall Ellipse(int l, int t, int r, int b, CCanvasPen pen, CCanvasBr
 inline CCanvasCall Rect(int l, int t, int r, int b, CCanvasPen pen, CCanvasBrush brush) {
     return Figure(CCanvasCall::Kind::Rectangle, l, t, r, b, pen, brush);
 }
-inline CCanvasCall Fill(int l, int t, int r, int b, ColorRef colour) {
+inline CCanvasCall Fill(int l, int t, int r, int b, CColorRef color) {
     CCanvasCall call;
     call.kind = CCanvasCall::Kind::FillRect;
     call.left = l;
     call.top = t;
     call.right = r;
     call.bottom = b;
-    call.colour = colour;
+    call.color = color;
     return call;
 }
 inline CCanvasCall Pause(int ms) {
@@ -62,13 +62,13 @@ inline CCanvasCall Pause(int ms) {
     call.left = ms;
     return call;
 }
-inline CCanvasPen SolidPen(ColorRef c, int width) {
+inline CCanvasPen SolidPen(CColorRef c, int width) {
     return {false, c, width};
 }
 inline CCanvasPen NullPen() {
     return {true, 0, 1};
 }
-inline CCanvasBrush SolidBrush(ColorRef c) {
+inline CCanvasBrush SolidBrush(CColorRef c) {
     return {false, c};
 }
 inline CCanvasBrush Hollow() {
@@ -86,10 +86,10 @@ inline bool SameCall(const CCanvasCall& a, const CCanvasCall& b) {
                    a.bottom == b.bottom && a.pen == b.pen && a.brush == b.brush;
         case Kind::FillRect:
             return a.left == b.left && a.top == b.top && a.right == b.right &&
-                   a.bottom == b.bottom && a.colour == b.colour;
+                   a.bottom == b.bottom && a.color == b.color;
         case Kind::Text:
             return a.left == b.left && a.top == b.top && a.text == b.text && a.height == b.height &&
-                   a.bold == b.bold && a.colour == b.colour;
+                   a.bold == b.bold && a.color == b.color;
         case Kind::Pause:
             return a.left == b.left;
     }

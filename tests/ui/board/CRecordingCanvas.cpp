@@ -2,7 +2,7 @@
 #include "CRecordingCanvas.h"
 
 namespace {
-void PrintColour(std::ostream& out, ColorRef c) {
+void PrintColor(std::ostream& out, CColorRef c) {
     out << "rgb(" << RedOf(c) << "," << GreenOf(c) << "," << BlueOf(c) << ")";
 }
 }  // namespace
@@ -17,24 +17,24 @@ std::ostream& operator<<(std::ostream& out, const CCanvasCall& call) {
             if (call.pen.null) {
                 out << "null";
             } else {
-                PrintColour(out, call.pen.colour);
+                PrintColor(out, call.pen.color);
                 out << " w" << call.pen.width;
             }
             out << " brush ";
             if (call.brush.hollow)
                 out << "hollow";
             else
-                PrintColour(out, call.brush.colour);
+                PrintColor(out, call.brush.color);
             break;
         case Kind::FillRect:
             out << "FillRect(" << call.left << ", " << call.top << ", " << call.right << ", "
                 << call.bottom << ") ";
-            PrintColour(out, call.colour);
+            PrintColor(out, call.color);
             break;
         case Kind::Text:
             out << "Text(" << call.left << ", " << call.top << ", \"" << call.text << "\", "
                 << call.height << (call.bold ? " bold" : "") << ") ";
-            PrintColour(out, call.colour);
+            PrintColor(out, call.color);
             break;
         case Kind::Pause:
             out << "Pause(" << call.left << ")";
@@ -63,19 +63,19 @@ void CRecordingCanvas::Rectangle(int left, int top, int right, int bottom) {
     AddFigure(CCanvasCall::Kind::Rectangle, left, top, right, bottom);
 }
 
-void CRecordingCanvas::FillRect(int left, int top, int right, int bottom, ColorRef colour) {
+void CRecordingCanvas::FillRect(int left, int top, int right, int bottom, CColorRef color) {
     CCanvasCall call;
     call.kind = CCanvasCall::Kind::FillRect;
     call.left = left;
     call.top = top;
     call.right = right;
     call.bottom = bottom;
-    call.colour = colour;
+    call.color = color;
     m_calls.push_back(call);
 }
 
 void CRecordingCanvas::Text(int x, int y, std::string_view text, int height, bool bold,
-                            ColorRef colour) {
+                            CColorRef color) {
     CCanvasCall call;
     call.kind = CCanvasCall::Kind::Text;
     call.left = x;
@@ -83,7 +83,7 @@ void CRecordingCanvas::Text(int x, int y, std::string_view text, int height, boo
     call.text = std::string(text);
     call.height = height;
     call.bold = bold;
-    call.colour = colour;
+    call.color = color;
     m_calls.push_back(call);
 }
 

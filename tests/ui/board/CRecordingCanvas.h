@@ -18,7 +18,7 @@ struct CCanvasCall {
     int bottom = 0;
     CCanvasPen pen;       // Ellipse, Rectangle
     CCanvasBrush brush;   // Ellipse, Rectangle
-    ColorRef colour = 0;  // FillRect, Text
+    CColorRef color = 0;  // FillRect, Text
     std::string text;     // Text
     int height = 0;       // Text
     bool bold = false;    // Text
@@ -30,8 +30,8 @@ class CRecordingCanvas final : public CBoardCanvas {
 public:
     void Ellipse(int left, int top, int right, int bottom) override;
     void Rectangle(int left, int top, int right, int bottom) override;
-    void FillRect(int left, int top, int right, int bottom, ColorRef colour) override;
-    void Text(int x, int y, std::string_view text, int height, bool bold, ColorRef colour) override;
+    void FillRect(int left, int top, int right, int bottom, CColorRef color) override;
+    void Text(int x, int y, std::string_view text, int height, bool bold, CColorRef color) override;
     void AddPause(int delayMs);
 
     const std::vector<CCanvasCall>& Calls() const { return m_calls; }

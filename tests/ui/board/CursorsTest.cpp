@@ -2,7 +2,7 @@
 // looks.
 #include <gtest/gtest.h>
 
-#include "CBoardCursors.h"
+#include "BoardCursors.h"
 #include "Colors.h"
 
 using Pixel = CCursorPicture::Pixel;

@@ -26,7 +26,7 @@ QRect Painted(const QImage& image, QRgb background) {
     return box;
 }
 
-QRgb Rgb(ColorRef c) {
+QRgb Rgb(CColorRef c) {
     return qRgb(RedOf(c), GreenOf(c), BlueOf(c));
 }
 }  // namespace
@@ -149,7 +149,7 @@ TEST_F(MidGamePicture, GridLinesAreTwoPixelsWideOnTheSharedEdges) {
     // right frame at 419-420.
     struct Probe {
         int x, y;
-        QRgb colour;
+        QRgb color;
     };
     for (const Probe& p :
          {Probe{18, 45, board}, Probe{19, 45, line}, Probe{20, 45, line}, Probe{21, 45, board},
@@ -158,7 +158,7 @@ TEST_F(MidGamePicture, GridLinesAreTwoPixelsWideOnTheSharedEdges) {
           Probe{45, 420, line}, Probe{45, 421, board}, Probe{430, 430, board},
           // the star point between b/c and 2/3, off the grid lines
           Probe{121, 121, qRgb(0, 0, 0)}, Probe{321, 321, qRgb(0, 0, 0)}})
-        EXPECT_EQ(image.pixel(p.x, p.y), p.colour) << p.x << "," << p.y;
+        EXPECT_EQ(image.pixel(p.x, p.y), p.color) << p.x << "," << p.y;
 }
 
 TEST_F(MidGamePicture, WideClientKeepsTheRightPartAsBackground) {

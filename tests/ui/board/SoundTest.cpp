@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "CPutSound.h"
 #include "CSettings.h"
+#include "PutSound.h"
 
 namespace {
 class CFakeSound final : public ISoundOutput {

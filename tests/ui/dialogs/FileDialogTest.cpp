@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include "CFileDialogs.h"
 #include "DialogTestSupport.h"
+#include "FileDialogs.h"
 
 namespace {
 

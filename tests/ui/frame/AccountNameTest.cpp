@@ -94,7 +94,7 @@ TEST(AboutBox, ShowsTheAccountNameWithoutUserOrLogname) {
         seen = true;
         box->button(QMessageBox::Ok)->click();
     });
-    frame.Execute(ID_APP_ABOUT);
+    frame.Execute(CommandId::About);
     EXPECT_TRUE(seen);
     frame.close();
 }

@@ -81,7 +81,7 @@ private:
 // The output window shown and holding the keyboard focus.
 QWindow* FocusOutput(CMainFrame& frame) {
     COutputWindow& output = frame.Output();
-    if (!output.isVisible()) frame.Action(32841)->trigger();
+    if (!output.isVisible()) frame.Action(CommandId::ViewOutput)->trigger();
     output.activateWindow();
     output.findChild<QPlainTextEdit*>()->setFocus();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&output));
@@ -93,16 +93,17 @@ QWindow* FocusOutput(CMainFrame& frame) {
 TEST_F(MainFrame, SetupModeRedrawsTheNextMoveMark) {
     CGameRecord& r = Board().Controller().Record();
     ASSERT_TRUE(ReadMoveListText(r, "f5d6c3"));
-    ASSERT_TRUE(Enabled(32774));
-    m_frame->Action(32774)->trigger();  // back: c3, black's, is the next move
+    ASSERT_TRUE(Enabled(CommandId::Back));
+    m_frame->Action(CommandId::Back)->trigger();  // back: c3, black's, is the next move
     ASSERT_EQ(r.Current(), 2);
     const QRgb mark = qRgb(0, 0, 0);
     const QRgb board = qRgb(130, 192, 255);
-    auto centreOfC3 = [this] { return Board().Picture().pixel(Centre(3, 3)); };
+    // What the window paints now: its picture as last composed, since its size has not changed.
+    auto centreOfC3 = [this] { return Board().grab().toImage().pixel(Centre(3, 3)); };
     EXPECT_EQ(centreOfC3(), mark);
-    m_frame->Action(32785)->trigger();
+    m_frame->Action(CommandId::SetupMode)->trigger();
     EXPECT_EQ(centreOfC3(), board) << "entered";
-    m_frame->Action(32785)->trigger();
+    m_frame->Action(CommandId::SetupMode)->trigger();
     EXPECT_EQ(centreOfC3(), mark) << "left";
 }
 
@@ -128,7 +129,7 @@ TEST_F(MainFrame, EscapeInAnyWindowStopsAComputerGame) {
         m_settings.MultiThread = c.multiThread;
         m_settings.ThinkDelay = 100;
         m_settings.AutoPass = 1;
-        m_frame->Execute(32784);  // board reset
+        m_frame->Execute(CommandId::BoardReset);
         QWindow* window = m_frame->windowHandle();
         if (c.inOutput) {
             window = FocusOutput(*m_frame);
@@ -140,7 +141,7 @@ TEST_F(MainFrame, EscapeInAnyWindowStopsAComputerGame) {
         CModalCloser closer;  // the result dialog, should the game end all the same
         CEscapeKey escape(window, c.held);
         escape.PressAfter(350);
-        m_frame->Action(32771)->trigger();
+        m_frame->Action(CommandId::Start)->trigger();
         escape.Release();
         CGameRecord& r = Board().Controller().Record();
         EXPECT_TRUE(escape.WasPressed());
@@ -162,15 +163,15 @@ TEST_F(MainFrame, EscapeInTheOutputWindowStopsPlaybackAndItsReleaseIsSeen) {
         CEscapeKey escape(output, true);
         // Pressed once playback runs (the dialog would take it as its own Escape).
         CDialogAccepter accepter([&] { escape.PressAfter(120); });
-        ASSERT_TRUE(Enabled(32850));
-        m_frame->Action(32850)->trigger();
+        ASSERT_TRUE(Enabled(CommandId::PlayRecord));
+        m_frame->Action(CommandId::PlayRecord)->trigger();
         EXPECT_TRUE(escape.WasPressed());
         EXPECT_LT(r.Current(), r.Length()) << "stopped by Escape";
         // Let go only now, outside playback, in the output window.
     }
     EXPECT_EQ(r.Length(), 10);
     CDialogAccepter accepter(nullptr);
-    m_frame->Action(32850)->trigger();
+    m_frame->Action(CommandId::PlayRecord)->trigger();
     EXPECT_EQ(r.Current(), r.Length()) << "the whole record played";
 }
 
@@ -180,16 +181,16 @@ TEST_F(MainFrame, PasteStateFollowsTheClipboardWithoutAskingIt) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     const CClipboardWatch& watch = Board().Clipboard();
     clipboard->clear();
-    EXPECT_FALSE(Enabled(57637));
+    EXPECT_FALSE(Enabled(CommandId::Paste));
     clipboard->setText("F5D6C3");
-    EXPECT_TRUE(Enabled(57637));
+    EXPECT_TRUE(Enabled(CommandId::Paste));
     const int asked = watch.Queries();
     for (int i = 0; i < 10; ++i) m_frame->RefreshCommandStates();
     QTest::qWait(450);  // the frame's own 200 ms refresh, twice
-    EXPECT_TRUE(Enabled(57637));
+    EXPECT_TRUE(Enabled(CommandId::Paste));
     EXPECT_EQ(watch.Queries(), asked);
     clipboard->clear();
-    EXPECT_FALSE(Enabled(57637));
+    EXPECT_FALSE(Enabled(CommandId::Paste));
 }
 
 }  // namespace

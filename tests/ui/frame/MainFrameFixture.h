@@ -33,7 +33,7 @@ protected:
         const int s = Board().SquareSize();
         return {20 + (x - 1) * s + s / 2, 20 + (y - 1) * s + s / 2};
     }
-    bool Enabled(int id) {
+    bool Enabled(CommandId id) {
         m_frame->RefreshCommandStates();
         return m_frame->Action(id)->isEnabled();
     }

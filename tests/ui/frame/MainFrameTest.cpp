@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -36,20 +37,20 @@ TEST_F(MainFrame, TitleMenusAndInitialCommandStates) {
     EXPECT_EQ(m_frame->windowTitle(), "Orvalis Version 1.33");
     EXPECT_GE(m_frame->minimumWidth(), 300);
     EXPECT_GE(m_frame->minimumHeight(), 340);
-    EXPECT_TRUE(Enabled(32771));   // start
-    EXPECT_FALSE(Enabled(32772));  // stop
-    EXPECT_FALSE(Enabled(32774));  // back: nothing to go back to
-    EXPECT_FALSE(Enabled(57634));  // copy: no moves
-    EXPECT_TRUE(m_frame->Action(32807)->isChecked());
-    EXPECT_EQ(m_frame->Action(32771)->text(), "開始(&S)\tSpace");
-    EXPECT_EQ(m_frame->Action(32771)->statusTip(), "対局を開始する");
-    EXPECT_EQ(m_frame->Action(32771)->toolTip(), "対局開始");
+    EXPECT_TRUE(Enabled(CommandId::Start));
+    EXPECT_FALSE(Enabled(CommandId::Stop));
+    EXPECT_FALSE(Enabled(CommandId::Back));  // back: nothing to go back to
+    EXPECT_FALSE(Enabled(CommandId::Copy));  // copy: no moves
+    EXPECT_TRUE(m_frame->Action(CommandId::BlackFirst)->isChecked());
+    EXPECT_EQ(m_frame->Action(CommandId::Start)->text(), "開始(&S)\tSpace");
+    EXPECT_EQ(m_frame->Action(CommandId::Start)->statusTip(), "対局を開始する");
+    EXPECT_EQ(m_frame->Action(CommandId::Start)->toolTip(), "対局開始");
     EXPECT_FALSE(m_frame->SetupToolbar()->isVisible());
 }
 
 TEST_F(MainFrame, AClickIsAnsweredByTheStandardRoutine) {
-    m_frame->Action(32771)->trigger();
-    EXPECT_TRUE(Enabled(32772));
+    m_frame->Action(CommandId::Start)->trigger();
+    EXPECT_TRUE(Enabled(CommandId::Stop));
     QTest::mouseClick(&Board(), Qt::LeftButton, {}, Centre(6, 5));
     CGameRecord& r = Board().Controller().Record();
     ASSERT_EQ(r.Length(), 2);
@@ -59,15 +60,15 @@ TEST_F(MainFrame, AClickIsAnsweredByTheStandardRoutine) {
     EXPECT_EQ(m_frame->PaneText(2), "●03 ○03");
     EXPECT_EQ(m_frame->PaneText(3), "58");
     EXPECT_EQ(m_frame->PaneText(5), "+?.??");
-    EXPECT_TRUE(Enabled(57643));
+    EXPECT_TRUE(Enabled(CommandId::Undo));
     EXPECT_EQ(m_frame->PaneText(0), "STANDARD REVERSI ROUTINE");
 }
 
 TEST_F(MainFrame, SetupModeByClicksShowsItsToolbar) {
-    m_frame->Action(32785)->trigger();
+    m_frame->Action(CommandId::SetupMode)->trigger();
     EXPECT_TRUE(m_frame->SetupToolbar()->isVisible());
-    EXPECT_TRUE(m_frame->Action(32785)->isChecked());
-    EXPECT_FALSE(Enabled(32771));
+    EXPECT_TRUE(m_frame->Action(CommandId::SetupMode)->isChecked());
+    EXPECT_FALSE(Enabled(CommandId::Start));
     QTest::mouseClick(&Board(), Qt::LeftButton, {}, Centre(1, 1));
     EXPECT_EQ(Board().Controller().Record().Get(1, 1), BLACK);
     m_frame->RefreshCommandStates();
@@ -76,13 +77,13 @@ TEST_F(MainFrame, SetupModeByClicksShowsItsToolbar) {
 
 TEST_F(MainFrame, OutputWindowKeepsOnlyLinesWrittenWhileShown) {
     m_frame->AppendOutput("lost");
-    m_frame->Action(32841)->trigger();
+    m_frame->Action(CommandId::ViewOutput)->trigger();
     EXPECT_TRUE(m_frame->Output().isVisible());
     m_frame->AppendOutput("kept");
     m_frame->Output().close();  // the close box only hides it
     EXPECT_FALSE(m_frame->Output().isVisible());
     m_frame->AppendOutput("lost too");
-    m_frame->Action(32841)->trigger();
+    m_frame->Action(CommandId::ViewOutput)->trigger();
     EXPECT_EQ(m_frame->Output().Text(), "kept");
 }
 
@@ -124,7 +125,7 @@ TEST_F(MainFrame, BoxesShowOutsideTextAsTyped) {
              QGuiApplication::clipboard()->setText(
                  QStringLiteral("abc <b>x</b> <script>y</script>"));
              frame.RefreshCommandStates();
-             frame.Execute(57637);
+             frame.Execute(CommandId::Paste);
          },
          QStringLiteral("[abc<b>x</b><script>y</script>]\n\nこの棋譜を読み込みますか？"),
          QMessageBox::No},
@@ -141,6 +142,29 @@ TEST_F(MainFrame, BoxesShowOutsideTextAsTyped) {
         EXPECT_TRUE(seen.plain);
     }
     EXPECT_EQ(Board().Controller().Record().Length(), 0);
+}
+
+// The frame shows the tray icon on a first run, before the settings model has saved its own
+// default 0, and afterwards only when the stored value is 1.
+TEST(FrameSettings, TrayIsOnWhenMissingAndOtherwiseAsStored) {
+    const struct {
+        const char* name;
+        QVariant stored;  // invalid: no value
+        int expected;
+    } cases[] = {
+        {"missing", QVariant(), 1},
+        {"saved off", QVariant(0), 0},
+        {"saved on", QVariant(1), 1},
+        {"as text", QVariant(QStringLiteral("1")), 1},
+        {"unreadable", QVariant(QStringLiteral("on")), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeleteAllSettings();
+        if (c.stored.isValid()) CRawStore().setValue(QStringLiteral("ShowSystemTray"), c.stored);
+        EXPECT_EQ(LoadFrameSettings().ShowSystemTray, c.expected);
+    }
+    DeleteAllSettings();
 }
 
 // A routine's comment in the first pane is shown as it came.
@@ -177,7 +201,7 @@ TEST_F(MainFrame, DialogsOpenCentredOverTheMainWindow) {
         {"players",
          [&] { Board().PlayerSettingsDialog(player, player, connect, connect, name, name); }},
         {"message box", [&] { Board().Ask("白はパスです", CUiButtons::Ok, CUiIcon::None); }},
-        {"about", [&] { m_frame->Execute(ID_APP_ABOUT); }},
+        {"about", [&] { m_frame->Execute(CommandId::About); }},
         {"open record", [&] { Board().AskOpenPath(path); }},
         {"save record", [&] { Board().AskSavePath("2026-01-02.kif", path); }},
     };
@@ -221,18 +245,18 @@ TEST_F(MainFrame, RecordDialogsStartInTheLastRecordFolder) {
         });
     };
     answer(record);
-    m_frame->Execute(57601);
+    m_frame->Execute(CommandId::Open);
     EXPECT_EQ(folder, QDir::currentPath());
     EXPECT_EQ(nameBox, QStringLiteral("*.kif"));
     EXPECT_EQ(Board().Controller().Record().Length(), 3);
 
     answer(QString());
-    m_frame->Execute(57603);
+    m_frame->Execute(CommandId::Save);
     EXPECT_EQ(folder, dir.path());
     EXPECT_EQ(nameBox, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + ".kif");
 
     answer(QString());
-    m_frame->Execute(57601);
+    m_frame->Execute(CommandId::Open);
     EXPECT_EQ(folder, dir.path());
     EXPECT_EQ(nameBox, QStringLiteral("*.kif"));
 }
@@ -242,7 +266,7 @@ TEST_F(MainFrame, RecordDialogsStartInTheLastRecordFolder) {
 TEST_F(MainFrame, HelpWindowGoesBackForwardAndHomeAndClosesWithItsKeys) {
     m_frame->setGeometry(400, 300, 420, 380);
     QApplication::processEvents();
-    m_frame->Execute(ID_HELP_USING);
+    m_frame->Execute(CommandId::HelpUsing);
     auto* help = m_frame->findChild<QWidget*>(QStringLiteral("HelpWindow"));
     ASSERT_NE(help, nullptr);
     // It first opens over the middle of the main window.
@@ -311,7 +335,7 @@ TEST_F(MainFrame, HelpWindowGoesBackForwardAndHomeAndClosesWithItsKeys) {
 
     for (QKeyCombination closer : {QKeyCombination(Qt::Key_Escape), Qt::CTRL | Qt::Key_W}) {
         SCOPED_TRACE(QKeySequence(closer).toString().toStdString());
-        m_frame->Execute(57670);
+        m_frame->Execute(CommandId::Help);
         ASSERT_TRUE(activate());
         EXPECT_EQ(page(), QStringLiteral("index.html"));
         key(closer);
@@ -323,7 +347,7 @@ TEST_F(MainFrame, HelpWindowGoesBackForwardAndHomeAndClosesWithItsKeys) {
 TEST_F(MainFrame, HelpWindowStaysOnTheScreen) {
     m_frame->setGeometry(0, 0, 420, 380);
     QApplication::processEvents();
-    m_frame->Execute(57670);
+    m_frame->Execute(CommandId::Help);
     auto* help = m_frame->findChild<QWidget*>(QStringLiteral("HelpWindow"));
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(m_frame->screen()->availableGeometry().contains(help->frameGeometry()));
@@ -336,7 +360,7 @@ TEST_F(MainFrame, ComputersPlayToTheEndWithTheThinkingThread) {
     m_settings.MultiThread = 1;
     ASSERT_TRUE(Board().Controller().Player(WHITE).Connect(ORVALIS_PROGRAM_DIR "/Rilo.btl"));
     CModalCloser closer;
-    m_frame->Action(32771)->trigger();
+    m_frame->Action(CommandId::Start)->trigger();
     CGameRecord& r = Board().Controller().Record();
     EXPECT_TRUE(r.IsGameOver());
     EXPECT_GE(closer.closed, 1);  // the result dialog (and any pass notices)
@@ -354,7 +378,7 @@ TEST_F(MainFrame, NimboAnswersAClickWithItsCommentAndValue) {
     m_settings.WhitePlayer = 1;
     m_settings.ShowState = 1;  // the value pane shows the last value
     ASSERT_TRUE(Board().Controller().Player(WHITE).Connect(ORVALIS_PROGRAM_DIR "/Nimbo.rvs"));
-    m_frame->Action(32771)->trigger();
+    m_frame->Action(CommandId::Start)->trigger();
     QTest::mouseClick(&Board(), Qt::LeftButton, {}, Centre(6, 5));
     CGameRecord& r = Board().Controller().Record();
     ASSERT_EQ(r.Length(), 2);
@@ -372,25 +396,68 @@ TEST_F(MainFrame, NimboAnswersAClickWithItsCommentAndValue) {
     Board().Controller().Player(WHITE).Disconnect();
 }
 
-TEST_F(MainFrame, Screenshot) {
-    m_frame->Action(32771)->trigger();
+// The window as a user sees it after three moves: every square in the board's colour or in the
+// colour of the disc the record holds there, and the record menu with an icon beside each
+// command. ORVALIS_SCREENSHOT and ORVALIS_MENU_SCREENSHOT name files to keep the pictures in.
+TEST_F(MainFrame, ScreenshotShowsTheBoardAsPlayed) {
+    m_frame->Action(CommandId::Start)->trigger();
     for (const QPoint& move : {Centre(6, 5), Centre(3, 3), Centre(3, 5)})
         QTest::mouseClick(&Board(), Qt::LeftButton, {}, move);
     m_frame->RefreshCommandStates();
     const QImage shot = m_frame->grab().toImage();
-    EXPECT_FALSE(shot.isNull());
+    ASSERT_FALSE(shot.isNull());
     if (const char* path = std::getenv("ORVALIS_SCREENSHOT")) {
         EXPECT_TRUE(shot.save(path));
     }
-    // The record menu as it opens, icons and shortcuts beside the commands.
+    // The settings hold colours as 0x00BBGGRR.
+    const auto rgb = [](std::int32_t color) {
+        return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    };
+    const CGameRecord& r = Board().Controller().Record();
+    ASSERT_EQ(r.Length(), 6);
+    int discs = 0;
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            SCOPED_TRACE(SquareText(x, y));
+            const int square = r.Get(x, y);
+            const QRgb expected = square == BLACK   ? rgb(m_settings.FirstColor)
+                                  : square == WHITE ? rgb(m_settings.AfterColor)
+                                                    : rgb(m_settings.BoardColor);
+            discs += square != EMPTY;
+            // The picture has device pixels, the window's geometry is in logical ones.
+            const QPoint at = Board().mapTo(m_frame.get(), Centre(x, y)) * shot.devicePixelRatio();
+            EXPECT_EQ(shot.pixel(at), expected) << at.x() << "," << at.y();
+        }
+    }
+    EXPECT_EQ(discs, 10);
+    // The record menu as it opens: each command's row shows its icon.
     QMenu* menu = nullptr;
-    for (QObject* owner : m_frame->Action(57643)->associatedObjects())
+    for (QObject* owner : m_frame->Action(CommandId::Undo)->associatedObjects())
         if (auto* m = qobject_cast<QMenu*>(owner); m && m->title() == "棋譜(&R)") menu = m;
     ASSERT_NE(menu, nullptr);
     menu->popup(QPoint(0, 0));
     QTest::qWait(50);
+    const QImage menuShot = menu->grab().toImage();
     if (const char* path = std::getenv("ORVALIS_MENU_SCREENSHOT")) {
-        EXPECT_TRUE(menu->grab().save(path));
+        EXPECT_TRUE(menuShot.save(path));
+    }
+    for (CommandId id : {CommandId::Undo, CommandId::First, CommandId::Paste, CommandId::Open}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        const QRect row = menu->actionGeometry(m_frame->Action(id));
+        ASSERT_FALSE(row.isEmpty());
+        // The icon column is the row's left square: inside its border an icon puts well over a
+        // dozen pixels off its most common colour (the menu's background), a row without one
+        // none (the record-playback row has 0, the undo row 48).
+        const qreal ratio = menuShot.devicePixelRatio();
+        const QRect icon = QRect(row.topLeft() * ratio, QSize(row.height(), row.height()) * ratio)
+                               .adjusted(2, 2, -2, -2);
+        QMap<QRgb, int> counts;
+        for (int y = icon.top(); y <= icon.bottom(); ++y)
+            for (int x = icon.left(); x <= icon.right(); ++x) ++counts[menuShot.pixel(x, y)];
+        int most = 0;
+        for (int count : counts) most = std::max(most, count);
+        const int drawn = icon.width() * icon.height() - most;
+        EXPECT_GT(drawn, 12);
     }
     menu->close();
 }

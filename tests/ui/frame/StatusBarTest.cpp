@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "CStatusPanes.h"
 #include "MainFrameFixture.h"
-#include "StatusPanes.h"
 
 namespace {
 

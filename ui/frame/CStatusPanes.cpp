@@ -1,5 +1,5 @@
 // Status pane texts and the widget that lays the panes out.
-#include "StatusPanes.h"
+#include "CStatusPanes.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // The effect sound: the rule and its Qt output.
-#include "CPutSound.h"
+#include "PutSound.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 // The board cursors: chosen by state, drawn pixel by pixel into monochrome images.
-#include "CBoardCursors.h"
+#include "BoardCursors.h"
 
 #include <QBitmap>
 #include <array>

@@ -1,5 +1,5 @@
 // The file dialogs and the folders they remember.
-#include "CFileDialogs.h"
+#include "FileDialogs.h"
 
 #include <QDir>
 #include <QFileDialog>
