@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "CBoard.h"
+#include "model/CBoard.h"
 
 namespace {
 

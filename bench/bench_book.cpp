@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "BookBoard.h"
-#include "COpeningTree.h"
-#include "SquareText.h"
+#include "book/BookBoard.h"
+#include "book/COpeningTree.h"
+#include "model/SquareText.h"
 
 namespace {
 

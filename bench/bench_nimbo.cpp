@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "CNimboEval.h"
-#include "CNimboRoutine.h"
-#include "NimboPositions.h"
-#include "NimboSearch.h"
+#include "plugins/nimbo/CNimboRoutine.h"
+#include "plugins/nimbo/core/CNimboEval.h"
+#include "plugins/nimbo/core/NimboPositions.h"
+#include "plugins/nimbo/core/NimboSearch.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "RecordFile.h"
+#include "records/RecordFile.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // BookBoard: start position, conversion from the program's board, and the move rule.
-#include "BookBoard.h"
+#include "book/BookBoard.h"
 
 namespace {
 // Up-left, up, up-right, left, right, down-left, down, down-right on the 9-wide grid.

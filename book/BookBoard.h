@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "CBoard.h"
+#include "model/CBoard.h"
 
 // Nine cells per row: column 0 of every row is the border between two rows, so square
 // (x, y) is x + 9 * y; rows 0 and 9 are border too. a1 = 10, h1 = 17, a8 = 73, h8 = 80.

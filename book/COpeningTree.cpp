@@ -1,5 +1,5 @@
 // COpeningTree: storing lines, reading joseki files, and the depth-first book searches.
-#include "COpeningTree.h"
+#include "book/COpeningTree.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "SquareText.h"
-#include "CFile.h"
-#include "CTextLineReader.h"
+#include "model/CFile.h"
+#include "model/CTextLineReader.h"
+#include "model/SquareText.h"
 
 namespace {
 constexpr std::size_t kBlockNodes = 1024;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "BookBoard.h"
+#include "book/BookBoard.h"
 
 // Choice among the alternatives of a book position (FindMove's policy).
 inline constexpr int BOOK_UNIFORM = 1;   // every alternative equally likely

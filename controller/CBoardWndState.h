@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "CGameRecord.h"
+#include "model/CGameRecord.h"
 
 // An owning pointer that passes on its constness: through a const owner the object is const.
 template <class T>

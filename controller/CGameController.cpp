@@ -1,18 +1,18 @@
 // CGameController: the game's commands and the dispatch of the others, turn sequencing,
 // computer moves, the end of a game, human input and the move clocks.
-#include "CGameController.h"
+#include "controller/CGameController.h"
 
 #include <cstdio>
 #include <ctime>
 #include <thread>
 
-#include "BoardGeometry.h"
-#include "CGameScore.h"
-#include "CPlaybackCommands.h"
-#include "CPluginCatalog.h"
-#include "CRecordCommands.h"
-#include "CRecordFileCommands.h"
-#include "SquareText.h"
+#include "controller/CGameScore.h"
+#include "controller/CPlaybackCommands.h"
+#include "controller/CRecordCommands.h"
+#include "controller/CRecordFileCommands.h"
+#include "model/BoardGeometry.h"
+#include "model/SquareText.h"
+#include "players/CPluginCatalog.h"
 
 namespace {
 

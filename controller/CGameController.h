@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "CBoardWndState.h"
-#include "CGameRecord.h"
-#include "CMoveClock.h"
-#include "COpeningTree.h"
-#include "CPlayer.h"
-#include "CSettings.h"
-#include "CommandId.h"
-#include "ICommandHandler.h"
-#include "IUiPort.h"
+#include "book/COpeningTree.h"
+#include "controller/CBoardWndState.h"
+#include "controller/CMoveClock.h"
+#include "controller/CommandId.h"
+#include "controller/ICommandHandler.h"
+#include "controller/IUiPort.h"
+#include "model/CGameRecord.h"
+#include "players/CPlayer.h"
+#include "settings/CSettings.h"
 
 class CRecordFileCommands;
 

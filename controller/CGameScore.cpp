@@ -1,5 +1,5 @@
 // Scoring a finished game.
-#include "CGameScore.h"
+#include "controller/CGameScore.h"
 
 #include <cstdio>
 

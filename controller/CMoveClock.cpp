@@ -1,5 +1,5 @@
 // CMoveClock.
-#include "CMoveClock.h"
+#include "controller/CMoveClock.h"
 
 #include <ctime>
 

@@ -1,5 +1,5 @@
 // CNullUiPort: the answers of the port that shows nothing, and its wait for the worker thread.
-#include "CNullUiPort.h"
+#include "controller/CNullUiPort.h"
 
 CUiAnswer CNullUiPort::Ask(const std::string&, CUiButtons buttons, CUiIcon) {
     switch (buttons) {

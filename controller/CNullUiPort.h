@@ -5,7 +5,7 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "IUiPort.h"
+#include "controller/IUiPort.h"
 
 class CNullUiPort : public IUiPort {
 public:

@@ -1,10 +1,10 @@
 // CPlaybackCommands: the playback loop, a modal loop on the user-interface thread that polls
 // the Escape key between moves.
-#include "CPlaybackCommands.h"
+#include "controller/CPlaybackCommands.h"
 
-#include "CGameController.h"
-#include "Colors.h"
-#include "SquareText.h"
+#include "controller/CGameController.h"
+#include "model/Colors.h"
+#include "model/SquareText.h"
 
 bool CPlaybackCommands::IsEnabled(CommandId id) const {
     return id == CommandId::PlayRecord && !m_state.m_setupMode && m_state.Record().Length() > 0;

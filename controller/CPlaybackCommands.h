@@ -2,10 +2,10 @@
 // first move or the current position, until the end or Escape.
 #pragma once
 
-#include "CBoardWndState.h"
-#include "CSettings.h"
-#include "ICommandHandler.h"
-#include "IUiPort.h"
+#include "controller/CBoardWndState.h"
+#include "controller/ICommandHandler.h"
+#include "controller/IUiPort.h"
+#include "settings/CSettings.h"
 
 class CGameController;
 

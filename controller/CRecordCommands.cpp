@@ -1,8 +1,8 @@
 // CRecordCommands: record navigation, board reset, the first colour and board-setup mode.
-#include "CRecordCommands.h"
+#include "controller/CRecordCommands.h"
 
-#include "BoardTransforms.h"
-#include "CGameController.h"
+#include "controller/CGameController.h"
+#include "model/BoardTransforms.h"
 
 bool CRecordCommands::Owns(CommandId id) const {
     switch (id) {

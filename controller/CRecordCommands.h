@@ -3,10 +3,10 @@
 // its transforms — with their enabling and check rules.
 #pragma once
 
-#include "CBoard.h"
-#include "CBoardWndState.h"
-#include "ICommandHandler.h"
-#include "IUiPort.h"
+#include "controller/CBoardWndState.h"
+#include "controller/ICommandHandler.h"
+#include "controller/IUiPort.h"
+#include "model/CBoard.h"
 
 class CGameController;
 

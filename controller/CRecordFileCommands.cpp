@@ -1,12 +1,12 @@
 // CRecordFileCommands: record files and the clipboard's move-list text.
-#include "CRecordFileCommands.h"
+#include "controller/CRecordFileCommands.h"
 
 #include <cstdio>
 #include <ctime>
 
-#include "CGameController.h"
-#include "MoveListText.h"
-#include "RecordFile.h"
+#include "controller/CGameController.h"
+#include "records/MoveListText.h"
+#include "records/RecordFile.h"
 
 bool CRecordFileCommands::Owns(CommandId id) const {
     switch (id) {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "CBoardWndState.h"
-#include "ICommandHandler.h"
-#include "IUiPort.h"
+#include "controller/CBoardWndState.h"
+#include "controller/ICommandHandler.h"
+#include "controller/IUiPort.h"
 
 class CGameController;
 

@@ -2,7 +2,7 @@
 // side: which ids it owns, when each is enabled or checked, and what it does.
 #pragma once
 
-#include "CommandId.h"
+#include "controller/CommandId.h"
 
 class ICommandHandler {
 public:

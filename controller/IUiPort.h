@@ -6,8 +6,8 @@
 #include <atomic>
 #include <string>
 
-#include "IPlayerMessages.h"
-#include "PluginExport.h"
+#include "players/IPlayerMessages.h"
+#include "players/contract/PluginExport.h"
 
 enum class CUiButtons { Ok, YesNo, YesNoCancel };
 enum class CUiIcon { None, Information, Question, Warning, Error };

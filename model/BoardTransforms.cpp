@@ -1,5 +1,5 @@
 // Board-setup transforms.
-#include "BoardTransforms.h"
+#include "model/BoardTransforms.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 // The edit transforms of board-setup mode, on the 64 playable squares of a board.
 #pragma once
 
-#include "CBoard.h"
+#include "model/CBoard.h"
 
 void SwapColors(CBoard& board);     // black <-> white, empty stays
 void RemoveAll(CBoard& board);      // every square empty

@@ -1,5 +1,5 @@
 // CBoard: the move rules on the framed 10 x 10 grid.
-#include "CBoard.h"
+#include "model/CBoard.h"
 
 namespace {
 // Direction order fixes the order in which discs turn and OnFlip runs:

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Colors.h"
+#include "model/Colors.h"
 
 class CBoard {
 public:

@@ -1,5 +1,5 @@
 // CFile: opening a regular file for reading, and nothing else that has a path.
-#include "CFile.h"
+#include "model/CFile.h"
 
 #if defined(_WIN32)
 #include <filesystem>

@@ -1,9 +1,9 @@
 // CGameRecord: the move list and its replay onto the live board.
-#include "CGameRecord.h"
+#include "model/CGameRecord.h"
 
 #include <cassert>
 
-#include "SquareText.h"
+#include "model/SquareText.h"
 
 CGameRecord::CGameRecord(std::unique_ptr<CBoard> live) : m_pLive(std::move(live)) {
     assert(m_pLive);

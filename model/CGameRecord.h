@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "CBoard.h"
+#include "model/CBoard.h"
 
 struct MoveEntry {
     int x = 0;

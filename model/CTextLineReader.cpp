@@ -1,5 +1,5 @@
 // CTextLineReader: bounded line reads with CR LF folded to LF.
-#include "CTextLineReader.h"
+#include "model/CTextLineReader.h"
 
 bool CTextLineReader::ReadLine(std::string& line) {
     line.clear();

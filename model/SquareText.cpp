@@ -1,9 +1,9 @@
 // Square and position texts.
-#include "SquareText.h"
+#include "model/SquareText.h"
 
 #include <cstdio>
 
-#include "CBoard.h"
+#include "model/CBoard.h"
 
 namespace {
 std::string Format(char column, int y) {

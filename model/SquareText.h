@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "AsciiCase.h"
-#include "Colors.h"
+#include "model/AsciiCase.h"
+#include "model/Colors.h"
 
 class CBoard;
 

@@ -1,13 +1,13 @@
 // CPlayer: connecting, setting up and asking the three kinds of computer player.
-#include "CPlayer.h"
+#include "players/CPlayer.h"
 
 #include <cstdio>
 
-#include "BtlInterface.h"
-#include "COpeningTree.h"
-#include "Cp932.h"
-#include "IPlayerMessages.h"
-#include "RvsInterface.h"
+#include "book/COpeningTree.h"
+#include "players/IPlayerMessages.h"
+#include "players/contract/BtlInterface.h"
+#include "players/contract/Cp932.h"
+#include "players/contract/RvsInterface.h"
 
 // Symmetric in both diagonals, so rows and columns read the same.
 const int StandardWeights[8][8] = {

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "CGameRecord.h"
-#include "CPluginLibrary.h"
-#include "PluginContract.h"
-#include "PluginExport.h"
+#include "model/CGameRecord.h"
+#include "players/CPluginLibrary.h"
+#include "players/PluginContract.h"
+#include "players/contract/PluginExport.h"
 
 class COpeningTree;
 class IPlayerMessages;

@@ -1,15 +1,15 @@
 // Plug-in discovery and the connection steps of the two players.
-#include "CPluginCatalog.h"
+#include "players/CPluginCatalog.h"
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
 
-#include "AsciiCase.h"
-#include "CPlayer.h"
-#include "CSettings.h"
-#include "IPlayerMessages.h"
-#include "PluginContract.h"
+#include "model/AsciiCase.h"
+#include "players/CPlayer.h"
+#include "players/IPlayerMessages.h"
+#include "players/PluginContract.h"
+#include "settings/CSettings.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // CPluginLibrary on dlopen (POSIX) and LoadLibrary (Windows).
-#include "CPluginLibrary.h"
+#include "players/CPluginLibrary.h"
 
 #include <filesystem>
 

@@ -1,14 +1,14 @@
 // Host side of the plug-in contracts.
-#include "PluginContract.h"
+#include "players/PluginContract.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "BtlInterface.h"
-#include "Cp932.h"
-#include "RvsInterface.h"
-#include "SquareText.h"
+#include "model/SquareText.h"
+#include "players/contract/BtlInterface.h"
+#include "players/contract/Cp932.h"
+#include "players/contract/RvsInterface.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "CBoard.h"
-#include "CPluginLibrary.h"
+#include "model/CBoard.h"
+#include "players/CPluginLibrary.h"
 
 enum : int { PLAYER_STANDARD = 0, PLAYER_THINKLIB = 1, PLAYER_ROUTINE = 2 };
 

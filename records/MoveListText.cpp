@@ -1,7 +1,7 @@
 // The clipboard move-list text.
-#include "MoveListText.h"
+#include "records/MoveListText.h"
 
-#include "MovePairs.h"
+#include "records/MovePairs.h"
 
 std::string CopyMoveListText(const CGameRecord& record) {
     return record.MovesText();

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "CGameRecord.h"
+#include "model/CGameRecord.h"
 
 // Most bytes of clipboard text that are looked at; the rest is dropped.
 constexpr std::size_t kPasteLimit = 1023;

@@ -1,7 +1,7 @@
 // Replaying move pairs with inferred passes.
-#include "MovePairs.h"
+#include "records/MovePairs.h"
 
-#include "SquareText.h"
+#include "model/SquareText.h"
 
 bool ReplayMovePairs(CGameRecord& record, CBoard& scratch, int color, std::string_view pairs) {
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "CGameRecord.h"
+#include "model/CGameRecord.h"
 
 // Plays the pairs on `scratch` starting with `color` to move and appends each to `record`.
 // A pair that is not a square, or a move illegal for both sides, stops with false; the

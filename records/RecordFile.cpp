@@ -1,14 +1,14 @@
 // The .kif game-record file: the writer and the reader of its first two lines.
-#include "RecordFile.h"
+#include "records/RecordFile.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "MovePairs.h"
-#include "ReplaceFile.h"
-#include "SquareText.h"
-#include "CFile.h"
-#include "CTextLineReader.h"
+#include "model/CFile.h"
+#include "model/CTextLineReader.h"
+#include "model/SquareText.h"
+#include "records/MovePairs.h"
+#include "records/ReplaceFile.h"
 
 namespace {
 constexpr const char* kEol = "\r\n";

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "CGameRecord.h"
+#include "model/CGameRecord.h"
 
 // What reading a record did; the caller shows the messages in this order.
 struct CRecordReadResult {

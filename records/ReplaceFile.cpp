@@ -1,6 +1,6 @@
 // ReplaceFileContents: a temporary file in the target's folder, flushed to the disk, then
 // renamed over the target. POSIX and Windows differ in creating, syncing and replacing.
-#include "ReplaceFile.h"
+#include "records/ReplaceFile.h"
 
 #include <cstdio>
 #include <filesystem>

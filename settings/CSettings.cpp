@@ -1,6 +1,6 @@
 // The store operations of the settings: loading with its first-run lookup, saving, the window
 // placement, the frame's bars, the search directories and deleting the whole key.
-#include "CSettings.h"
+#include "settings/CSettings.h"
 
 #include <QDir>
 #include <QSettings>
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Cp932.h"
+#include "players/contract/Cp932.h"
 
 namespace {
 

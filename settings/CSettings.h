@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "SettingsTable.h"
+#include "settings/SettingsTable.h"
 
 // QSettings native format: HKEY_CURRENT_USER\Software\Tindwell\Qalvex on Windows,
 // $XDG_CONFIG_HOME/Tindwell/Qalvex.conf on Linux.

@@ -1,5 +1,5 @@
 // CBoardWnd: drawing, input, the clock timer, dropped files and the controller's UI port.
-#include "CBoardWnd.h"
+#include "ui/CBoardWnd.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,15 +13,15 @@
 #include <QThread>
 #include <QTimer>
 
-#include "BoardCursors.h"
-#include "CGameEndDialog.h"
-#include "CPlayRecordDialog.h"
-#include "CPlayerDialog.h"
-#include "CQPainterCanvas.h"
-#include "CViewBoard.h"
-#include "DialogMessageBox.h"
-#include "FileDialogs.h"
-#include "IFrameView.h"
+#include "ui/IFrameView.h"
+#include "ui/board/BoardCursors.h"
+#include "ui/board/CQPainterCanvas.h"
+#include "ui/board/CViewBoard.h"
+#include "ui/dialogs/CGameEndDialog.h"
+#include "ui/dialogs/CPlayRecordDialog.h"
+#include "ui/dialogs/CPlayerDialog.h"
+#include "ui/dialogs/DialogMessageBox.h"
+#include "ui/dialogs/FileDialogs.h"
 
 // Sees Escape in every window of the program, so that long work can ask whether the key is
 // held whatever has the focus (a box that has just closed, the output or help window); and

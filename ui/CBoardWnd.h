@@ -9,13 +9,13 @@
 #include <QWidget>
 #include <memory>
 
-#include "CBoardPainter.h"
-#include "CClipboardWatch.h"
-#include "CGameController.h"
-#include "FileDialogs.h"
-#include "IBoardPresenter.h"
-#include "IUiPort.h"
-#include "PutSound.h"
+#include "controller/CGameController.h"
+#include "controller/IUiPort.h"
+#include "ui/CClipboardWatch.h"
+#include "ui/board/CBoardPainter.h"
+#include "ui/board/IBoardPresenter.h"
+#include "ui/board/PutSound.h"
+#include "ui/dialogs/FileDialogs.h"
 
 class IFrameView;
 class QEventLoop;

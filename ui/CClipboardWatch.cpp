@@ -1,5 +1,5 @@
 // CClipboardWatch.
-#include "CClipboardWatch.h"
+#include "ui/CClipboardWatch.h"
 
 #include <QClipboard>
 #include <QMimeData>

@@ -11,11 +11,11 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "CBoardWnd.h"
-#include "CMainFrame.h"
-#include "CQPainterCanvas.h"
-#include "CSettings.h"
-#include "DialogMessageBox.h"
+#include "settings/CSettings.h"
+#include "ui/CBoardWnd.h"
+#include "ui/board/CQPainterCanvas.h"
+#include "ui/dialogs/DialogMessageBox.h"
+#include "ui/frame/CMainFrame.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -11,7 +11,7 @@
 #ifndef ORVALIS_BTL_INTERFACE_H
 #define ORVALIS_BTL_INTERFACE_H
 
-#include "PluginExport.h"
+#include "players/contract/PluginExport.h"
 
 /* The version this contract describes. */
 #define BTL_INTERFACE_VERSION 101

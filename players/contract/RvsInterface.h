@@ -11,7 +11,7 @@
 #ifndef ORVALIS_RVS_INTERFACE_H
 #define ORVALIS_RVS_INTERFACE_H
 
-#include "PluginExport.h"
+#include "players/contract/PluginExport.h"
 
 /* The version this contract describes. */
 #define RVS_INTERFACE_VERSION 103

@@ -1,5 +1,5 @@
 // The progress strip of the reversi routines, under the host window.
-#include "CPluginProgressStrip.h"
+#include "plugins/common/CPluginProgressStrip.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -9,7 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "PluginWindow.h"
+#include "plugins/common/PluginWindow.h"
 
 CPluginProgressStrip::~CPluginProgressStrip() {
     if (m_window && QThread::currentThread() == m_window->thread()) delete m_window.data();

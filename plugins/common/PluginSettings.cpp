@@ -1,11 +1,11 @@
 // The plug-ins' settings store: one QSettings group per plug-in under the maker's name.
-#include "PluginSettings.h"
+#include "plugins/common/PluginSettings.h"
 
 #include <QString>
 #include <QVariant>
 #include <limits>
 
-#include "PluginMaker.h"
+#include "plugins/common/PluginMaker.h"
 
 namespace {
 

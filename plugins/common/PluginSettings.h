@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "Cp932.h"
+#include "players/contract/Cp932.h"
 
 enum class CPluginSettingKind { Number, Switch, Text };
 

@@ -1,5 +1,5 @@
 // The window-owner check of the plug-ins.
-#include "PluginWindow.h"
+#include "plugins/common/PluginWindow.h"
 
 #include <QApplication>
 #include <QThread>

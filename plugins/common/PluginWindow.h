@@ -2,7 +2,7 @@
 // whether the host's window may own a dialog of the plug-in now.
 #pragma once
 
-#include "PluginExport.h"
+#include "players/contract/PluginExport.h"
 
 class QWidget;
 

@@ -1,14 +1,14 @@
 // The move request, the comments and the single-move query of Nimbo, independent of any
 // window so that the tests drive them directly.
-#include "CNimboRoutine.h"
+#include "plugins/nimbo/CNimboRoutine.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "Cp932.h"
-#include "NimboBoard.h"
-#include "SquareText.h"
+#include "model/SquareText.h"
+#include "players/contract/Cp932.h"
+#include "plugins/nimbo/core/NimboBoard.h"
 
 namespace {
 

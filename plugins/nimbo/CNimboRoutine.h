@@ -6,11 +6,11 @@
 #include <functional>
 #include <string>
 
-#include "BookBoard.h"
-#include "CNimboSettings.h"
-#include "COpeningTree.h"
-#include "CPluginReply.h"
-#include "NimboSearch.h"
+#include "book/BookBoard.h"
+#include "book/COpeningTree.h"
+#include "plugins/common/CPluginReply.h"
+#include "plugins/nimbo/CNimboSettings.h"
+#include "plugins/nimbo/core/NimboSearch.h"
 
 // Decodes a position string: at least 66 characters, '|' at offset 1, '*' or '0' to move
 // and only '*', '0' and '-' on the 64 squares. false (board and side untouched) otherwise.

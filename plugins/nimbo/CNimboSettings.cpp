@@ -1,5 +1,5 @@
 // Nimbo's settings: their defaults and their store, both driven by kNimboSettingTable.
-#include "CNimboSettings.h"
+#include "plugins/nimbo/CNimboSettings.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "NimboSearch.h"
-#include "PluginSettings.h"
+#include "plugins/common/PluginSettings.h"
+#include "plugins/nimbo/core/NimboSearch.h"
 
 struct CNimboSettings {
     static constexpr std::size_t kMaxJosekiFile = 259;  // bytes of the joseki file name

@@ -1,5 +1,5 @@
 // The settings dialog "設定 - Nimbo" and Nimbo's message boxes.
-#include "CNimboSetupDialog.h"
+#include "plugins/nimbo/CNimboSetupDialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -14,7 +14,7 @@
 #include <limits>
 #include <string>
 
-#include "Cp932.h"
+#include "players/contract/Cp932.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QString>
 #include <functional>
 
-#include "CNimboSettings.h"
-#include "CPluginProgressStrip.h"
+#include "plugins/common/CPluginProgressStrip.h"
+#include "plugins/nimbo/CNimboSettings.h"
 
 class QCheckBox;
 class QLineEdit;

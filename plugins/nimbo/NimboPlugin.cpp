@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "CNimboRoutine.h"
-#include "CNimboSetupDialog.h"
-#include "CPluginProgressStrip.h"
-#include "PluginWindow.h"
-#include "RvsInterface.h"
+#include "players/contract/RvsInterface.h"
+#include "plugins/common/CPluginProgressStrip.h"
+#include "plugins/common/PluginWindow.h"
+#include "plugins/nimbo/CNimboRoutine.h"
+#include "plugins/nimbo/CNimboSetupDialog.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Pipa's greedy move choice, square by square on the board bytes.
-#include "PipaCore.h"
+#include "plugins/pipa/PipaCore.h"
 
 namespace {
 

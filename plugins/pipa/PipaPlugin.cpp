@@ -5,11 +5,11 @@
 #include <QWidget>
 #include <string>
 
-#include "BtlInterface.h"
-#include "Cp932.h"
-#include "PipaCore.h"
-#include "PluginMaker.h"
-#include "PluginWindow.h"
+#include "players/contract/BtlInterface.h"
+#include "players/contract/Cp932.h"
+#include "plugins/common/PluginMaker.h"
+#include "plugins/common/PluginWindow.h"
+#include "plugins/pipa/PipaCore.h"
 
 namespace {
 

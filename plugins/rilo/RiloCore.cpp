@@ -1,7 +1,7 @@
 // Rilo's search and evaluation. A position is held as two bit masks whose bit numbers are the
 // board's byte indices (column * 8 + row), so move generation, flipping and the end-of-game
 // test cost a few dozen instructions; the search itself follows RiloCore.h step by step.
-#include "RiloCore.h"
+#include "plugins/rilo/RiloCore.h"
 
 #include <bit>
 #include <cstdint>

@@ -9,11 +9,11 @@
 #include <array>
 #include <string>
 
-#include "BtlInterface.h"
-#include "Cp932.h"
-#include "PluginMaker.h"
-#include "PluginWindow.h"
-#include "RiloCore.h"
+#include "players/contract/BtlInterface.h"
+#include "players/contract/Cp932.h"
+#include "plugins/common/PluginMaker.h"
+#include "plugins/common/PluginWindow.h"
+#include "plugins/rilo/RiloCore.h"
 
 namespace {
 

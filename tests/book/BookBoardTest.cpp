@@ -5,9 +5,9 @@
 #include <random>
 #include <vector>
 
-#include "BookBoard.h"
-#include "BookTestSupport.h"
-#include "CBoard.h"
+#include "book/BookBoard.h"
+#include "model/CBoard.h"
+#include "tests/book/BookTestSupport.h"
 
 using booktest::Square;
 

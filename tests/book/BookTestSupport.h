@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "BookBoard.h"
-#include "COpeningTree.h"
+#include "book/BookBoard.h"
+#include "book/COpeningTree.h"
 
 namespace booktest {
 

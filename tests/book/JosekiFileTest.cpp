@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "BookTestSupport.h"
-#include "COpeningTree.h"
-#include "FailingStream.h"
+#include "book/COpeningTree.h"
+#include "tests/book/BookTestSupport.h"
+#include "tests/support/FailingStream.h"
 
 using booktest::BookFixture;
 using booktest::Play;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "BookTestSupport.h"
-#include "COpeningTree.h"
+#include "book/COpeningTree.h"
+#include "tests/book/BookTestSupport.h"
 
 using booktest::BookFixture;
 using booktest::Name;

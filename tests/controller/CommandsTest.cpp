@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "BoardTransforms.h"
-#include "ControllerTestSupport.h"
-#include "SquareText.h"
+#include "model/BoardTransforms.h"
+#include "model/SquareText.h"
+#include "tests/controller/ControllerTestSupport.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "BoardGeometry.h"
-#include "CGameController.h"
-#include "FakePort.h"
-#include "MoveListText.h"
-#include "SquareText.h"
+#include "controller/CGameController.h"
+#include "model/BoardGeometry.h"
+#include "model/SquareText.h"
+#include "records/MoveListText.h"
+#include "tests/controller/FakePort.h"
 
 class ControllerTest : public ::testing::Test {
 protected:

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "CNullUiPort.h"
+#include "controller/CNullUiPort.h"
 
 class CFakePort : public CNullUiPort {
 public:

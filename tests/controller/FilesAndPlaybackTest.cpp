@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ControllerTestSupport.h"
-#include "RecordFile.h"
+#include "records/RecordFile.h"
+#include "tests/controller/ControllerTestSupport.h"
 
 namespace fs = std::filesystem;
 

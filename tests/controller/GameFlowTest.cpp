@@ -1,10 +1,10 @@
 // Turns, computer moves, passes, forced moves, the end of a game and the clocks.
 #include <gtest/gtest.h>
 
-#include "CGameScore.h"
-#include "CNullUiPort.h"
-#include "ControllerTestSupport.h"
-#include "SquareText.h"
+#include "controller/CGameScore.h"
+#include "controller/CNullUiPort.h"
+#include "model/SquareText.h"
+#include "tests/controller/ControllerTestSupport.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Passes and forced moves after a computer move, for each AutoPass and AutoPut setting.
 #include <gtest/gtest.h>
 
-#include "ControllerTestSupport.h"
+#include "tests/controller/ControllerTestSupport.h"
 
 namespace {
 

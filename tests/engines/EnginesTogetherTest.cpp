@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "BookBoard.h"
-#include "CGameRecord.h"
-#include "COpeningTree.h"
-#include "CPlayer.h"
-#include "Colors.h"
-#include "SquareText.h"
+#include "book/BookBoard.h"
+#include "book/COpeningTree.h"
+#include "model/CGameRecord.h"
+#include "model/Colors.h"
+#include "model/SquareText.h"
+#include "players/CPlayer.h"
 
 namespace {
 

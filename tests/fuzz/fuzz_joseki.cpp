@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "BookBoard.h"
-#include "COpeningTree.h"
+#include "book/BookBoard.h"
+#include "book/COpeningTree.h"
 
 namespace {
 void Check(bool ok) {

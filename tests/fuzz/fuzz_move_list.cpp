@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "MoveListText.h"
+#include "records/MoveListText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text =

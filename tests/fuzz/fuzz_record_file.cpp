@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "RecordFile.h"
+#include "records/RecordFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::FILE* f = size ? fmemopen(const_cast<std::uint8_t*>(data), size, "rb") : std::tmpfile();

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "CBoard.h"
+#include "model/CBoard.h"
 
 inline CBoard BoardFromRows(const char* const rows[8]) {
     CBoard b;

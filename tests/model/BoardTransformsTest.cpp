@@ -1,8 +1,8 @@
 // The board-setup transforms.
 #include <gtest/gtest.h>
 
-#include "BoardHelpers.h"
-#include "BoardTransforms.h"
+#include "model/BoardTransforms.h"
+#include "tests/model/BoardHelpers.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <tuple>
 #include <vector>
 
-#include "BoardHelpers.h"
-#include "CBoard.h"
-#include "SquareText.h"
+#include "model/CBoard.h"
+#include "model/SquareText.h"
+#include "tests/model/BoardHelpers.h"
 
 namespace {
 

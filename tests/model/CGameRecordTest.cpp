@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "BoardHelpers.h"
-#include "CGameRecord.h"
+#include "model/CGameRecord.h"
+#include "tests/model/BoardHelpers.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "CFile.h"
-#include "CTextLineReader.h"
+#include "model/CFile.h"
+#include "model/CTextLineReader.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "CBoard.h"
+#include "model/CBoard.h"
 
 namespace {
 

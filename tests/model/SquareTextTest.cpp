@@ -1,8 +1,8 @@
 // Square and position texts and the ASCII case folding they share with file names.
 #include <gtest/gtest.h>
 
-#include "CBoard.h"
-#include "SquareText.h"
+#include "model/CBoard.h"
+#include "model/SquareText.h"
 
 TEST(SquareText, LettersAndDigitsBothWays) {
     EXPECT_EQ(SquareText(6, 5), "f5");

@@ -1,10 +1,10 @@
 // CPlayer against fixture plug-ins: acceptance, names, connecting, setup and move requests.
 #include <gtest/gtest.h>
 
-#include "COpeningTree.h"
-#include "CPlayer.h"
-#include "Cp932.h"
-#include "PlayerTestSupport.h"
+#include "book/COpeningTree.h"
+#include "players/CPlayer.h"
+#include "players/contract/Cp932.h"
+#include "tests/players/PlayerTestSupport.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
-#include "CPlayer.h"
-#include "CPluginCatalog.h"
-#include "CSettings.h"
-#include "Cp932.h"
-#include "PlayerTestSupport.h"
+#include "players/CPlayer.h"
+#include "players/CPluginCatalog.h"
+#include "players/contract/Cp932.h"
+#include "settings/CSettings.h"
+#include "tests/players/PlayerTestSupport.h"
 
 namespace fs = std::filesystem;
 

@@ -1,10 +1,10 @@
 // The delivered think libraries through the host's real loader and CPlayer.
 #include <gtest/gtest.h>
 
-#include "CPlayer.h"
-#include "CPluginCatalog.h"
-#include "PlayerGame.h"
-#include "PlayerTestSupport.h"
+#include "players/CPlayer.h"
+#include "players/CPluginCatalog.h"
+#include "tests/players/PlayerTestSupport.h"
+#include "tests/support/PlayerGame.h"
 
 namespace {
 

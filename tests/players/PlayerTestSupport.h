@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "IPlayerMessages.h"
+#include "players/IPlayerMessages.h"
 
 inline std::string Fixture(const char* file) {
     return std::string(ORVALIS_FIXTURE_DIR "/") + file;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "PluginContract.h"
+#include "players/PluginContract.h"
 
 namespace {
 

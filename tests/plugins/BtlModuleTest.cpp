@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "BtlBoardSupport.h"
-#include "BtlInterface.h"
-#include "Cp932.h"
+#include "players/contract/BtlInterface.h"
+#include "players/contract/Cp932.h"
+#include "tests/plugins/BtlBoardSupport.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "PipaCore.h"
-#include "RiloCore.h"
+#include "plugins/pipa/PipaCore.h"
+#include "plugins/rilo/RiloCore.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "MoveListText.h"
-#include "SquareText.h"
+#include "model/SquareText.h"
+#include "records/MoveListText.h"
 
 namespace {
 

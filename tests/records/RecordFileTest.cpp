@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "FailingStream.h"
-#include "RecordFile.h"
-#include "SquareText.h"
+#include "model/SquareText.h"
+#include "records/RecordFile.h"
+#include "tests/support/FailingStream.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "CSettings.h"
+#include "settings/CSettings.h"
 
 namespace {
 

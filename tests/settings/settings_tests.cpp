@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "CSettings.h"
-#include "Cp932.h"
+#include "players/contract/Cp932.h"
+#include "settings/CSettings.h"
 
 void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';

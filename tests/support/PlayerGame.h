@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "CGameRecord.h"
-#include "CPlayer.h"
-#include "Colors.h"
+#include "model/CGameRecord.h"
+#include "model/Colors.h"
+#include "players/CPlayer.h"
 
 inline void ExpectWholeLegalGame(CPlayer& player) {
     CGameRecord record;

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "TemporaryConfig.h"
+#include "tests/support/TemporaryConfig.h"
 
 #ifdef ORVALIS_TEST_GUI
 #include <QApplication>
@@ -17,7 +17,7 @@ using CTestApplication = QCoreApplication;
 #endif
 
 #ifdef ORVALIS_TEST_BOARD_FONT
-#include "CQPainterCanvas.h"
+#include "ui/board/CQPainterCanvas.h"
 #endif
 
 namespace {

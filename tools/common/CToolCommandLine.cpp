@@ -1,5 +1,5 @@
 // The tools' command line: QCommandLineParser with the tools' own help and error texts.
-#include "CToolCommandLine.h"
+#include "tools/common/CToolCommandLine.h"
 
 #include <QCoreApplication>
 #include <cerrno>

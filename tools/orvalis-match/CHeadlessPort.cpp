@@ -1,11 +1,11 @@
 // CHeadlessPort: the answers of the screenless port and the record of what a game showed.
-#include "CHeadlessPort.h"
+#include "tools/orvalis-match/CHeadlessPort.h"
 
 #include <algorithm>
 #include <chrono>
 #include <thread>
 
-#include "Colors.h"
+#include "model/Colors.h"
 
 namespace {
 const char kComputerGameQuestion[] = "コンピュータ同士の対局です";

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "CNullUiPort.h"
+#include "controller/CNullUiPort.h"
 
 // Thinking times of one colour in one game.
 struct CMoveTimes {

@@ -1,15 +1,15 @@
 // Reading opening lines from a joseki file and ordering them for a match.
-#include "OpeningLines.h"
+#include "tools/orvalis-match/OpeningLines.h"
 
 #include <random>
 #include <set>
 
-#include "CGameRecord.h"
-#include "COpeningTree.h"
-#include "MoveListText.h"
-#include "SquareText.h"
-#include "CFile.h"
-#include "CTextLineReader.h"
+#include "book/COpeningTree.h"
+#include "model/CFile.h"
+#include "model/CGameRecord.h"
+#include "model/CTextLineReader.h"
+#include "model/SquareText.h"
+#include "records/MoveListText.h"
 
 namespace {
 

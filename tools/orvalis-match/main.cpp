@@ -9,14 +9,14 @@
 #include <thread>
 #include <vector>
 
-#include "CGameController.h"
-#include "CGameScore.h"
-#include "CHeadlessPort.h"
-#include "CToolCommandLine.h"
-#include "MoveListText.h"
-#include "OpeningLines.h"
-#include "PluginContract.h"
-#include "RecordFile.h"
+#include "controller/CGameController.h"
+#include "controller/CGameScore.h"
+#include "players/PluginContract.h"
+#include "records/MoveListText.h"
+#include "records/RecordFile.h"
+#include "tools/common/CToolCommandLine.h"
+#include "tools/orvalis-match/CHeadlessPort.h"
+#include "tools/orvalis-match/OpeningLines.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "CBoard.h"
-#include "CToolCommandLine.h"
-#include "Colors.h"
-#include "PluginContract.h"
-#include "SquareText.h"
+#include "model/CBoard.h"
+#include "model/Colors.h"
+#include "model/SquareText.h"
+#include "players/PluginContract.h"
+#include "tools/common/CToolCommandLine.h"
 
 namespace {
 

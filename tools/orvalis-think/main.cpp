@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "CGameRecord.h"
-#include "COpeningTree.h"
-#include "CPlayer.h"
-#include "CToolCommandLine.h"
-#include "MoveListText.h"
-#include "PluginContract.h"
-#include "SquareText.h"
+#include "book/COpeningTree.h"
+#include "model/CGameRecord.h"
+#include "model/SquareText.h"
+#include "players/CPlayer.h"
+#include "players/PluginContract.h"
+#include "records/MoveListText.h"
+#include "tools/common/CToolCommandLine.h"
 
 namespace {
 

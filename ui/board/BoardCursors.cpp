@@ -1,10 +1,10 @@
 // The board cursors: chosen by state, drawn pixel by pixel into monochrome images.
-#include "BoardCursors.h"
+#include "ui/board/BoardCursors.h"
 
 #include <QBitmap>
 #include <array>
 
-#include "Colors.h"
+#include "model/Colors.h"
 
 namespace {
 constexpr int kSize = 32;

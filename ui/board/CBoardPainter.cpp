@@ -1,11 +1,11 @@
 // CBoardPainter: the board's drawing in window pixels, with the margin fixed at 20.
-#include "CBoardPainter.h"
+#include "ui/board/CBoardPainter.h"
 
 #include <algorithm>
 #include <cassert>
 #include <string>
 
-#include "CSettings.h"
+#include "settings/CSettings.h"
 
 namespace {
 constexpr int m = kBoardMargin;

@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "BoardGeometry.h"
-#include "CBoard.h"
-#include "CBoardCanvas.h"
-#include "CGameRecord.h"
+#include "model/BoardGeometry.h"
+#include "model/CBoard.h"
+#include "model/CGameRecord.h"
+#include "ui/board/CBoardCanvas.h"
 
 class CSettings;
 

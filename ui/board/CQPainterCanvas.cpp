@@ -1,5 +1,5 @@
 // CQPainterCanvas: GDI-like figures and text mapped onto QPainter.
-#include "CQPainterCanvas.h"
+#include "ui/board/CQPainterCanvas.h"
 
 #include <QFont>
 #include <QFontMetrics>

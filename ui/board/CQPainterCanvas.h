@@ -6,7 +6,7 @@
 #include <QString>
 #include <Qt>
 
-#include "CBoardCanvas.h"
+#include "ui/board/CBoardCanvas.h"
 
 class QPainter;
 

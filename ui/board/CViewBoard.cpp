@@ -1,8 +1,8 @@
 // CViewBoard: the move presentation plan of the three hooks.
-#include "CViewBoard.h"
+#include "ui/board/CViewBoard.h"
 
-#include "CSettings.h"
-#include "IBoardPresenter.h"
+#include "settings/CSettings.h"
+#include "ui/board/IBoardPresenter.h"
 
 CViewBoard::CViewBoard(IBoardPresenter& wnd, const CSettings& settings)
     : m_pWnd(&wnd), m_pSettings(&settings) {}

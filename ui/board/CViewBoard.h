@@ -2,7 +2,7 @@
 // turning animation, effect sound) through an IBoardPresenter. User-interface thread only.
 #pragma once
 
-#include "CBoard.h"
+#include "model/CBoard.h"
 
 class CSettings;
 class IBoardPresenter;

@@ -1,12 +1,12 @@
 // The effect sound: the rule and its Qt output.
-#include "PutSound.h"
+#include "ui/board/PutSound.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
 
-#include "CSettings.h"
+#include "settings/CSettings.h"
 
 void PlayPutSound(const CSettings& settings, ISoundOutput& output) {
     if (!settings.Sound) return;

@@ -1,5 +1,5 @@
 // The game-end dialog.
-#include "CGameEndDialog.h"
+#include "ui/dialogs/CGameEndDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // The record-playback dialog.
-#include "CPlayRecordDialog.h"
+#include "ui/dialogs/CPlayRecordDialog.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>

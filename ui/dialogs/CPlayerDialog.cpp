@@ -1,5 +1,5 @@
 // The player dialog: its lists, the selection rules and the plug-in settings.
-#include "CPlayerDialog.h"
+#include "ui/dialogs/CPlayerDialog.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -11,9 +11,9 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "CPlayer.h"
-#include "CSearchDirDialog.h"
-#include "Cp932.h"
+#include "players/CPlayer.h"
+#include "players/contract/Cp932.h"
+#include "ui/dialogs/CSearchDirDialog.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QDialog>
 #include <string>
 
-#include "CPluginCatalog.h"
-#include "DialogMessageBox.h"
-#include "IPlayerMessages.h"
+#include "players/CPluginCatalog.h"
+#include "players/IPlayerMessages.h"
+#include "ui/dialogs/DialogMessageBox.h"
 
 class QListWidget;
 class QShowEvent;

@@ -1,5 +1,5 @@
 // The search-directory dialog and the folder picker.
-#include "CSearchDirDialog.h"
+#include "ui/dialogs/CSearchDirDialog.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -10,7 +10,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "CSettings.h"
+#include "settings/CSettings.h"
 
 bool AcceptPickedFolder(const QString& picked, QString& path) {
     if (picked.isEmpty()) return false;

@@ -1,5 +1,5 @@
 // The real message box of the dialogs and the plain-text rule of every box.
-#include "DialogMessageBox.h"
+#include "ui/dialogs/DialogMessageBox.h"
 
 #include <QLabel>
 #include <QPushButton>

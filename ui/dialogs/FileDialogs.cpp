@@ -1,5 +1,5 @@
 // The file dialogs and the folders they remember.
-#include "FileDialogs.h"
+#include "ui/dialogs/FileDialogs.h"
 
 #include <QDir>
 #include <QFileDialog>

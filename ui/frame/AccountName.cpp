@@ -1,5 +1,5 @@
 // AccountUserName, from the environment and, on POSIX systems, the user database.
-#include "AccountName.h"
+#include "ui/frame/AccountName.h"
 
 #include <QtGlobal>
 

@@ -1,5 +1,5 @@
 // CHelpWindow: the toolbar, the keys and the placement of the help window.
-#include "CHelpWindow.h"
+#include "ui/frame/CHelpWindow.h"
 
 #include <QAction>
 #include <QScreen>

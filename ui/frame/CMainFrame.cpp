@@ -1,6 +1,6 @@
 // CMainFrame: building the window from the command table, routing commands, the idle update,
 // the status bar, the tray icon, help, About and closing.
-#include "CMainFrame.h"
+#include "ui/frame/CMainFrame.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -18,15 +18,15 @@
 #include <QToolBar>
 #include <QUrl>
 
-#include "AccountName.h"
-#include "CBoardWnd.h"
-#include "CGameController.h"
-#include "CHelpWindow.h"
-#include "COutputWindow.h"
-#include "CStatusPanes.h"
-#include "CommandIcons.h"
-#include "CommandTable.h"
-#include "DialogMessageBox.h"
+#include "controller/CGameController.h"
+#include "ui/CBoardWnd.h"
+#include "ui/dialogs/DialogMessageBox.h"
+#include "ui/frame/AccountName.h"
+#include "ui/frame/CHelpWindow.h"
+#include "ui/frame/COutputWindow.h"
+#include "ui/frame/CStatusPanes.h"
+#include "ui/frame/CommandIcons.h"
+#include "ui/frame/CommandTable.h"
 
 namespace {
 

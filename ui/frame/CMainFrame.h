@@ -7,10 +7,10 @@
 #include <array>
 #include <memory>
 
-#include "CSettings.h"
-#include "CommandTable.h"
-#include "ICommandTarget.h"
-#include "IFrameView.h"
+#include "settings/CSettings.h"
+#include "ui/IFrameView.h"
+#include "ui/frame/CommandTable.h"
+#include "ui/frame/ICommandTarget.h"
 
 class CBoardWnd;
 class CHelpWindow;

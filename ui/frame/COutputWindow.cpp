@@ -1,5 +1,5 @@
 // COutputWindow.
-#include "COutputWindow.h"
+#include "ui/frame/COutputWindow.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

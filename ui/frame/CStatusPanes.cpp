@@ -1,5 +1,5 @@
 // Status pane texts and the widget that lays the panes out.
-#include "CStatusPanes.h"
+#include "ui/frame/CStatusPanes.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "CGameController.h"
+#include "controller/CGameController.h"
 
 namespace {
 constexpr int kIconSize = 16;

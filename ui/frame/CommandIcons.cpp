@@ -1,6 +1,6 @@
 // The command icons and the program's own icons: SVG files of the resource file
 // resources/icons/command_icons.qrc, rendered at every size asked for.
-#include "CommandIcons.h"
+#include "ui/frame/CommandIcons.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -4,7 +4,7 @@
 
 #include <QIcon>
 
-#include "CommandId.h"
+#include "controller/CommandId.h"
 
 // The icon of a command of the command table; a null icon for commands without one.
 QIcon CommandIcon(CommandId id);

@@ -1,6 +1,6 @@
 // The command table of the menus and toolbars, the menu bar, the toolbars and the board's
 // context menu.
-#include "CommandTable.h"
+#include "ui/frame/CommandTable.h"
 
 #include <QStringList>
 

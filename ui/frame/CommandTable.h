@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-#include "CommandId.h"
+#include "controller/CommandId.h"
 
 // Who carries a command out.
 enum class CCommandOwner {

@@ -2,7 +2,7 @@
 // game controller in the program, a recorder in the tests that check every command is routed.
 #pragma once
 
-#include "CommandId.h"
+#include "controller/CommandId.h"
 
 class ICommandTarget {
 public:

@@ -1,6 +1,6 @@
 // Nimbo's static evaluation: the three square tables, the 38-line scan, the corner scan with
 // its four walks, the square preparation, mobility and exposure.
-#include "CNimboEval.h"
+#include "plugins/nimbo/core/CNimboEval.h"
 
 #include <algorithm>
 #include <array>

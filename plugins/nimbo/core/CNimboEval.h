@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "BookBoard.h"
+#include "book/BookBoard.h"
 
 // The evaluator with its work arrays and sums. Every call of Evaluate starts from cleared
 // storage; the object only saves the caller from reserving the arrays again, and lets tests

@@ -1,5 +1,5 @@
 // Nimbo's board operations: InitBoard, MakeMove and the disc helpers.
-#include "NimboBoard.h"
+#include "plugins/nimbo/core/NimboBoard.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // and the small helpers the searches and the plug-in share (disc sum, color swap).
 #pragma once
 
-#include "BookBoard.h"
+#include "book/BookBoard.h"
 
 // Every cell set: the 64 squares empty, every other cell BOOK_BORDER. The caller places stones.
 void InitBoard(BookBoard& board);

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "BookBoard.h"
-#include "NimboBoard.h"
+#include "book/BookBoard.h"
+#include "plugins/nimbo/core/NimboBoard.h"
 
 // Eight rows a..h, top row first: 'X' black, 'O' white, anything else empty.
 inline BookBoard BoardFromRows(const std::vector<std::string_view>& rows) {

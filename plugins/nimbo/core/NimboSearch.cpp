@@ -1,13 +1,13 @@
 // Nimbo's searches: plain recursive minimax with one bound from the parent, the KMH
 // ordering and the root walk of ThinkMove. Boards and lists live on the stack of each node.
-#include "NimboSearch.h"
+#include "plugins/nimbo/core/NimboSearch.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "CNimboEval.h"
-#include "NimboBoard.h"
-#include "SquareText.h"
+#include "model/SquareText.h"
+#include "plugins/nimbo/core/CNimboEval.h"
+#include "plugins/nimbo/core/NimboBoard.h"
 
 namespace {
 constexpr int kNoBest = 10000;  // the starting best of a midgame node, and "no bound"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "BookBoard.h"
+#include "book/BookBoard.h"
 
 // The empty squares a search works on. A child's list is its parent's with the played entry
 // replaced by the last one, so the order changes from ply to ply exactly as the move order
@@ -18,9 +18,9 @@ struct EmptyList {
 // The settings that steer the searches, with their defaults; the plug-in fills them from
 // its stored settings.
 struct CNimboSearchSettings {
-    int m_depth = 5;          // midgame search depth
-    int m_kansakiDepth = 12;  // exact search from this many empty squares down
-    int m_hisshoDepth = 14;   // win/loss/draw search from this many empty squares down
+    int m_depth = 5;            // midgame search depth
+    int m_kansakiDepth = 12;    // exact search from this many empty squares down
+    int m_hisshoDepth = 14;     // win/loss/draw search from this many empty squares down
     bool m_maemukiCut = false;  // search only the first five root entries in the midgame
 };
 
@@ -33,8 +33,8 @@ EmptyList BuildEmptyList(const BookBoard& board);
 // Depth-limited minimax on Evaluate with a single bound from the parent. side is 1 (black,
 // maximising) or -1; passed is 1 when the previous ply was a pass. Returns evaluation
 // units, or +9999 / -9999 / 0 when neither side can move. A depth of 0 or less is a leaf.
-int MidgameSearch(const BookBoard& board, const EmptyList& list, int side, int bound,
-                  int depth, int passed);
+int MidgameSearch(const BookBoard& board, const EmptyList& list, int side, int bound, int depth,
+                  int passed);
 // The endgame searches in disc differences (black minus white). WldSearch is exact only as
 // far as win, draw and loss go; ExactSearch gives the disc difference.
 int WldSearch(const BookBoard& board, const EmptyList& list, int side, int bound, int passed);
@@ -62,4 +62,4 @@ struct CNimboMove {
 
 // Chooses black's move from the ordered root list (at least two empty squares).
 CNimboMove ThinkMove(const BookBoard& board, const EmptyList& list,
-                    const CNimboSearchSettings& settings, const NimboProgress& progress = {});
+                     const CNimboSearchSettings& settings, const NimboProgress& progress = {});

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "CPluginProgressStrip.h"
+#include "plugins/common/CPluginProgressStrip.h"
 
 namespace {
 

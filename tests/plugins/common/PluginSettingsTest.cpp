@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <string>
 
-#include "PluginSettings.h"
+#include "plugins/common/PluginSettings.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <thread>
 
-#include "CPluginProgressStrip.h"
-#include "PluginWindow.h"
+#include "plugins/common/CPluginProgressStrip.h"
+#include "plugins/common/PluginWindow.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "BtlBoardSupport.h"
-#include "PipaCore.h"
+#include "plugins/pipa/PipaCore.h"
+#include "tests/plugins/BtlBoardSupport.h"
 
 namespace {
 

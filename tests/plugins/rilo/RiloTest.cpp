@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "BtlBoardSupport.h"
-#include "RiloCore.h"
+#include "plugins/rilo/RiloCore.h"
+#include "tests/plugins/BtlBoardSupport.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // one disc and of a whole move, and the pause after each frame.
 #include <gtest/gtest.h>
 
-#include "BoardTestSupport.h"
+#include "tests/ui/board/BoardTestSupport.h"
 
 using namespace board_test;
 using Kind = CCanvasCall::Kind;

@@ -2,7 +2,7 @@
 // coordinates for several client sizes.
 #include <gtest/gtest.h>
 
-#include "BoardTestSupport.h"
+#include "tests/ui/board/BoardTestSupport.h"
 
 using namespace board_test;
 using Kind = CCanvasCall::Kind;

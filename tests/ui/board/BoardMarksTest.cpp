@@ -2,8 +2,8 @@
 // which colours need RebuildBrushes, and the hint display.
 #include <gtest/gtest.h>
 
-#include "BoardTestSupport.h"
-#include "CGameRecord.h"
+#include "model/CGameRecord.h"
+#include "tests/ui/board/BoardTestSupport.h"
 
 using namespace board_test;
 using Kind = CCanvasCall::Kind;

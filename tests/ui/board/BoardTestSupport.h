@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "CBoardPainter.h"
-#include "CRecordingCanvas.h"
-#include "CSettings.h"
+#include "settings/CSettings.h"
+#include "tests/ui/board/CRecordingCanvas.h"
+#include "ui/board/CBoardPainter.h"
 
 namespace board_test {
 

@@ -1,5 +1,5 @@
 // CRecordingCanvas: keeps the calls; prints them readably for test failures.
-#include "CRecordingCanvas.h"
+#include "tests/ui/board/CRecordingCanvas.h"
 
 namespace {
 void PrintColor(std::ostream& out, CColorRef c) {

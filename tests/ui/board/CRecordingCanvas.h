@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "CBoardCanvas.h"
+#include "ui/board/CBoardCanvas.h"
 
 struct CCanvasCall {
     // Pause is not a canvas call: the caller adds it (AddPause) where a frame is shown.

@@ -2,8 +2,8 @@
 // looks.
 #include <gtest/gtest.h>
 
-#include "BoardCursors.h"
-#include "Colors.h"
+#include "model/Colors.h"
+#include "ui/board/BoardCursors.h"
 
 using Pixel = CCursorPicture::Pixel;
 

@@ -1,9 +1,9 @@
 // RenderBoardImage: the board painter on a QImage.
-#include "RenderBoardImage.h"
+#include "tests/ui/board/RenderBoardImage.h"
 
 #include <QPainter>
 
-#include "CQPainterCanvas.h"
+#include "ui/board/CQPainterCanvas.h"
 
 QImage RenderBoardImage(const CBoardScene& scene) {
     if (scene.clientWidth <= 0 || scene.clientHeight <= 0) return {};

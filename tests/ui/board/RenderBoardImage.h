@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "CBoardPainter.h"
+#include "ui/board/CBoardPainter.h"
 
 // DrawBoard of the scene into a new RGB image of the scene's client size. Needs a
 // QGuiApplication (for the fonts) and RegisterBoardFontSubstitution for the right face.

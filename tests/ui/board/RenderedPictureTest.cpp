@@ -8,10 +8,10 @@
 #include <QPainter>
 #include <QRect>
 
-#include "BoardTestSupport.h"
-#include "CGameRecord.h"
-#include "CQPainterCanvas.h"
-#include "RenderBoardImage.h"
+#include "model/CGameRecord.h"
+#include "tests/ui/board/BoardTestSupport.h"
+#include "tests/ui/board/RenderBoardImage.h"
+#include "ui/board/CQPainterCanvas.h"
 
 using namespace board_test;
 

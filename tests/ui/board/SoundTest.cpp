@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "CSettings.h"
-#include "PutSound.h"
+#include "settings/CSettings.h"
+#include "ui/board/PutSound.h"
 
 namespace {
 class CFakeSound final : public ISoundOutput {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "BoardTestSupport.h"
-#include "CGameRecord.h"
-#include "CViewBoard.h"
-#include "IBoardPresenter.h"
-#include "SquareText.h"
+#include "model/CGameRecord.h"
+#include "model/SquareText.h"
+#include "tests/ui/board/BoardTestSupport.h"
+#include "ui/board/CViewBoard.h"
+#include "ui/board/IBoardPresenter.h"
 
 using namespace board_test;
 

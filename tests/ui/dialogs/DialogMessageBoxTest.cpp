@@ -4,8 +4,8 @@
 
 #include <QLabel>
 
-#include "DialogMessageBox.h"
-#include "DialogTestSupport.h"
+#include "tests/ui/dialogs/DialogTestSupport.h"
+#include "ui/dialogs/DialogMessageBox.h"
 
 namespace {
 

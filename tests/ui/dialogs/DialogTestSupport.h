@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "CSettings.h"
+#include "settings/CSettings.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';

@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include "DialogTestSupport.h"
-#include "FileDialogs.h"
+#include "tests/ui/dialogs/DialogTestSupport.h"
+#include "ui/dialogs/FileDialogs.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "CGameEndDialog.h"
-#include "CPlayRecordDialog.h"
-#include "DialogTestSupport.h"
+#include "tests/ui/dialogs/DialogTestSupport.h"
+#include "ui/dialogs/CGameEndDialog.h"
+#include "ui/dialogs/CPlayRecordDialog.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 // dialog.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QApplication>
 #include <filesystem>
 
-#include "CPlayerDialog.h"
-#include "CSearchDirDialog.h"
-#include "CSettings.h"
-#include "DialogTestSupport.h"
+#include "settings/CSettings.h"
+#include "tests/ui/dialogs/DialogTestSupport.h"
+#include "ui/dialogs/CPlayerDialog.h"
+#include "ui/dialogs/CSearchDirDialog.h"
 
 namespace fs = std::filesystem;
 

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <deque>
 
-#include "CSearchDirDialog.h"
-#include "DialogTestSupport.h"
+#include "tests/ui/dialogs/DialogTestSupport.h"
+#include "ui/dialogs/CSearchDirDialog.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <QProcess>
 #include <optional>
 
-#include "AccountName.h"
-#include "CBoardWnd.h"
-#include "CMainFrame.h"
-#include "CommandTable.h"
-#include "DialogTestSupport.h"
+#include "tests/ui/dialogs/DialogTestSupport.h"
+#include "ui/CBoardWnd.h"
+#include "ui/frame/AccountName.h"
+#include "ui/frame/CMainFrame.h"
+#include "ui/frame/CommandTable.h"
 
 namespace {
 

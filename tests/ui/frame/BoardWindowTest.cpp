@@ -10,9 +10,9 @@
 #include <QWindow>
 #include <functional>
 
-#include "COutputWindow.h"
-#include "MainFrameFixture.h"
-#include "MoveListText.h"
+#include "records/MoveListText.h"
+#include "tests/ui/frame/MainFrameFixture.h"
+#include "ui/frame/COutputWindow.h"
 
 namespace {
 

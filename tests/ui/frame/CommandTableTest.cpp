@@ -11,9 +11,9 @@
 #include <ostream>
 #include <vector>
 
-#include "CommandIcons.h"
-#include "CommandTable.h"
-#include "MainFrameFixture.h"
+#include "tests/ui/frame/MainFrameFixture.h"
+#include "ui/frame/CommandIcons.h"
+#include "ui/frame/CommandTable.h"
 
 // Failure messages name a command by its number.
 void PrintTo(CommandId id, std::ostream* os) {

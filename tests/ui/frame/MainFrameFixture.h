@@ -10,8 +10,8 @@
 #include <QTest>
 #include <memory>
 
-#include "CBoardWnd.h"
-#include "CMainFrame.h"
+#include "ui/CBoardWnd.h"
+#include "ui/frame/CMainFrame.h"
 
 class MainFrame : public ::testing::Test {
 protected:

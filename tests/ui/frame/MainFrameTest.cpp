@@ -23,13 +23,13 @@
 #include <QTextBrowser>
 #include <QToolBar>
 
-#include "CBoardWnd.h"
-#include "CMainFrame.h"
-#include "COutputWindow.h"
-#include "CommandTable.h"
-#include "DialogTestSupport.h"
-#include "MainFrameFixture.h"
-#include "SquareText.h"
+#include "model/SquareText.h"
+#include "tests/ui/dialogs/DialogTestSupport.h"
+#include "tests/ui/frame/MainFrameFixture.h"
+#include "ui/CBoardWnd.h"
+#include "ui/frame/CMainFrame.h"
+#include "ui/frame/COutputWindow.h"
+#include "ui/frame/CommandTable.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "CStatusPanes.h"
-#include "MainFrameFixture.h"
+#include "tests/ui/frame/MainFrameFixture.h"
+#include "ui/frame/CStatusPanes.h"
 
 namespace {
 

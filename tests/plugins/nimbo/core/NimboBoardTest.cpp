@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "NimboBoard.h"
-#include "NimboPositions.h"
+#include "plugins/nimbo/core/NimboBoard.h"
+#include "plugins/nimbo/core/NimboPositions.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // edges that run into the border.
 #include <gtest/gtest.h>
 
-#include "CNimboEval.h"
-#include "NimboBoard.h"
-#include "NimboPositions.h"
+#include "plugins/nimbo/core/CNimboEval.h"
+#include "plugins/nimbo/core/NimboBoard.h"
+#include "plugins/nimbo/core/NimboPositions.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "CNimboEval.h"
-#include "NimboBoard.h"
-#include "NimboPositions.h"
-#include "NimboSearch.h"
-#include "SquareText.h"
+#include "model/SquareText.h"
+#include "plugins/nimbo/core/CNimboEval.h"
+#include "plugins/nimbo/core/NimboBoard.h"
+#include "plugins/nimbo/core/NimboPositions.h"
+#include "plugins/nimbo/core/NimboSearch.h"
 
 namespace {
 

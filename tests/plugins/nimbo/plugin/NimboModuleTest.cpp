@@ -7,11 +7,11 @@
 #include <cstring>
 #include <string>
 
-#include "BookBoard.h"
-#include "CPlayer.h"
-#include "NimboModuleFixture.h"
-#include "PlayerGame.h"
-#include "RvsInterface.h"
+#include "book/BookBoard.h"
+#include "players/CPlayer.h"
+#include "players/contract/RvsInterface.h"
+#include "tests/plugins/nimbo/plugin/NimboModuleFixture.h"
+#include "tests/support/PlayerGame.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <set>
 #include <string>
 
-#include "BookBoard.h"
-#include "CNimboRoutine.h"
-#include "CNimboSettings.h"
-#include "Cp932.h"
-#include "NimboBoard.h"
-#include "NimboSearch.h"
+#include "book/BookBoard.h"
+#include "players/contract/Cp932.h"
+#include "plugins/nimbo/CNimboRoutine.h"
+#include "plugins/nimbo/CNimboSettings.h"
+#include "plugins/nimbo/core/NimboBoard.h"
+#include "plugins/nimbo/core/NimboSearch.h"
 
 namespace {
 

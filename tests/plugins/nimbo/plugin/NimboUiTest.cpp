@@ -16,11 +16,11 @@
 #include <thread>
 #include <vector>
 
-#include "CNimboSettings.h"
-#include "CNimboSetupDialog.h"
-#include "CPluginProgressStrip.h"
-#include "NimboModuleFixture.h"
-#include "RvsInterface.h"
+#include "players/contract/RvsInterface.h"
+#include "plugins/common/CPluginProgressStrip.h"
+#include "plugins/nimbo/CNimboSettings.h"
+#include "plugins/nimbo/CNimboSetupDialog.h"
+#include "tests/plugins/nimbo/plugin/NimboModuleFixture.h"
 
 namespace {
 
