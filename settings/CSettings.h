@@ -59,8 +59,8 @@ struct CLoadResult {
 
 class CSettings {
 public:
-#define ORVALIS_SETTING_NUMBER(name, value) std::int32_t name = value;
-#define ORVALIS_SETTING_TEXT(name, value) QString name = QString::fromUtf8(value);
+#define ORVALIS_SETTING_NUMBER(name, value, page, label) std::int32_t name = value;
+#define ORVALIS_SETTING_TEXT(name, value, page, label) QString name = QString::fromUtf8(value);
     ORVALIS_SETTINGS(ORVALIS_SETTING_NUMBER, ORVALIS_SETTING_NUMBER, ORVALIS_SETTING_TEXT)
 #undef ORVALIS_SETTING_NUMBER
 #undef ORVALIS_SETTING_TEXT
@@ -78,6 +78,9 @@ public:
 
 enum class CSettingKind { Number, Color, Text };
 
+// The settings sheet's tabs, in their order; None for values edited elsewhere.
+enum class CSettingPage { None, Standard, Standard2, Sound, Cursor, Rule, Color, Joseki };
+
 // One row of the table, for loops over every setting (loading, saving, the settings sheet).
 struct CSettingField {
     const char* name;
@@ -86,14 +89,18 @@ struct CSettingField {
     QString CSettings::*text;         // Text, else null
     std::int32_t defaultNumber;
     const char* defaultText;  // UTF-8, null for numbers
+    CSettingPage page;
+    const char* label;  // UTF-8, the control's text on its page
 };
 
-#define ORVALIS_SETTING_FIELD_NUMBER(name, value) \
-    {#name, CSettingKind::Number, &CSettings::name, nullptr, value, nullptr},
-#define ORVALIS_SETTING_FIELD_COLOR(name, value) \
-    {#name, CSettingKind::Color, &CSettings::name, nullptr, value, nullptr},
-#define ORVALIS_SETTING_FIELD_TEXT(name, value) \
-    {#name, CSettingKind::Text, nullptr, &CSettings::name, 0, value},
+#define ORVALIS_SETTING_FIELD_NUMBER(name, value, page, label)                                   \
+    {#name, CSettingKind::Number, &CSettings::name, nullptr, value, nullptr, CSettingPage::page, \
+     label},
+#define ORVALIS_SETTING_FIELD_COLOR(name, value, page, label)                                   \
+    {#name, CSettingKind::Color, &CSettings::name, nullptr, value, nullptr, CSettingPage::page, \
+     label},
+#define ORVALIS_SETTING_FIELD_TEXT(name, value, page, label) \
+    {#name, CSettingKind::Text, nullptr, &CSettings::name, 0, value, CSettingPage::page, label},
 inline constexpr CSettingField kSettingFields[] = {ORVALIS_SETTINGS(
     ORVALIS_SETTING_FIELD_NUMBER, ORVALIS_SETTING_FIELD_COLOR, ORVALIS_SETTING_FIELD_TEXT)};
 #undef ORVALIS_SETTING_FIELD_NUMBER

@@ -158,3 +158,66 @@ TEST_F(SettingsDefaultsTest, FrameValuesHaveTheirDefaults) {
     SaveFrameSettings(frame);
     EXPECT_EQ(CRawStore().value(QStringLiteral("Version")).toInt(), 132);
 }
+
+// The settings sheet's page and control text of every value it edits, written out from the
+// sheet's documented controls; every other value belongs to no page.
+TEST(SettingsDefaults, SheetPagesAndControlTexts) {
+    using P = CSettingPage;
+    struct CSheetRow {
+        const char* name;
+        CSettingPage page;
+        const char* label;
+    };
+    const CSheetRow rows[] = {
+        {"MultiThread", P::Standard, "マルチスレッド対応(&M)"},
+        {"RememberWindowSize", P::Standard, "ウインドウサイズを記憶する(&R)"},
+        {"KeyCursor", P::Standard, "キーボードカーソルを使用する(&K)"},
+        {"AutoPass", P::Standard, "パスを自動化する(&P)"},
+        {"AutoPut", P::Standard, "指定打ちを自動化する(&S)"},
+        {"ShowState", P::Standard, "評価値を表示する(&T)"},
+        {"ShowPosStr", P::Standard, "ボード座標を表示する(&Z)"},
+        {"Animate", P::Standard, "アニメーションする(&N)"},
+        {"AnimateDelay", P::Standard, "ミリ秒のディレイをかける(&D)"},
+        {"LikeBoobyAnimate", P::Standard, "全ての石を同時にひっくり返す(&W)"},
+        {"OldToolBar", P::Standard2, "旧式のツールバーを使用する(&O) <再起動後に有効>"},
+        {"ShowSystemTray", P::Standard2, "システムトレイにアイコンを表示する(&I) <再起動後に有効>"},
+        {"StartWarn", P::Standard2, "コンピュータ同士の対局開始時に警告を表示する(&W)"},
+        {"ShowNextPos", P::Standard2, "次に置いた手を表示する(&F)"},
+        {"ThinkDelay", P::Standard2, "ミリ秒のディレイをかける(&T)"},
+        {"ShowStatusSpace", P::Standard2, "ステータスバー"},
+        {"Sound", P::Sound, "効果音を鳴らす(&E)"},
+        {"AnimateEffect", P::Sound, "アニメーション中も効果音を鳴らす(&W)"},
+        {"UseSoundFile", P::Sound, "サウンドファイルを使う(&S)"},
+        {"SoundFileName", P::Sound, ""},
+        {"FinishSound", P::Sound, "終局時に効果音を鳴らす(&F)"},
+        {"FinishSoundFile", P::Sound, ""},
+        {"CursorType", P::Cursor, ""},
+        {"Rule", P::Rule, ""},
+        {"FirstColor", P::Color, "先手の石"},
+        {"AfterColor", P::Color, "後手の石"},
+        {"BoardColor", P::Color, "ボード"},
+        {"OtherColor", P::Color, "石が置ける位置"},
+        {"LineColor", P::Color, "マス目"},
+        {"LastColor", P::Color, "最後に置いた位置"},
+        {"KeyCursorColor", P::Color, "キーボードカーソル"},
+        {"PosStrColor", P::Color, "ボード座標"},
+        {"JosekiFileName", P::Joseki, "定石探索に使用する定石ファイル(&S):"},
+        {"BestFileName", P::Joseki, "最善手探索に使用する外部リバーシルーチン(&B):"},
+    };
+    for (const CSettingField& field : kSettingFields) {
+        SCOPED_TRACE(field.name);
+        const CSheetRow* row = nullptr;
+        for (const CSheetRow& r : rows)
+            if (std::string(r.name) == field.name) row = &r;
+        if (row == nullptr) {
+            EXPECT_EQ(field.page, P::None);
+            EXPECT_STREQ(field.label, "");
+        } else {
+            EXPECT_EQ(field.page, row->page);
+            EXPECT_STREQ(field.label, row->label);
+        }
+    }
+    std::set<std::string> names;
+    for (const CSettingField& field : kSettingFields) names.insert(field.name);
+    for (const CSheetRow& r : rows) EXPECT_EQ(names.count(r.name), 1u) << r.name;
+}
