@@ -14,7 +14,7 @@
 
 namespace {
 
-// Nimbo's joseki file (written by main before anything is loaded) answers f5 with d6; the
+// Nimbo's joseki file (written by the test environment before anything is loaded) answers f5 with d6; the
 // host's tree answers it with f6.
 constexpr const char* kHostLine = "f5f6e6f4";
 
