@@ -14,8 +14,8 @@
 
 namespace {
 
-// Nimbo's joseki file (written by the test environment before anything is loaded) answers f5 with d6; the
-// host's tree answers it with f6.
+// Nimbo's joseki file (written by the test environment before anything is loaded) answers f5 with
+// d6; the host's tree answers it with f6.
 constexpr const char* kHostLine = "f5f6e6f4";
 
 TEST(EnginesTogether, EachModuleAnswersFromItsOwnTreeAndTheHostTreeStaysItsOwn) {
