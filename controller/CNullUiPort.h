@@ -22,6 +22,7 @@ public:
     std::string SwapCaption(const std::string&) override { return {}; }
     void Redraw() override {}
     void DrawHints(int) override {}
+    void DrawMarks(const std::vector<CUiSquare>&, std::int32_t) override {}
     void ShowSetupToolbar(bool) override {}
     void SetWaitCursor(bool) override {}
     void RefreshCursor() override {}

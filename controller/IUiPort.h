@@ -4,7 +4,9 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "players/IPlayerMessages.h"
 #include "players/contract/PluginExport.h"
@@ -18,6 +20,13 @@ enum class CUiPump {
     PaintTimerKeys,  // before a computer move: paint, timer and key-down events
     PaintTimer,      // while a computer thinks on a worker thread
     PaintOnly,       // during record playback
+};
+
+// A board square: x the column, y the row, 1 to 8 each.
+struct CUiSquare {
+    int x = 0;
+    int y = 0;
+    bool operator==(const CUiSquare&) const = default;
 };
 
 // What putting text on the clipboard did.
@@ -37,6 +46,9 @@ public:
     virtual void Redraw() = 0;
     // The hint display: the legal squares of `color` and the last move, until RedrawBoard.
     virtual void DrawHints(int color) = 0;
+    // Fills the disc ellipse of each square with `color` (red + 256 green + 65536 blue), without
+    // an outline, over the current picture; the marks stay until the next full redraw.
+    virtual void DrawMarks(const std::vector<CUiSquare>& squares, std::int32_t color) = 0;
     // The board-setup toolbar.
     virtual void ShowSetupToolbar(bool shown) = 0;
     virtual void SetWaitCursor(bool wait) = 0;

@@ -213,6 +213,15 @@ void CBoardWnd::DrawHints(int) {
     repaint();
 }
 
+void CBoardWnd::DrawMarks(const std::vector<CUiSquare>& squares, std::int32_t color) {
+    QPainter painter(&m_image);
+    CQPainterCanvas canvas(painter);
+    const CBoardPainter board(Scene());
+    for (const CUiSquare& square : squares) board.DrawDiscMark(canvas, square.x, square.y, color);
+    painter.end();
+    repaint();
+}
+
 void CBoardWnd::paintEvent(QPaintEvent*) {
     if (m_image.deviceIndependentSize().toSize() != size()) Redraw();
     QPainter painter(this);

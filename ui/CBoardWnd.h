@@ -47,6 +47,7 @@ public:
     std::string SwapCaption(const std::string& caption) override;
     void Redraw() override;
     void DrawHints(int color) override;
+    void DrawMarks(const std::vector<CUiSquare>& squares, std::int32_t color) override;
     void ShowSetupToolbar(bool shown) override;
     void SetWaitCursor(bool wait) override;
     void RefreshCursor() override;

@@ -3,12 +3,14 @@
 // calls it has no use for are the null port's.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "controller/CNullUiPort.h"
+#include "model/SquareText.h"
 
 class CFakePort : public CNullUiPort {
 public:
@@ -33,7 +35,14 @@ public:
     int squareSize = 50;                // a 440 x 440 client area
     std::vector<std::string> gameEnds;  // "caption|text"
     int redraws = 0;
-    std::function<void()> onRedraw;  // called at every redraw, to see the state drawn
+    std::function<void()> onRedraw;     // called at every redraw, to see the state drawn
+    std::vector<std::string> statuses;  // every text of the first status pane, in order
+    std::vector<std::string> captions;  // every caption set, in order
+    std::vector<bool> waitCursors;      // every change of the wait cursor, in order
+    // The marks over the picture as "f5" squares, forgotten at each full redraw as the
+    // window forgets them, and the colour of the last ones drawn.
+    std::vector<std::string> marks;
+    std::int32_t markColor = -1;
 
     CUiAnswer Ask(const std::string& text, CUiButtons buttons, CUiIcon) override {
         asked.push_back(text);
@@ -56,17 +65,27 @@ public:
         output.push_back(line);
         log.push_back("out:" + line);
     }
-    void SetStatusText(const std::string& text) override { status = text; }
+    void SetStatusText(const std::string& text) override {
+        status = text;
+        statuses.push_back(text);
+    }
     void SetBusyIcon(bool busy) override { log.push_back(busy ? "busy" : "idle"); }
     std::string SwapCaption(const std::string& text) override {
         std::string old = caption;
         caption = text;
+        captions.push_back(text);
         return old;
     }
     void Redraw() override {
         ++redraws;
+        marks.clear();
         if (onRedraw) onRedraw();
     }
+    void DrawMarks(const std::vector<CUiSquare>& squares, std::int32_t color) override {
+        for (const CUiSquare& square : squares) marks.push_back(SquareText(square.x, square.y));
+        markColor = color;
+    }
+    void SetWaitCursor(bool wait) override { waitCursors.push_back(wait); }
     void DrawHints(int color) override { log.push_back("hints:" + std::to_string(color)); }
     void ShowSetupToolbar(bool shown) override {
         log.push_back(shown ? "setupbar:on" : "setupbar:off");

@@ -145,6 +145,14 @@ int CBoardPainter::DrawHints(CBoardCanvas& canvas) const {
     return 1;
 }
 
+void CBoardPainter::DrawDiscMark(CBoardCanvas& canvas, int x, int y, std::int32_t color) const {
+    const CCanvasSelection restore(canvas);
+    canvas.SelectNullPen();
+    canvas.SelectBrush(SettingColor(color));
+    const CPixelRect r = DiscRect(m_s, x, y);
+    canvas.Ellipse(r.left, r.top, r.right, r.bottom);
+}
+
 void CBoardPainter::AnimateFlip(CBoardCanvas& canvas, int x, int y,
                                 const CFrameSleep& sleep) const {
     const int value = m_scene.board->Get(x, y);

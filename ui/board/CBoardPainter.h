@@ -86,6 +86,9 @@ public:
     // 0 and nothing drawn unless a game is in progress outside setup mode and the side to move
     // has a legal move; the caller shows the hints (capture, m_hintShown) only on 1.
     int DrawHints(CBoardCanvas& canvas) const;
+    // The disc ellipse of square (x, y) filled with `color` (a settings colour value) and no
+    // outline, over the picture: the study commands' marks.
+    void DrawDiscMark(CBoardCanvas& canvas, int x, int y, std::int32_t color) const;
     // Turn-over of the disc now at (x, y): the old colour flattens, the new one grows, then
     // the exact disc. Nothing for an empty square.
     void AnimateFlip(CBoardCanvas& canvas, int x, int y, const CFrameSleep& sleep) const;

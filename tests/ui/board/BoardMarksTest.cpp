@@ -191,3 +191,33 @@ TEST(BoardHints, LaterMovesAlsoMarkTheLastPlacedDisc) {
                  Ellipse(274, 274, 317, 317, NullPen(), hint),  // f6
                  Ellipse(282, 232, 309, 259, NullPen(), SolidBrush(MakeColorRef(255, 0, 0)))});
 }
+
+// The study commands' marks fill the disc ellipse with no outline at any square size, and
+// leave the canvas's pen and brush as they were.
+TEST(BoardStudyMarks, FillTheDiscEllipseWithoutAnOutline) {
+    CGameRecord record;
+    CSettings settings;
+    const std::int32_t color = 0x804020;
+    const CCanvasBrush mark = SolidBrush(MakeColorRef(0x20, 0x40, 0x80));
+    const struct {
+        int width, height, x, y;
+        CPixelRect rect;
+    } cases[] = {
+        {440, 440, 6, 5, {274, 224, 317, 267}},  // f5, 50-pixel squares
+        {440, 440, 1, 8, {24, 374, 67, 417}},    // a8, the bottom-left corner
+        {600, 520, 3, 4, {144, 204, 197, 257}},  // c4, 60-pixel squares of the shorter side
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " " << c.x << c.y);
+        CBoardScene scene = MakeScene(record.Live(), settings, c.width, c.height);
+        CRecordingCanvas canvas;
+        canvas.SelectPen(kBlack, 3);
+        canvas.SelectBrush(kWhite);
+        CBoardPainter(scene).DrawDiscMark(canvas, c.x, c.y, color);
+        ExpectCalls(canvas.Calls(), {Ellipse(c.rect.left, c.rect.top, c.rect.right, c.rect.bottom,
+                                             NullPen(), mark)});
+        EXPECT_EQ(c.rect, DiscRect(CBoardPainter(scene).SquareSize(), c.x, c.y));
+        EXPECT_EQ(canvas.Pen(), SolidPen(kBlack, 3));
+        EXPECT_EQ(canvas.Brush(), SolidBrush(kWhite));
+    }
+}

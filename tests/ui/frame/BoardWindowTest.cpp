@@ -194,3 +194,26 @@ TEST_F(MainFrame, PasteStateFollowsTheClipboardWithoutAskingIt) {
 }
 
 }  // namespace
+
+// The study commands' marks on the window's picture, from a first run that found the joseki
+// file and Nimbo beside the program: the joseki search's four squares and the best-move
+// search's square are filled in the hint colour, and a full redraw takes the marks away.
+TEST_F(MainFrame, StudyMarksAreDrawnOverTheBoardUntilTheNextRedraw) {
+    const QRgb other = qRgb(0, 0, 128);
+    const QRgb board = qRgb(130, 192, 255);
+    auto centre = [this](int x, int y) { return Board().grab().toImage().pixel(Centre(x, y)); };
+    ASSERT_TRUE(Enabled(CommandId::JosekiSearch));
+    m_frame->Action(CommandId::JosekiSearch)->trigger();
+    for (const QPoint square : {QPoint(6, 5), QPoint(5, 6), QPoint(3, 4), QPoint(4, 3)})
+        EXPECT_EQ(centre(square.x(), square.y()), other) << square.x() << square.y();
+    EXPECT_EQ(centre(3, 3), board);
+    Board().Redraw();
+    EXPECT_EQ(centre(6, 5), board);
+
+    ASSERT_TRUE(Enabled(CommandId::BestMove));
+    m_frame->Action(CommandId::BestMove)->trigger();
+    CGameController& c = Board().Controller();
+    EXPECT_TRUE(c.Record().CanPut(c.KeyX(), c.KeyY(), BLACK));
+    EXPECT_EQ(centre(c.KeyX(), c.KeyY()), other);
+    EXPECT_EQ(c.Record().Length(), 0);
+}

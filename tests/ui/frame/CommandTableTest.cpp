@@ -162,12 +162,12 @@ public:
 TEST_F(MainFrame, EveryControllerCommandOfTheMenusReachesTheController) {
     using enum CommandId;
     const QSet<CommandId> controllers = {
-        Start,      Stop,       NewGame,       PlayerSettings, Undo,       First,
-        Back,       Forward,    Last,          Copy,           Paste,      Open,
-        Save,       PlayRecord, BoardReset,    SetupMode,      BlackFirst, WhiteFirst,
-        SwapColors, RemoveAll,  FlipTopBottom, FlipLeftRight,  RotateLeft, RotateRight};
-    const QSet<CommandId> pending = {JosekiSearch,     BestMove,        Lookahead,
-                                     EvaluationValues, EndgameAnalysis, Settings};
+        Start,        Stop,       NewGame,       PlayerSettings, Undo,       First,
+        Back,         Forward,    Last,          Copy,           Paste,      Open,
+        Save,         PlayRecord, BoardReset,    SetupMode,      BlackFirst, WhiteFirst,
+        SwapColors,   RemoveAll,  FlipTopBottom, FlipLeftRight,  RotateLeft, RotateRight,
+        JosekiSearch, BestMove};
+    const QSet<CommandId> pending = {Lookahead, EvaluationValues, EndgameAnalysis, Settings};
     CRecordingTarget target;
     m_frame->SetCommandTarget(&target);
     int reached = 0;
