@@ -316,6 +316,46 @@ std::vector<int> RootOrder(Bits player, Bits opponent) {
     return order;
 }
 
+// How many plies below the root the first move's line is itself searched by all threads.
+constexpr int kSplitLevels = 3;
+// Below this many empties a position is searched by one thread: splitting costs more.
+constexpr int kSplitEmpties = 16;
+
+// The exact value of a position on all threads: the first move on all threads again (down to
+// `levels` plies), then the other moves at once, one per thread, each asking first only whether
+// it beats the best so far.
+int ParallelValue(std::vector<std::unique_ptr<CEndgameSolver::CSearch>>& searches, Bits player,
+                  Bits opponent, int levels) {
+    const std::vector<int> order = RootOrder(player, opponent);
+    if (levels == 0 || order.size() < 2 || 64 - Count(player | opponent) < kSplitEmpties)
+        return searches[0]->Search(player, opponent, -kInfinity, kInfinity);
+    const auto child = [&](int square, Bits& mine, Bits& theirs) {
+        const Bits f = Flips(square, player, opponent);
+        mine = player | f | (Bits{1} << square);
+        theirs = opponent & ~f;
+    };
+    Bits mine;
+    Bits theirs;
+    child(order[0], mine, theirs);
+    std::atomic<int> best{-ParallelValue(searches, theirs, mine, levels - 1)};
+    std::atomic<std::size_t> next{1};
+    RunAll(searches, [&](CEndgameSolver::CSearch& search) {
+        for (std::size_t i; (i = next++) < order.size();) {
+            Bits m;
+            Bits t;
+            child(order[i], m, t);
+            const int known = best.load();
+            int v = -search.Search(t, m, -(known + 1), -known);
+            if (search.Stopped() || v <= known) continue;
+            v = -search.Search(t, m, -kInfinity, -known);
+            if (search.Stopped()) continue;
+            for (int b = best.load(); v > b && !best.compare_exchange_weak(b, v);) {
+            }
+        }
+    });
+    return best.load();
+}
+
 }  // namespace
 
 CEndgameSolver::CEndgameSolver(int threads, int tableBits) {
@@ -343,9 +383,18 @@ CEndgameSolver::CResult CEndgameSolver::Solve(std::uint64_t player, std::uint64_
     // move that loses this test loses to the final best as well, since the best only improves,
     // so the answer does not depend on which thread finishes first.
     std::mutex lock;
-    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> next{1};
     int best = -kInfinity;
     int bestMove = kNoMove;
+    // The most promising move first, alone: the others then only need null-window tests
+    // against its value, which cost far less than exact values.
+    {
+        const int square = order[0];
+        const Bits f = Flips(square, player, opponent);
+        best = -ParallelValue(m_searches, opponent & ~f, player | f | (Bits{1} << square),
+                              kSplitLevels);
+        bestMove = square;
+    }
     RunAll(m_searches, [&](CSearch& search) {
         for (std::size_t i; (i = next++) < order.size();) {
             const int square = order[i];

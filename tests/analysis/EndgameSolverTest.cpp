@@ -259,14 +259,14 @@ TEST(EndgameSolver, EmptySquaresCountForNobody) {
 }
 
 // Several threads give the same best move and values as one, on positions deep enough for the
-// threads to finish in any order.
+// threads to finish in any order and for the first moves' lines to be split among them too.
 TEST(EndgameSolver, ThreadsGiveTheSameResults) {
     CEndgameSolver one(1, 16);
     CEndgameSolver four(4, 14);
     std::mt19937 random(3);
-    for (int checked = 0; checked < 6;) {
+    for (int checked = 0; checked < 5;) {
         Cells cells;
-        if (!RandomPosition(random, 13 + checked % 3, cells)) continue;
+        if (!RandomPosition(random, checked < 3 ? 13 + checked : 17, cells)) continue;
         SCOPED_TRACE("position " + std::to_string(checked));
         const std::uint64_t player = Bits(cells, 1);
         const std::uint64_t opponent = Bits(cells, -1);
