@@ -1,0 +1,315 @@
+// The endgame solver checked against a plain minimax on an array board (kept here as the oracle):
+// random positions, passes, blocked games, wipeouts, every move's value, threads and stopping.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "analysis/Bitboard.h"
+#include "analysis/CEndgameSolver.h"
+
+namespace {
+
+// The oracle's board: 64 cells a1..h8 holding 1 (side to move), -1 (other side) or 0.
+using Cells = std::array<int, 64>;
+
+// Plays `square` for `side` by walking the eight directions; false (the board unchanged) when
+// the move turns nothing.
+bool Play(Cells& cells, int square, int side) {
+    if (cells[square] != 0) return false;
+    bool any = false;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (dx == 0 && dy == 0) continue;
+            int x = square % 8 + dx;
+            int y = square / 8 + dy;
+            int run = 0;
+            while (x >= 0 && x < 8 && y >= 0 && y < 8 && cells[x + 8 * y] == -side) {
+                x += dx;
+                y += dy;
+                ++run;
+            }
+            if (run == 0 || x < 0 || x >= 8 || y < 0 || y >= 8 || cells[x + 8 * y] != side)
+                continue;
+            any = true;
+            for (int i = 1; i <= run; ++i) cells[square + i * (dx + 8 * dy)] = side;
+        }
+    if (any) cells[square] = side;
+    return any;
+}
+
+bool HasMove(const Cells& cells, int side) {
+    for (int s = 0; s < 64; ++s) {
+        Cells copy = cells;
+        if (Play(copy, s, side)) return true;
+    }
+    return false;
+}
+
+int Difference(const Cells& cells) {
+    int sum = 0;
+    for (const int c : cells) sum += c;
+    return sum;
+}
+
+// Minimax to the end from side 1's point of view, trying the empty squares in list order; a
+// node stops as soon as a move reaches its parent's best so far (`bound`), which cannot change
+// the parent's choice. Empties left at the end count for nobody.
+int Minimax(const Cells& cells, int* list, int count, int side, int bound, bool passed) {
+    int best = -100 * side;
+    bool moved = false;
+    Cells next = cells;
+    for (int j = 0; j < count; ++j) {
+        const int s = list[j];
+        if (!Play(next, s, side)) continue;
+        moved = true;
+        list[j] = list[count - 1];
+        const int v = Minimax(next, list, count - 1, -side, best, false);
+        list[j] = s;
+        next = cells;
+        if (side * (v - best) > 0) {
+            best = v;
+            if (side * (v - bound) >= 0) return v;
+        }
+    }
+    if (moved) return best;
+    if (passed) return Difference(cells);
+    return Minimax(cells, list, count, -side, -100 * side, true);
+}
+
+int Minimax(const Cells& cells, int side) {
+    int list[64];
+    int count = 0;
+    for (int s = 0; s < 64; ++s)
+        if (cells[s] == 0) list[count++] = s;
+    return Minimax(cells, list, count, side, 1000 * side, false);
+}
+
+// Each legal move's exact value for the side to move (1), in a1..h8 order.
+std::vector<std::pair<int, int>> OracleValues(const Cells& cells) {
+    std::vector<std::pair<int, int>> values;
+    for (int s = 0; s < 64; ++s) {
+        Cells next = cells;
+        if (Play(next, s, 1)) values.emplace_back(s, Minimax(next, -1));
+    }
+    return values;
+}
+
+std::uint64_t Bits(const Cells& cells, int side) {
+    std::uint64_t bits = 0;
+    for (int s = 0; s < 64; ++s)
+        if (cells[s] == side) bits |= std::uint64_t{1} << s;
+    return bits;
+}
+
+// Up to 64 characters a1..h8: X the side to move, O the other side, - (or nothing) empty.
+Cells FromText(const std::string& text) {
+    Cells cells{};
+    for (int s = 0; s < static_cast<int>(text.size()); ++s)
+        cells[s] = text[s] == 'X' ? 1 : text[s] == 'O' ? -1 : 0;
+    return cells;
+}
+
+// A position reached by random play with `empties` empty squares, seen from the side to move
+// (which may have to pass); false when the game ended before.
+bool RandomPosition(std::mt19937& random, int empties, Cells& cells) {
+    cells = Cells{};
+    cells[27] = cells[36] = -1;
+    cells[28] = cells[35] = 1;
+    int side = 1;
+    for (int left = 60; left > empties;) {
+        std::vector<int> moves;
+        for (int s = 0; s < 64; ++s) {
+            Cells copy = cells;
+            if (Play(copy, s, side)) moves.push_back(s);
+        }
+        if (moves.empty()) {
+            if (!HasMove(cells, -side)) return false;
+            side = -side;
+            continue;
+        }
+        Play(cells, moves[random() % moves.size()], side);
+        side = -side;
+        --left;
+    }
+    if (side == -1)
+        for (int& c : cells) c = -c;
+    return true;
+}
+
+// Checks the solver's best move, value and every move's value against the oracle.
+void ExpectSolved(CEndgameSolver& solver, const Cells& cells, const std::string& what) {
+    SCOPED_TRACE(what);
+    const std::uint64_t player = Bits(cells, 1);
+    const std::uint64_t opponent = Bits(cells, -1);
+    const auto values = OracleValues(cells);
+    const CEndgameSolver::CResult result = solver.Solve(player, opponent);
+    const CEndgameSolver::CMoveValues all = solver.SolveAll(player, opponent);
+    EXPECT_FALSE(result.stopped);
+    EXPECT_FALSE(all.stopped);
+    EXPECT_GT(result.nodes, 0u);
+    if (values.empty()) {
+        EXPECT_EQ(result.move, CEndgameSolver::kNoMove);
+        EXPECT_EQ(result.value, Minimax(cells, 1));
+        EXPECT_EQ(all.moves, 0u);
+        return;
+    }
+    int best = values[0].second;
+    int bestMove = values[0].first;
+    std::uint64_t moves = 0;
+    for (const auto& [square, value] : values) {
+        moves |= std::uint64_t{1} << square;
+        EXPECT_EQ(all.value[square], value) << "move " << square;
+        if (value > best) {
+            best = value;
+            bestMove = square;
+        }
+    }
+    EXPECT_EQ(all.moves, moves);
+    EXPECT_EQ(result.value, best);
+    EXPECT_EQ(result.move, bestMove);
+}
+
+TEST(EndgameSolver, BitboardMovesMatchTheArrayBoard) {
+    std::mt19937 random(7);
+    for (int i = 0; i < 200; ++i) {
+        Cells cells;
+        if (!RandomPosition(random, static_cast<int>(random() % 58) + 1, cells)) continue;
+        const std::uint64_t player = Bits(cells, 1);
+        const std::uint64_t opponent = Bits(cells, -1);
+        std::uint64_t legal = 0;
+        for (int s = 0; s < 64; ++s) {
+            Cells next = cells;
+            if (!Play(next, s, 1)) {
+                EXPECT_EQ(bitboard::Flips(s, player, opponent) & ~opponent, 0u);
+                continue;
+            }
+            legal |= std::uint64_t{1} << s;
+            if (cells[s] == 0) {
+                EXPECT_EQ(bitboard::Flips(s, player, opponent), Bits(next, 1) & opponent) << s;
+            }
+        }
+        EXPECT_EQ(bitboard::LegalMoves(player, opponent), legal);
+    }
+}
+
+// Hundreds of positions from random games, up to 12 empties; random games include passes, games
+// that end early and wipeouts on the way.
+TEST(EndgameSolver, RandomPositionsMatchTheOracle) {
+    CEndgameSolver solver(1, 12);
+    std::mt19937 random(1);
+    int checked = 0;
+    // The oracle's cost grows about fivefold per empty square: few positions of 11 and 12.
+    for (int i = 0; checked < 308; ++i) {
+        const int empties = checked < 300 ? 1 + checked % 10 : checked < 306 ? 11 : 12;
+        Cells cells;
+        if (!RandomPosition(random, empties, cells)) continue;
+        ExpectSolved(solver, cells, "random position " + std::to_string(checked));
+        ++checked;
+    }
+}
+
+TEST(EndgameSolver, SpecialPositionsMatchTheOracle) {
+    struct CCase {
+        const char* what;
+        const char* board;  // a1..h8, X to move
+    };
+    const CCase cases[] = {
+        {"one empty square nobody may fill",
+         "-XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXOXXXXXXXX"},
+        {"the same, the side to move behind",
+         "-OOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOXOOOOOOOO"},
+        {"neither side can move, empties left",
+         "XXXX--OOXXXX--OOXXXX--OOXXXX--OOXXXX--OOXXXX--OOXXXX--OOXXXX--OO"},
+        {"the side to move must pass, then is wiped out",
+         "OX-OOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO-"},
+        {"a move that wipes out the other side", "XO"},
+        {"the other side is already gone", "XXX"},
+        {"full board", "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOX"},
+        {"two empties in a corner",
+         "--XXXXXXOXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"},
+    };
+    CEndgameSolver solver(1, 10);
+    for (const CCase& c : cases) ExpectSolved(solver, FromText(c.board), c.what);
+}
+
+// Known values: a blocked game scores as it stands, and a wipeout scores the discs on the board.
+TEST(EndgameSolver, EmptySquaresCountForNobody) {
+    CEndgameSolver solver(1, 10);
+    const CEndgameSolver::CResult blocked = solver.Solve(
+        Bits(FromText("-XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXOXXXXXXXX"), 1),
+        Bits(FromText("-XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXOXXXXXXXX"), -1));
+    EXPECT_EQ(blocked.value, 61);
+    EXPECT_EQ(blocked.move, CEndgameSolver::kNoMove);
+    const Cells wipe = FromText("XO");
+    const CEndgameSolver::CResult wipeout = solver.Solve(Bits(wipe, 1), Bits(wipe, -1));
+    EXPECT_EQ(wipeout.value, 3);
+    EXPECT_EQ(wipeout.move, 2);  // c1
+    const Cells passed =
+        FromText("OX-OOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO-");
+    const CEndgameSolver::CResult lost = solver.Solve(Bits(passed, 1), Bits(passed, -1));
+    EXPECT_EQ(lost.value, -63);
+    EXPECT_EQ(lost.move, CEndgameSolver::kNoMove);
+}
+
+// Several threads give the same best move and values as one, on positions deep enough for the
+// threads to finish in any order and for the first moves' lines to be split among them too.
+TEST(EndgameSolver, ThreadsGiveTheSameResults) {
+    CEndgameSolver one(1, 16);
+    CEndgameSolver four(4, 14);
+    std::mt19937 random(3);
+    for (int checked = 0; checked < 5;) {
+        Cells cells;
+        if (!RandomPosition(random, checked < 3 ? 13 + checked : 17, cells)) continue;
+        SCOPED_TRACE("position " + std::to_string(checked));
+        const std::uint64_t player = Bits(cells, 1);
+        const std::uint64_t opponent = Bits(cells, -1);
+        const CEndgameSolver::CResult a = one.Solve(player, opponent);
+        const CEndgameSolver::CResult b = four.Solve(player, opponent);
+        EXPECT_EQ(a.value, b.value);
+        EXPECT_EQ(a.move, b.move);
+        const CEndgameSolver::CMoveValues c = one.SolveAll(player, opponent);
+        const CEndgameSolver::CMoveValues d = four.SolveAll(player, opponent);
+        EXPECT_EQ(c.moves, d.moves);
+        EXPECT_EQ(c.value, d.value);
+        ++checked;
+    }
+}
+
+// A search of 26 empties stops when another thread sets the flag, and the half-finished search
+// leaves nothing wrong behind for the next one.
+TEST(EndgameSolver, StopFlagEndsADeepSearch) {
+    std::mt19937 random(5);
+    Cells deep;
+    while (!RandomPosition(random, 26, deep)) {
+    }
+    std::atomic<bool> stop{false};
+    for (const int threads : {1, 3}) {
+        SCOPED_TRACE(threads);
+        stop = false;
+        CEndgameSolver solver(threads, 14);
+        solver.SetStopFlag(&stop);
+        std::thread stopper([&stop] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            stop = true;
+        });
+        const CEndgameSolver::CResult result = solver.Solve(Bits(deep, 1), Bits(deep, -1));
+        stopper.join();
+        EXPECT_TRUE(result.stopped);
+        EXPECT_TRUE(solver.SolveAll(Bits(deep, 1), Bits(deep, -1)).stopped);
+
+        stop = false;
+        Cells small;
+        while (!RandomPosition(random, 9, small)) {
+        }
+        ExpectSolved(solver, small, "after the stop");
+    }
+}
+
+}  // namespace
