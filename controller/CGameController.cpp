@@ -11,6 +11,7 @@
 #include "controller/CRecordCommands.h"
 #include "controller/CRecordFileCommands.h"
 #include "controller/CStudyCommands.h"
+#include "controller/IllegalMoveText.h"
 #include "model/BoardGeometry.h"
 #include "model/SquareText.h"
 #include "players/CPluginCatalog.h"
@@ -273,12 +274,7 @@ void CGameController::ComputerMove(int color) {
 
         const bool onBoard = x >= 1 && x <= 8 && y >= 1 && y <= 8;
         if (!onBoard || !m_state.m_pRecord->CanPut(x, y, color)) {
-            m_port.Ask(
-                Printf(
-                    "コンピュータが不正な位置に置こうとしました\n外部リバーシルーチンのエラーです"
-                    "\n\n[%d, %d] - 外部リバーシルーチンの指定した位置\n",
-                    x, y),
-                CUiButtons::Ok, CUiIcon::Error);
+            m_port.Ask(IllegalMoveText(x, y), CUiButtons::Ok, CUiIcon::Error);
             m_state.m_playing = 0;
             return;
         }

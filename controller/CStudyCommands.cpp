@@ -2,11 +2,11 @@
 // fresh player of its own, both on the user-interface thread and neither touching the record.
 #include "controller/CStudyCommands.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "book/BookBoard.h"
 #include "controller/CGameController.h"
+#include "controller/IllegalMoveText.h"
 #include "model/SquareText.h"
 #include "players/CPlayer.h"
 #include "players/PluginContract.h"
@@ -100,12 +100,7 @@ void CStudyCommands::BestMoveSearch() {
     const CGameRecord& record = m_state.Record();
     const bool onBoard = x >= 1 && x <= 8 && y >= 1 && y <= 8;
     if (!onBoard || !record.CanPut(x, y, m_state.m_turn)) {
-        char text[256];
-        std::snprintf(text, sizeof text,
-                      "コンピュータが不正な位置に置こうとしました\n外部リバーシルーチンのエラーです"
-                      "\n\n[%d, %d] - 外部リバーシルーチンの指定した位置\n",
-                      x, y);
-        m_port.Ask(text, CUiButtons::Ok, CUiIcon::Error);
+        m_port.Ask(IllegalMoveText(x, y), CUiButtons::Ok, CUiIcon::Error);
         return;
     }
     const std::string found = SquareText(x, y) + " が最善手です";
