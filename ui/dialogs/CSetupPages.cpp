@@ -173,18 +173,25 @@ CColorPropertyPage::CColorPropertyPage(const CSetupContext& context)
     Body()->addLayout(grid);
 }
 
+// Qt numbers the cells of its custom-colour grid (two rows of eight) down the columns; the table
+// numbers them along the rows, as the colour chooser of Windows shows them, so that its first
+// colours make the top row.
+int QtCustomIndex(int index) {
+    return index % 8 * 2 + index / 8;
+}
+
 void CColorPropertyPage::Choose(int index) {
     CColorSwatch* swatch = m_swatches[static_cast<std::size_t>(index)];
     // Qt keeps one set of custom colours for all its colour dialogs; the program's table is
     // handed to it for this dialog and takes back whatever the user added.
     std::array<QRgb, 16>& custom = m_context.customColors->colors;
     for (int i = 0; i < 16; ++i)
-        QColorDialog::setCustomColor(i, custom[static_cast<std::size_t>(i)]);
+        QColorDialog::setCustomColor(QtCustomIndex(i), custom[static_cast<std::size_t>(i)]);
     QColorDialog dialog(swatch->Color(), this);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     const bool chosen = dialog.exec() == QDialog::Accepted;
     for (int i = 0; i < 16; ++i)
-        custom[static_cast<std::size_t>(i)] = QColorDialog::customColor(i).rgb();
+        custom[static_cast<std::size_t>(i)] = QColorDialog::customColor(QtCustomIndex(i)).rgb();
     if (chosen) swatch->SetColor(dialog.selectedColor());
 }
 

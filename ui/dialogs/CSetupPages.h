@@ -62,6 +62,9 @@ private:
     QColor m_color;
 };
 
+// The cell of Qt's custom-colour grid that shows entry `index` of CCustomColors.
+int QtCustomIndex(int index);
+
 // Eight colours, each with its swatch and a button that opens the colour dialog on it.
 class CColorPropertyPage : public CSetupPropertyPage {
     Q_OBJECT
