@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSettings>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "players/contract/Cp932.h"
 
@@ -32,6 +34,32 @@ QPushButton* PageButton(const QString& text, const QString& name) {
     button->setAutoDefault(false);
     return button;
 }
+
+// Qt stores its custom colours for every Qt program of the user whenever a colour dialog
+// that was given custom colours closes. The program's table is not to be saved, so what Qt had
+// stored before the dialog is put back afterwards.
+class CQtStoredCustomColors {
+public:
+    CQtStoredCustomColors() {
+        const QSettings store(QSettings::UserScope, QStringLiteral("QtProject"));
+        for (int i = 0; i < 16; ++i)
+            if (store.contains(Key(i))) m_values[static_cast<std::size_t>(i)] = store.value(Key(i));
+    }
+    void Restore() const {
+        QSettings store(QSettings::UserScope, QStringLiteral("QtProject"));
+        for (int i = 0; i < 16; ++i) {
+            const std::optional<QVariant>& value = m_values[static_cast<std::size_t>(i)];
+            if (value)
+                store.setValue(Key(i), *value);
+            else
+                store.remove(Key(i));
+        }
+    }
+
+private:
+    static QString Key(int i) { return QStringLiteral("Qt/customColors/") + QString::number(i); }
+    std::array<std::optional<QVariant>, 16> m_values;
+};
 
 }  // namespace
 
@@ -187,12 +215,17 @@ void CColorPropertyPage::Choose(int index) {
     std::array<QRgb, 16>& custom = m_context.customColors->colors;
     for (int i = 0; i < 16; ++i)
         QColorDialog::setCustomColor(QtCustomIndex(i), custom[static_cast<std::size_t>(i)]);
-    QColorDialog dialog(swatch->Color(), this);
-    dialog.setOption(QColorDialog::DontUseNativeDialog);
-    const bool chosen = dialog.exec() == QDialog::Accepted;
+    const CQtStoredCustomColors stored;
+    QColor selected;
+    {
+        QColorDialog dialog(swatch->Color(), this);
+        dialog.setOption(QColorDialog::DontUseNativeDialog);
+        if (dialog.exec() == QDialog::Accepted) selected = dialog.selectedColor();
+    }
+    stored.Restore();
     for (int i = 0; i < 16; ++i)
         custom[static_cast<std::size_t>(i)] = QColorDialog::customColor(QtCustomIndex(i)).rgb();
-    if (chosen) swatch->SetColor(dialog.selectedColor());
+    if (selected.isValid()) swatch->SetColor(selected);
 }
 
 CJosekiPropertyPage::CJosekiPropertyPage(const CSetupContext& context)

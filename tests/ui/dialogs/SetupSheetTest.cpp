@@ -504,8 +504,18 @@ TEST_F(SetupSheet, ColourDialogStartsOnTheSwatchAndKeepsTheCustomColours) {
         QColorDialog::setCustomColor(QtCustomIndex(6), qRgb(1, 2, 3));
         dialog->reject();
     });
+    // One colour another Qt program has stored.
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
+        .setValue(QStringLiteral("Qt/customColors/3"), 77u);
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(m_colors.colors[6], qRgb(1, 2, 3));
+    // The table is not saved: what Qt stores for its colour dialogs is as it was.
+    {
+        const QSettings store(QSettings::UserScope, QStringLiteral("QtProject"));
+        EXPECT_EQ(store.allKeys(), QStringList{QStringLiteral("Qt/customColors/3")});
+        EXPECT_EQ(store.value(QStringLiteral("Qt/customColors/3")).toUInt(), 77u);
+    }
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).clear();
     EXPECT_EQ(swatch->Color(), ColorOfValue(0x445566));
     // Qt's colours are overwritten by someone else; the next dialog shows the table again.
     QColorDialog::setCustomColor(QtCustomIndex(6), qRgb(9, 9, 9));
