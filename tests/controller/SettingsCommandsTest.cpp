@@ -85,6 +85,8 @@ TEST_F(SettingsCommandTest, OkTakesTheSheetsValuesOnlyAndRedrawsInTheNewColours)
         s.ShowStatusSpace = 0;
         s.ThinkDelay = 60000;
         s.BestFileName = QStringLiteral("/some/where/Nimbo.rvs");
+        // Typed by hand, longer than a stored text holds: cut to its 259 bytes.
+        s.SoundFileName = QString(300, 'w');
         // Not the sheet's to change: the player choice and the playback interval.
         s.BlackPlayer = 1;
         s.BlackComName = QStringLiteral("/x.rvs");
@@ -97,6 +99,7 @@ TEST_F(SettingsCommandTest, OkTakesTheSheetsValuesOnlyAndRedrawsInTheNewColours)
     EXPECT_EQ(m_settings.ShowStatusSpace, 0);
     EXPECT_EQ(m_settings.ThinkDelay, 60000);
     EXPECT_EQ(m_settings.BestFileName, QStringLiteral("/some/where/Nimbo.rvs"));
+    EXPECT_EQ(m_settings.SoundFileName, QString(259, 'w'));
     EXPECT_EQ(m_settings.BlackPlayer, before.BlackPlayer);
     EXPECT_EQ(m_settings.BlackComName, before.BlackComName);
     EXPECT_EQ(m_settings.PlayRecordDelay, before.PlayRecordDelay);
