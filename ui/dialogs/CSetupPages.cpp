@@ -107,14 +107,13 @@ CSoundPropertyPage::CSoundPropertyPage(const CSetupContext& context)
     AddCheck(body, &CSettings::Sound);
     AddCheck(body, &CSettings::AnimateEffect);
     AddCheck(body, &CSettings::UseSoundFile);
-    AddFileRow(&CSettings::SoundFileName, "参照(&R)...", CFileKind::Sound);
+    AddFileRow(&CSettings::SoundFileName, "参照(&R)...");
     body->addSpacing(6);
     AddCheck(body, &CSettings::FinishSound);
-    AddFileRow(&CSettings::FinishSoundFile, "参照(&B)...", CFileKind::Sound);
+    AddFileRow(&CSettings::FinishSoundFile, "参照(&B)...");
 }
 
-void CSoundPropertyPage::AddFileRow(QString CSettings::*member, const char* browseText,
-                                    CFileKind kind) {
+void CSoundPropertyPage::AddFileRow(QString CSettings::*member, const char* browseText) {
     const QString name = QString::fromLatin1(FieldOf(member).name);
     auto* row = new QHBoxLayout;
     QLineEdit* box = AddText(row, member);
@@ -123,9 +122,10 @@ void CSoundPropertyPage::AddFileRow(QString CSettings::*member, const char* brow
     row->addWidget(browse);
     row->addWidget(play);
     Indented(Body())->addLayout(row);
-    connect(browse, &QPushButton::clicked, this, [this, box, kind] {
+    connect(browse, &QPushButton::clicked, this, [this, box] {
         QString path;
-        if (AskOpenFile(m_context.owner, *m_context.folders, kind, path)) box->setText(path);
+        if (AskOpenFile(m_context.owner, *m_context.folders, CFileKind::Sound, path))
+            box->setText(path);
     });
     connect(play, &QPushButton::clicked, this, [this, box] {
         if (m_context.playSound) m_context.playSound(box->text());

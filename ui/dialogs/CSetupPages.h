@@ -31,7 +31,8 @@ public:
     explicit CSoundPropertyPage(const CSetupContext& context);
 
 private:
-    void AddFileRow(QString CSettings::*member, const char* browseText, CFileKind kind);
+    // A wave file's box with its browse and ">>" buttons, indented under its check box.
+    void AddFileRow(QString CSettings::*member, const char* browseText);
     const CSetupContext& m_context;
 };
 
