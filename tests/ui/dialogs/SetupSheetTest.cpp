@@ -511,11 +511,12 @@ TEST_F(SetupSheet, ColourDialogStartsOnTheSwatchAndKeepsTheCustomColours) {
     EXPECT_EQ(m_colors.colors[6], qRgb(1, 2, 3));
     // The table is not saved: what Qt stores for its colour dialogs is as it was.
     {
-        const QSettings store(QSettings::UserScope, QStringLiteral("QtProject"));
-        EXPECT_EQ(store.allKeys(), QStringList{QStringLiteral("Qt/customColors/3")});
-        EXPECT_EQ(store.value(QStringLiteral("Qt/customColors/3")).toUInt(), 77u);
+        QSettings store(QSettings::UserScope, QStringLiteral("QtProject"));
+        store.beginGroup(QStringLiteral("Qt/customColors"));
+        EXPECT_EQ(store.allKeys(), QStringList{QStringLiteral("3")});
+        EXPECT_EQ(store.value(QStringLiteral("3")).toUInt(), 77u);
+        store.remove(QString());
     }
-    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).clear();
     EXPECT_EQ(swatch->Color(), ColorOfValue(0x445566));
     // Qt's colours are overwritten by someone else; the next dialog shows the table again.
     QColorDialog::setCustomColor(QtCustomIndex(6), qRgb(9, 9, 9));
