@@ -10,6 +10,7 @@
 #include "controller/CPlaybackCommands.h"
 #include "controller/CRecordCommands.h"
 #include "controller/CRecordFileCommands.h"
+#include "controller/CSettingsCommands.h"
 #include "controller/CStudyCommands.h"
 #include "controller/IllegalMoveText.h"
 #include "model/BoardGeometry.h"
@@ -40,6 +41,8 @@ CGameController::CGameController(IUiPort& port, CSettings& settings, std::unique
     m_handlers.push_back(std::make_unique<CPlaybackCommands>(*this, m_state, m_port, m_settings));
     m_handlers.push_back(
         std::make_unique<CStudyCommands>(*this, m_state, m_port, m_settings, m_book));
+    m_handlers.push_back(
+        std::make_unique<CSettingsCommands>(*this, m_state, m_port, m_settings, m_book));
     m_book.Create();
     m_book.Seed(static_cast<unsigned>(std::time(nullptr)));
 }

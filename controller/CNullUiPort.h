@@ -21,6 +21,7 @@ public:
     // There is no caption: the one it "had" is empty.
     std::string SwapCaption(const std::string&) override { return {}; }
     void Redraw() override {}
+    void RebuildBrushes() override {}
     void DrawHints(int) override {}
     void DrawMarks(const std::vector<CUiSquare>&, std::int32_t) override {}
     void ShowSetupToolbar(bool) override {}
@@ -57,6 +58,7 @@ public:
     bool PlayerSettingsDialog(int&, int&, int&, int&, std::string&, std::string&) override {
         return false;
     }
+    bool SettingsSheet(CSettings&) override { return false; }
 
     OrvalisWindow Window() override { return nullptr; }
 

@@ -11,6 +11,8 @@
 #include "players/IPlayerMessages.h"
 #include "players/contract/PluginExport.h"
 
+class CSettings;
+
 enum class CUiButtons { Ok, YesNo, YesNoCancel };
 enum class CUiIcon { None, Information, Question, Warning, Error };
 enum class CUiAnswer { Ok, Yes, No, Cancel };
@@ -44,6 +46,8 @@ public:
     virtual std::string SwapCaption(const std::string& caption) = 0;
     // Full redraw of the board.
     virtual void Redraw() = 0;
+    // Remakes the drawing brushes from the colour settings, for the next redraw.
+    virtual void RebuildBrushes() = 0;
     // The hint display: the legal squares of `color` and the last move, until RedrawBoard.
     virtual void DrawHints(int color) = 0;
     // Fills the disc ellipse of each square with `color` (red + 256 green + 65536 blue), without
@@ -95,6 +99,9 @@ public:
     virtual bool PlayerSettingsDialog(int& blackPlayer, int& whitePlayer, int& blackConnect,
                                       int& whiteConnect, std::string& blackName,
                                       std::string& whiteName) = 0;
+    // The settings sheet on a copy of the settings; true on OK with the copy as the sheet left
+    // it, false on cancel.
+    virtual bool SettingsSheet(CSettings& settings) = 0;
 
     // Owner of the plug-ins' windows (null when there is none).
     virtual OrvalisWindow Window() = 0;

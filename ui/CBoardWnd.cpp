@@ -20,6 +20,7 @@
 #include "ui/dialogs/CGameEndDialog.h"
 #include "ui/dialogs/CPlayRecordDialog.h"
 #include "ui/dialogs/CPlayerDialog.h"
+#include "ui/dialogs/CSetupPropertySheet.h"
 #include "ui/dialogs/DialogMessageBox.h"
 #include "ui/dialogs/FileDialogs.h"
 
@@ -511,6 +512,16 @@ bool CBoardWnd::PlayerSettingsDialog(int& blackPlayer, int& whitePlayer, int& bl
                                      std::string& whiteName) {
     return RunPlayerDialog(m_programDir.toStdString(), window(), blackPlayer, whitePlayer,
                            blackConnect, whiteConnect, blackName, whiteName);
+}
+
+bool CBoardWnd::SettingsSheet(CSettings& settings) {
+    CSetupContext context;
+    context.owner = window();
+    context.folders = &m_folders;
+    context.customColors = &m_customColors;
+    context.playSound = [this](const QString& path) { m_sound.PlayWaveFile(path); };
+    context.programDir = m_programDir.toStdString();
+    return RunSetupPropertySheet(settings, context, window());
 }
 
 OrvalisWindow CBoardWnd::Window() {

@@ -15,6 +15,7 @@
 #include "ui/board/CBoardPainter.h"
 #include "ui/board/IBoardPresenter.h"
 #include "ui/board/PutSound.h"
+#include "ui/dialogs/CSetupPropertyPage.h"
 #include "ui/dialogs/FileDialogs.h"
 
 class IFrameView;
@@ -33,7 +34,7 @@ public:
     CGameController& Controller() { return *m_controller; }
     const CClipboardWatch& Clipboard() const { return m_clipboard; }
     // Rebuilds the three brushes from the colour settings.
-    void RebuildBrushes();
+    void RebuildBrushes() override;
     // The folders the file dialogs start in, for every dialog that asks for a file.
     CRecentFolders& RecentFolders() { return m_folders; }
 
@@ -72,6 +73,7 @@ public:
     bool PlayerSettingsDialog(int& blackPlayer, int& whitePlayer, int& blackConnect,
                               int& whiteConnect, std::string& blackName,
                               std::string& whiteName) override;
+    bool SettingsSheet(CSettings& settings) override;
     OrvalisWindow Window() override;
 
     // IBoardPresenter
@@ -111,6 +113,8 @@ private:
     CBoardBrushes m_brushes;
     CQtSoundOutput m_sound;
     CRecentFolders m_folders;
+    // The colour dialog's custom colours, kept for the whole run.
+    CCustomColors m_customColors;
     QImage m_image;
     QPointer<QEventLoop> m_waitLoop;
     CClipboardWatch m_clipboard;

@@ -237,7 +237,7 @@ TEST_F(ControllerTest, EveryCommandAnswersFromItsFamily) {
         {CommandId::Stop, false},          {CommandId::Forward, true},
         {CommandId::Back, true},           {CommandId::First, true},
         {CommandId::Last, true},           {CommandId::BoardReset, true},
-        {CommandId::SetupMode, true},      {CommandId::Settings, false},
+        {CommandId::SetupMode, true},      {CommandId::Settings, true},
         {CommandId::PlayerSettings, true}, {CommandId::BlackFirst, false},
         {CommandId::WhiteFirst, false},    {CommandId::SwapColors, false},
         {CommandId::RemoveAll, false},     {CommandId::FlipLeftRight, false},
@@ -246,7 +246,7 @@ TEST_F(ControllerTest, EveryCommandAnswersFromItsFamily) {
     };
     for (const auto& c : cases) EXPECT_EQ(C().IsEnabled(c.id), c.enabled) << static_cast<int>(c.id);
     // Executing a command that is not the controller's changes nothing.
-    C().Execute(CommandId::Settings);
+    C().Execute(CommandId::Help);
     EXPECT_EQ(R().Current(), 2);
     EXPECT_EQ(C().State().m_playing, 0);
 }

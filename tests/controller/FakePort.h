@@ -11,6 +11,7 @@
 
 #include "controller/CNullUiPort.h"
 #include "model/SquareText.h"
+#include "settings/CSettings.h"
 
 class CFakePort : public CNullUiPort {
 public:
@@ -43,6 +44,8 @@ public:
     // window forgets them, and the colour of the last ones drawn.
     std::vector<std::string> marks;
     std::int32_t markColor = -1;
+    // What the settings sheet does to its copy; it ends with OK when this returns true.
+    std::function<bool(CSettings&)> settingsSheet = [](CSettings&) { return false; };
 
     CUiAnswer Ask(const std::string& text, CUiButtons buttons, CUiIcon) override {
         asked.push_back(text);
@@ -81,6 +84,7 @@ public:
         marks.clear();
         if (onRedraw) onRedraw();
     }
+    void RebuildBrushes() override { log.push_back("brushes"); }
     void DrawMarks(const std::vector<CUiSquare>& squares, std::int32_t color) override {
         for (const CUiSquare& square : squares) marks.push_back(SquareText(square.x, square.y));
         markColor = color;
@@ -144,6 +148,10 @@ public:
     bool PlayerSettingsDialog(int&, int&, int&, int&, std::string&, std::string&) override {
         log.push_back("playerdialog");
         return dialogOk;
+    }
+    bool SettingsSheet(CSettings& settings) override {
+        log.push_back("sheet");
+        return settingsSheet(settings);
     }
 
     // Forgets what was recorded so far.

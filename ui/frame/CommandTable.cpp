@@ -72,7 +72,7 @@ const QList<CCommandInfo>& CommandTable() {
          "評価値算出"},
         {EndgameAnalysis, kNone, false, "終盤解析(&F)", "Ctrl+F", "Ctrl+F",
          "手が最善手だったかを調べる", "終盤解析"},
-        {Settings, kNone, false, "環境設定(&E)...", "Ctrl+K", "Ctrl+K", "環境設定をする",
+        {Settings, kController, false, "環境設定(&E)...", "Ctrl+K", "Ctrl+K", "環境設定をする",
          "環境設定"},
         {ViewToolbar, kFrame, true, "ツールバーの表示(&T)", "Alt+0", "Alt+0",
          "ツールバーを表示する", "ツールバーの表示"},

@@ -1,0 +1,34 @@
+// CSettingsCommands: the settings sheet and what its OK brings about.
+#include "controller/CSettingsCommands.h"
+
+#include <cstdio>
+
+#include "controller/CGameController.h"
+
+void CSettingsCommands::Execute(CommandId id) {
+    if (id != CommandId::Settings) return;
+    // The game stays stopped whether the sheet ends with OK or not.
+    m_state.m_playing = 0;
+    CSettings values = m_settings;
+    if (!m_port.SettingsSheet(values)) return;
+    // Only the sheet's own values are taken: the player choice and the other dialogs' values
+    // are not the sheet's to change.
+    for (const CSettingField& field : kSettingFields) {
+        if (field.page == CSettingPage::None) continue;
+        if (field.number)
+            m_settings.*field.number = values.*field.number;
+        else
+            m_settings.*field.text = CutSettingText(values.*field.text);
+    }
+    m_port.RebuildBrushes();
+    m_port.Redraw();
+    // A new book every time, also when the file name stayed the same: the file may have been
+    // edited meanwhile.
+    m_book.Release();
+    m_book.Create();
+    m_game.LoadBook();
+    char line[128];
+    std::snprintf(line, sizeof line, "定石読み込み> %d 個の定石を読み込みました",
+                  m_book.CountLines());
+    m_port.AppendOutput(line);
+}
