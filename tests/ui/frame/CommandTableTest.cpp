@@ -166,8 +166,8 @@ TEST_F(MainFrame, EveryControllerCommandOfTheMenusReachesTheController) {
         Back,         Forward,    Last,          Copy,           Paste,      Open,
         Save,         PlayRecord, BoardReset,    SetupMode,      BlackFirst, WhiteFirst,
         SwapColors,   RemoveAll,  FlipTopBottom, FlipLeftRight,  RotateLeft, RotateRight,
-        JosekiSearch, BestMove};
-    const QSet<CommandId> pending = {Lookahead, EvaluationValues, EndgameAnalysis, Settings};
+        JosekiSearch, BestMove,   Lookahead,  EvaluationValues, EndgameAnalysis};
+    const QSet<CommandId> pending = {Settings};
     CRecordingTarget target;
     m_frame->SetCommandTarget(&target);
     int reached = 0;
