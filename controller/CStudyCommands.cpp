@@ -228,7 +228,8 @@ void CStudyCommands::EvaluationValues() {
                        CUiIcon::None);
             return;
         case CNimboPosState::CLoad::NoExport:
-            m_port.Ask("最新版の Nimbo.rvs をインストールして下さい", CUiButtons::Ok, CUiIcon::None);
+            m_port.Ask("最新版の Nimbo.rvs をインストールして下さい", CUiButtons::Ok,
+                       CUiIcon::None);
             return;
         case CNimboPosState::CLoad::Ok:
             break;

@@ -222,8 +222,7 @@ TEST(StudyLookahead, TextsPrintTheSignAndEveryDigit) {
          "--------"
          "--------"
          "--------"
-         "-----XXX"
-         ,
+         "-----XXX",
          -1, 1, 1, "a1 = +0"},
     };
     CStudySolver solver(1, 12);
@@ -350,7 +349,7 @@ TEST(StudyEndgameAnalysis, BestMoveValueAndLineMatchTheOracle) {
             EXPECT_EQ(g, blackBest);
             ++notBest;
         }
-        line += g > 0 ? "  黒" + std::to_string(g) + "石勝ち"
+        line += g > 0   ? "  黒" + std::to_string(g) + "石勝ち"
                 : g < 0 ? "  白" + std::to_string(-g) + "石勝ち"
                         : std::string("  引き分け");
         EXPECT_EQ(host.output, std::vector<std::string>{line}) << "position " << i;
@@ -379,7 +378,8 @@ TEST(StudyEndgameAnalysis, EqualValuesReportTheFirstSquareInListOrder) {
     CRecordingHost host;
     // Black's only moves are a1 and h1, which mirror each other.
     const BookBoard oriented = OrientBoard(board, 1);
-    ASSERT_EQ(OracleMoveValue(oriented, BookSquare(1, 1)), OracleMoveValue(oriented, BookSquare(8, 1)));
+    ASSERT_EQ(OracleMoveValue(oriented, BookSquare(1, 1)),
+              OracleMoveValue(oriented, BookSquare(8, 1)));
     int g = OracleMoveValue(oriented, BookSquare(8, 1));
     ASSERT_EQ(AnalyseMove(host, solver, board, 1, 5, 8, 1, g), 1);
     ASSERT_EQ(host.output.size(), 1u);
@@ -430,7 +430,10 @@ TEST(StudyEvaluations, ScanOrderClampAndAStableSort) {
     const int c4 = BookSquare(3, 4), d3 = BookSquare(4, 3), e6 = BookSquare(5, 6),
               f5 = BookSquare(6, 5);
     const Case cases[] = {
-        {"equal values", {}, {"c4 = 0", "d3 = 0", "e6 = 0", "f5 = 0"}, {c4, d3, e6, f5},
+        {"equal values",
+         {},
+         {"c4 = 0", "d3 = 0", "e6 = 0", "f5 = 0"},
+         {c4, d3, e6, f5},
          {0, 0, 0, 0}},
         {"two pairs",
          {{c4, 5}, {d3, 7}, {e6, 5}, {f5, 7}},
@@ -458,8 +461,9 @@ TEST(StudyEvaluations, ScanOrderClampAndAStableSort) {
         ComputeEvaluations(host, start, 1, posState, list);
         EXPECT_EQ(asked, (std::vector<int>{c4, d3, e6, f5}));
         EXPECT_EQ(host.output, c.output);
-        EXPECT_EQ(host.statuses, (std::vector<std::string>{"c4 を調べています", "d3 を調べています",
-                                                          "e6 を調べています", "f5 を調べています"}));
+        EXPECT_EQ(host.statuses,
+                  (std::vector<std::string>{"c4 を調べています", "d3 を調べています",
+                                            "e6 を調べています", "f5 を調べています"}));
         ASSERT_EQ(list.count, 4);
         EXPECT_EQ(std::vector<int>(list.squares.begin(), list.squares.begin() + 4), c.squares);
         EXPECT_EQ(std::vector<int>(list.values.begin(), list.values.begin() + 4), c.sorted);
@@ -470,8 +474,8 @@ TEST(StudyEvaluations, NoLegalMoveGivesAnEmptyList) {
     CRecordingHost host;
     CEvaluationList list;
     list.count = 7;
-    ComputeEvaluations(host, EmptyBookBoard(), 1, [](const BookBoard&, int, int) { return 1; },
-                       list);
+    ComputeEvaluations(
+        host, EmptyBookBoard(), 1, [](const BookBoard&, int, int) { return 1; }, list);
     EXPECT_EQ(list.count, 0);
     EXPECT_TRUE(host.output.empty());
 }

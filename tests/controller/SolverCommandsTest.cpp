@@ -75,8 +75,8 @@ TEST_F(SolverCommandsTest, EnablingOfTheThreeCommands) {
     using enum CommandId;
     struct Case {
         const char* what;
-        const char* moves;        // played from the standard start, or null for kSmall
-        const char* extra;        // played on kSmall, white first
+        const char* moves;  // played from the standard start, or null for kSmall
+        const char* extra;  // played on kSmall, white first
         bool setup;
         bool lookahead, evaluation, analysis;
     };
@@ -129,8 +129,9 @@ TEST_F(SolverCommandsTest, LookaheadReportsEveryMoveForTheMoverAndDrawsTheNumber
     const std::string caption = m_port.caption;
     ASSERT_TRUE(C().IsEnabled(CommandId::Lookahead));
     C().Execute(CommandId::Lookahead);
-    EXPECT_EQ(m_port.output, (std::vector<std::string>{"完全先読み>", "先読みを開始しました",
-                                                       "a1 = +3", "c4 = -3", "先読みを終了しました"}));
+    EXPECT_EQ(m_port.output,
+              (std::vector<std::string>{"完全先読み>", "先読みを開始しました", "a1 = +3", "c4 = -3",
+                                        "先読みを終了しました"}));
     EXPECT_EQ(m_port.statuses, (std::vector<std::string>{"a1 を調べています", "c4 を調べています",
                                                          "完全先読みを終了しました"}));
     EXPECT_EQ(m_port.captions, (std::vector<std::string>{"ESCで完全先読みを中止します", caption}));
@@ -190,13 +191,13 @@ TEST_F(SolverCommandsTest, EndgameAnalysisWalksBackFromTheLastMove) {
     const std::string caption = m_port.caption;
     ASSERT_TRUE(C().IsEnabled(CommandId::EndgameAnalysis));
     C().Execute(CommandId::EndgameAnalysis);
-    EXPECT_EQ(m_port.output, (std::vector<std::string>{
-                                 "終盤解析>", "解析を開始しました", "第2手 黒 d1： 最善手  黒3石勝ち",
-                                 "第1手 白 c4： a1 が最善手   白3石勝ち", "解析を終了しました"}));
-    EXPECT_EQ(m_port.statuses,
-              (std::vector<std::string>{"d1 から読み切りを開始します. ",
-                                        "a1 から読み切りを開始します. ",
-                                        "c4 を調べています. [+3 a1]", "終盤解析を終了しました"}));
+    EXPECT_EQ(m_port.output,
+              (std::vector<std::string>{
+                  "終盤解析>", "解析を開始しました", "第2手 黒 d1： 最善手  黒3石勝ち",
+                  "第1手 白 c4： a1 が最善手   白3石勝ち", "解析を終了しました"}));
+    EXPECT_EQ(m_port.statuses, (std::vector<std::string>{
+                                   "d1 から読み切りを開始します. ", "a1 から読み切りを開始します. ",
+                                   "c4 を調べています. [+3 a1]", "終盤解析を終了しました"}));
     EXPECT_EQ(m_port.captions, (std::vector<std::string>{"ESCで終盤解析を終了します", caption}));
     // The output window first; the position before each move shown before it is solved; one
     // beep per move.
@@ -268,9 +269,9 @@ TEST_F(SolverCommandsTest, EvaluationValuesListsTheMovesBestFirst) {
     const std::string caption = m_port.caption;
     ASSERT_TRUE(C().IsEnabled(CommandId::EvaluationValues));
     C().Execute(CommandId::EvaluationValues);
-    EXPECT_EQ(m_port.output, (std::vector<std::string>{"評価値算出>", "算出を開始しました",
-                                                       "c4 = -10", "d3 = -90", "e6 = 190",
-                                                       "f5 = 110", "算出を終了しました"}));
+    EXPECT_EQ(m_port.output,
+              (std::vector<std::string>{"評価値算出>", "算出を開始しました", "c4 = -10", "d3 = -90",
+                                        "e6 = 190", "f5 = 110", "算出を終了しました"}));
     EXPECT_EQ(m_port.statuses,
               (std::vector<std::string>{"評価値算出中...", "c4 を調べています", "d3 を調べています",
                                         "e6 を調べています", "f5 を調べています",

@@ -16,8 +16,8 @@ struct CCanvasCall {
     int top = 0;   // Text: y
     int right = 0;
     int bottom = 0;
-    CCanvasPen pen;       // Ellipse, Rectangle
-    CCanvasBrush brush;   // Ellipse, Rectangle
+    CCanvasPen pen;            // Ellipse, Rectangle
+    CCanvasBrush brush;        // Ellipse, Rectangle
     CColorRef color = 0;       // FillRect, Text, BoxedText
     CColorRef background = 0;  // BoxedText
     std::string text;          // Text, BoxedText

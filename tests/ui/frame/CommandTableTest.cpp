@@ -162,11 +162,14 @@ public:
 TEST_F(MainFrame, EveryControllerCommandOfTheMenusReachesTheController) {
     using enum CommandId;
     const QSet<CommandId> controllers = {
-        Start,        Stop,       NewGame,       PlayerSettings, Undo,       First,
-        Back,         Forward,    Last,          Copy,           Paste,      Open,
-        Save,         PlayRecord, BoardReset,    SetupMode,      BlackFirst, WhiteFirst,
-        SwapColors,   RemoveAll,  FlipTopBottom, FlipLeftRight,  RotateLeft, RotateRight,
-        JosekiSearch, BestMove,   Lookahead,  EvaluationValues, EndgameAnalysis};
+        Start,          Stop,          NewGame,    PlayerSettings,
+        Undo,           First,         Back,       Forward,
+        Last,           Copy,          Paste,      Open,
+        Save,           PlayRecord,    BoardReset, SetupMode,
+        BlackFirst,     WhiteFirst,    SwapColors, RemoveAll,
+        FlipTopBottom,  FlipLeftRight, RotateLeft, RotateRight,
+        JosekiSearch,   BestMove,      Lookahead,  EvaluationValues,
+        EndgameAnalysis};
     const QSet<CommandId> pending = {Settings};
     CRecordingTarget target;
     m_frame->SetCommandTarget(&target);
