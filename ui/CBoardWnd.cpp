@@ -116,6 +116,9 @@ void CBoardWnd::Initialise() {
 }
 
 void CBoardWnd::SaveAndShutdown() {
+    // A search still running would keep the program alive, unseen, until it ends: stop it as
+    // Escape would.
+    if (m_gate->m_escape) *m_gate->m_escape = true;
     if (m_timer) killTimer(m_timer);
     m_timer = 0;
     QWidget* main = window();

@@ -317,6 +317,17 @@ TEST_F(MainFrame, EscapeStopsADeepLookahead) {
             EXPECT_EQ(PixelsInCell(picture, Board().SquareSize(), x, y, qRgb(255, 255, 0)), 0);
 }
 
+// Closing the main window while a deep lookahead runs stops the search, so the program can end.
+TEST_F(MainFrame, ClosingTheWindowStopsADeepLookahead) {
+    CGameController& c = Board().Controller();
+    StartFrom(c, kDeepEndgame, BLACK);
+    QTimer::singleShot(300, m_frame.get(), [this] { m_frame->close(); });
+    ASSERT_TRUE(Enabled(CommandId::Lookahead));
+    m_frame->Action(CommandId::Lookahead)->trigger();
+    EXPECT_FALSE(m_frame->isVisible());
+    EXPECT_EQ(c.Record().Length(), 0);
+}
+
 // The endgame analysis shows the output window itself and writes its lines there.
 TEST_F(MainFrame, EndgameAnalysisShowsTheOutputWindow) {
     CGameController& c = Board().Controller();
