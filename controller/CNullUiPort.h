@@ -24,6 +24,8 @@ public:
     void RebuildBrushes() override {}
     void DrawHints(int) override {}
     void DrawMarks(const std::vector<CUiSquare>&, std::int32_t) override {}
+    void DrawSquareNumbers(const std::vector<CUiSquareNumber>&, std::int32_t) override {}
+    void ShowOutputWindow() override {}
     void ShowSetupToolbar(bool) override {}
     void SetWaitCursor(bool) override {}
     void RefreshCursor() override {}
@@ -38,6 +40,10 @@ public:
     // without a screen.
     void WaitForWorker(const std::atomic<bool>& finished) override;
     void WakeWaiter() override;
+    // There is no keyboard: Escape is never pressed.
+    void WaitForWorkerOrEscape(const std::atomic<bool>& finished, std::atomic<bool>&) override {
+        WaitForWorker(finished);
+    }
     bool IsEscapeHeld() override { return false; }
     void Sleep(int) override {}
 
@@ -55,12 +61,16 @@ public:
     bool AskOpenPath(std::string&) override { return false; }
     bool GameEndDialog(const std::string&, const std::string&) override { return false; }
     bool PlayRecordDialog(int&, int&) override { return false; }
+    bool EvaluationDialog(const std::vector<int>&, const std::vector<int>&, int&) override {
+        return false;
+    }
     bool PlayerSettingsDialog(int&, int&, int&, int&, std::string&, std::string&) override {
         return false;
     }
     bool SettingsSheet(CSettings&) override { return false; }
 
     OrvalisWindow Window() override { return nullptr; }
+    std::string ProgramDirectory() override { return {}; }
 
 private:
     std::mutex m_wakeMutex;

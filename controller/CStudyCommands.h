@@ -1,6 +1,9 @@
 // CStudyCommands: the study commands of the menu 研究 — the joseki search, which lists and
-// marks the opening book's moves of the shown position, and the best-move search, which asks
-// the plug-in chosen for it once and reports and marks its move.
+// marks the opening book's moves of the shown position; the best-move search, which asks the
+// plug-in chosen for it once and reports and marks its move; the complete lookahead, which
+// solves every legal move exactly and writes the values into the squares; the evaluation
+// values, which lists Nimbo's value of every legal move and plays the one chosen; and the
+// endgame analysis, which walks a finished game back and checks every move exactly.
 #pragma once
 
 #include <string>
@@ -19,9 +22,6 @@ public:
                    COpeningTree& book)
         : m_game(game), m_state(state), m_port(port), m_settings(settings), m_book(book) {}
 
-    // Only the study commands built so far: an id not owned here stays disabled through the
-    // controller. A further study command is one more id in Owns and one more case in each
-    // switch of the source.
     bool Owns(CommandId id) const override;
     bool IsEnabled(CommandId id) const override;
     void Execute(CommandId id) override;
@@ -33,6 +33,9 @@ private:
     void SettleSideToMove();
     void JosekiSearch();
     void BestMoveSearch();
+    void Lookahead();
+    void EvaluationValues();
+    void EndgameAnalysis();
 
     CGameController& m_game;
     CBoardWndState& m_state;

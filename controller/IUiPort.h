@@ -31,6 +31,14 @@ struct CUiSquare {
     bool operator==(const CUiSquare&) const = default;
 };
 
+// A value the complete lookahead writes into a square.
+struct CUiSquareNumber {
+    int x = 0;
+    int y = 0;
+    int value = 0;
+    bool operator==(const CUiSquareNumber&) const = default;
+};
+
 // What putting text on the clipboard did.
 enum class CClipboardResult { Ok, NoMemory, CannotLock, CannotOpen, CannotEmpty, CannotSet };
 
@@ -53,6 +61,13 @@ public:
     // Fills the disc ellipse of each square with `color` (red + 256 green + 65536 blue), without
     // an outline, over the current picture; the marks stay until the next full redraw.
     virtual void DrawMarks(const std::vector<CUiSquare>& squares, std::int32_t color) = 0;
+    // Writes each value as "%+02d" centred on one line into its square's cell, in `textColor`
+    // on an opaque background of the complementary colour, over the current picture; the
+    // numbers stay until the next full redraw.
+    virtual void DrawSquareNumbers(const std::vector<CUiSquareNumber>& numbers,
+                                   std::int32_t textColor) = 0;
+    // Shows the output window if it is hidden, and lets it paint at once.
+    virtual void ShowOutputWindow() = 0;
     // The board-setup toolbar.
     virtual void ShowSetupToolbar(bool shown) = 0;
     virtual void SetWaitCursor(bool wait) = 0;
@@ -73,6 +88,10 @@ public:
     virtual void WaitForWorker(const std::atomic<bool>& finished) = 0;
     // Called by the worker thread once it has set its finished flag. Thread-safe.
     virtual void WakeWaiter() = 0;
+    // WaitForWorker that also sets `escape` as soon as Escape is pressed during the wait, or
+    // is found held down (already at its start, too).
+    virtual void WaitForWorkerOrEscape(const std::atomic<bool>& finished,
+                                       std::atomic<bool>& escape) = 0;
     // Whether Escape is held down right now (asked of the keyboard, not of events).
     virtual bool IsEscapeHeld() = 0;
     virtual void Sleep(int milliseconds) = 0;
@@ -95,6 +114,10 @@ public:
     // The playback dialog on the start choice (0 first move, 1 current position) and the
     // interval; false on cancel.
     virtual bool PlayRecordDialog(int& startChoice, int& interval) = 0;
+    // The evaluation list: square numbers (column + 9 * row) and values in hundredths, at the
+    // same index, in list order. True with the chosen square on 着手, false on cancel.
+    virtual bool EvaluationDialog(const std::vector<int>& squares, const std::vector<int>& values,
+                                  int& chosen) = 0;
     // The player dialog on copies of the six player settings; false on cancel.
     virtual bool PlayerSettingsDialog(int& blackPlayer, int& whitePlayer, int& blackConnect,
                                       int& whiteConnect, std::string& blackName,
@@ -105,6 +128,9 @@ public:
 
     // Owner of the plug-ins' windows (null when there is none).
     virtual OrvalisWindow Window() = 0;
+    // The running program's own directory, searched first for libraries named without one;
+    // empty when there is none to search.
+    virtual std::string ProgramDirectory() = 0;
     // A computer move finished after `seconds` of thinking (for tools that time players).
     virtual void ComputerMoveTimed(int /*color*/, double /*seconds*/) {}
 };

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "model/AsciiCase.h"
+
 #if defined(_WIN32)
 #include <windows.h>
 #else
@@ -32,6 +34,25 @@ bool CPluginLibrary::Load(const std::string& path) {
     // A path without a slash would make dlopen search the library path instead.
     const std::string file = path.find('/') == std::string::npos ? "./" + path : path;
     m_handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+#endif
+    return m_handle != nullptr;
+}
+
+bool CPluginLibrary::LoadByBareName(const std::string& programDir, const std::string& name) {
+    Unload();
+    std::string found;
+    std::error_code error;
+    if (!programDir.empty())
+        for (std::filesystem::directory_iterator it(programDir, error), end; !error && it != end;
+             it.increment(error)) {
+            const std::string file = it->path().filename().string();
+            if (EqualsNoCaseAscii(file, name) && (found.empty() || file < found)) found = file;
+        }
+    if (!found.empty() && Load((std::filesystem::path(programDir) / found).string())) return true;
+#if defined(_WIN32)
+    m_handle = reinterpret_cast<void*>(LoadLibraryA(name.c_str()));
+#else
+    m_handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
 #endif
     return m_handle != nullptr;
 }

@@ -17,6 +17,10 @@ public:
 
     // Loads by path (resolving every symbol now, keeping them local to the module).
     bool Load(const std::string& path);
+    // Loads a library named without a directory: the file of that name in programDir, its
+    // letter case ignored (the first spelling in byte order when there are several), else
+    // whatever the platform's own library search finds for the name.
+    bool LoadByBareName(const std::string& programDir, const std::string& name);
     void Unload();
     bool IsLoaded() const { return m_handle != nullptr; }
     // The export of that name, or null.

@@ -17,6 +17,7 @@
 #include "ui/board/BoardCursors.h"
 #include "ui/board/CQPainterCanvas.h"
 #include "ui/board/CViewBoard.h"
+#include "ui/dialogs/CEvalDialog.h"
 #include "ui/dialogs/CGameEndDialog.h"
 #include "ui/dialogs/CPlayRecordDialog.h"
 #include "ui/dialogs/CPlayerDialog.h"
@@ -33,6 +34,8 @@ public:
     explicit CInputGate(CBoardWnd& wnd) : m_wnd(wnd) {}
     bool m_escapeDown = false;
     int m_depth = 0;  // nesting of long work's event loops; input is held back while above 0
+    // Set at an Escape press while a worker that can be stopped runs (null otherwise).
+    std::atomic<bool>* m_escape = nullptr;
 
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
@@ -72,6 +75,7 @@ private:
             return;
         }
         m_escapeDown = true;
+        if (m_escape) *m_escape = true;
         // A press while the computer thinks or pauses is not lost: it stops the game before
         // the next computer move, as one pressed in the pump before that move does. Outside a
         // game this does nothing.
@@ -113,6 +117,9 @@ void CBoardWnd::Initialise() {
 }
 
 void CBoardWnd::SaveAndShutdown() {
+    // A search still running would keep the program alive, unseen, until it ends: stop it as
+    // Escape would.
+    if (m_gate->m_escape) *m_gate->m_escape = true;
     if (m_timer) killTimer(m_timer);
     m_timer = 0;
     QWidget* main = window();
@@ -221,6 +228,22 @@ void CBoardWnd::DrawMarks(const std::vector<CUiSquare>& squares, std::int32_t co
     for (const CUiSquare& square : squares) board.DrawDiscMark(canvas, square.x, square.y, color);
     painter.end();
     repaint();
+}
+
+void CBoardWnd::DrawSquareNumbers(const std::vector<CUiSquareNumber>& numbers,
+                                  std::int32_t textColor) {
+    QPainter painter(&m_image);
+    CQPainterCanvas canvas(painter);
+    const CBoardPainter board(Scene());
+    for (const CUiSquareNumber& n : numbers)
+        board.DrawSquareNumber(canvas, n.x, n.y, n.value, textColor);
+    painter.end();
+    repaint();
+}
+
+void CBoardWnd::ShowOutputWindow() {
+    m_frame.ShowOutput();
+    PumpEvents(CUiPump::PaintOnly);
 }
 
 void CBoardWnd::paintEvent(QPaintEvent*) {
@@ -441,6 +464,15 @@ void CBoardWnd::WakeWaiter() {
         Qt::QueuedConnection);
 }
 
+void CBoardWnd::WaitForWorkerOrEscape(const std::atomic<bool>& finished,
+                                      std::atomic<bool>& escape) {
+    // Held down since before the wait counts as pressed in it.
+    if (m_gate->m_escapeDown) escape = true;
+    m_gate->m_escape = &escape;
+    WaitForWorker(finished);
+    m_gate->m_escape = nullptr;
+}
+
 bool CBoardWnd::IsEscapeHeld() {
     PumpEvents(CUiPump::PaintOnly);
     return m_gate->m_escapeDown;
@@ -507,6 +539,11 @@ bool CBoardWnd::PlayRecordDialog(int& startChoice, int& interval) {
     return RunPlayRecordDialog(startChoice, interval, window());
 }
 
+bool CBoardWnd::EvaluationDialog(const std::vector<int>& squares, const std::vector<int>& values,
+                                 int& chosen) {
+    return RunEvalDialog(squares, values, chosen, window());
+}
+
 bool CBoardWnd::PlayerSettingsDialog(int& blackPlayer, int& whitePlayer, int& blackConnect,
                                      int& whiteConnect, std::string& blackName,
                                      std::string& whiteName) {
@@ -526,4 +563,8 @@ bool CBoardWnd::SettingsSheet(CSettings& settings) {
 
 OrvalisWindow CBoardWnd::Window() {
     return static_cast<QWidget*>(window());
+}
+
+std::string CBoardWnd::ProgramDirectory() {
+    return m_programDir.toStdString();
 }

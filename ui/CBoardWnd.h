@@ -49,6 +49,9 @@ public:
     void Redraw() override;
     void DrawHints(int color) override;
     void DrawMarks(const std::vector<CUiSquare>& squares, std::int32_t color) override;
+    void DrawSquareNumbers(const std::vector<CUiSquareNumber>& numbers,
+                           std::int32_t textColor) override;
+    void ShowOutputWindow() override;
     void ShowSetupToolbar(bool shown) override;
     void SetWaitCursor(bool wait) override;
     void RefreshCursor() override;
@@ -59,6 +62,8 @@ public:
     void RunIdle() override;
     void WaitForWorker(const std::atomic<bool>& finished) override;
     void WakeWaiter() override;
+    void WaitForWorkerOrEscape(const std::atomic<bool>& finished,
+                               std::atomic<bool>& escape) override;
     bool IsEscapeHeld() override;
     void Sleep(int milliseconds) override;
     void Beep() override;
@@ -70,11 +75,14 @@ public:
     bool AskOpenPath(std::string& path) override;
     bool GameEndDialog(const std::string& caption, const std::string& text) override;
     bool PlayRecordDialog(int& startChoice, int& interval) override;
+    bool EvaluationDialog(const std::vector<int>& squares, const std::vector<int>& values,
+                          int& chosen) override;
     bool PlayerSettingsDialog(int& blackPlayer, int& whitePlayer, int& blackConnect,
                               int& whiteConnect, std::string& blackName,
                               std::string& whiteName) override;
     bool SettingsSheet(CSettings& settings) override;
     OrvalisWindow Window() override;
+    std::string ProgramDirectory() override;
 
     // IBoardPresenter
     void MoveKeyCursor(int x, int y) override;

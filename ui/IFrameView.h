@@ -15,6 +15,8 @@ public:
     virtual void SetCaption(const QString& caption) = 0;
     virtual void ShowSetupToolbar(bool shown) = 0;
     virtual void AppendOutput(const QString& line) = 0;
+    // Shows the output window where the output-window command would, if it is hidden.
+    virtual void ShowOutput() = 0;
     // Command states and status panes, as the idle update does.
     virtual void RefreshCommandStates() = 0;
     // The board's right-click menu, built from the frame's actions.

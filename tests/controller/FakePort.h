@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <string>
@@ -46,6 +47,17 @@ public:
     std::int32_t markColor = -1;
     // What the settings sheet does to its copy; it ends with OK when this returns true.
     std::function<bool(CSettings&)> settingsSheet = [](CSettings&) { return false; };
+    // The lookahead's numbers as "f5:+4", forgotten at each full redraw, and their colour.
+    std::vector<std::string> numbers;
+    std::int32_t numberColor = -1;
+    // Waits for a worker that may see Escape: the one with this number (from 1) gets it at its
+    // start, as if the key were pressed at once (0: never).
+    int escapeAtWait = 0;
+    int escapeWaits = 0;
+    // The evaluation dialog's rows as "c4:+0.12", and the square it answers (-1: cancel).
+    std::vector<std::string> evaluationRows;
+    int evaluationChoice = -1;
+    std::string programDir;
 
     CUiAnswer Ask(const std::string& text, CUiButtons buttons, CUiIcon) override {
         asked.push_back(text);
@@ -82,6 +94,7 @@ public:
     void Redraw() override {
         ++redraws;
         marks.clear();
+        numbers.clear();
         if (onRedraw) onRedraw();
     }
     void RebuildBrushes() override { log.push_back("brushes"); }
@@ -89,6 +102,17 @@ public:
         for (const CUiSquare& square : squares) marks.push_back(SquareText(square.x, square.y));
         markColor = color;
     }
+    void DrawSquareNumbers(const std::vector<CUiSquareNumber>& values,
+                           std::int32_t color) override {
+        for (const CUiSquareNumber& n : values) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%+02d", n.value);
+            numbers.push_back(SquareText(n.x, n.y) + ":" + text);
+        }
+        numberColor = color;
+        log.push_back("numbers");
+    }
+    void ShowOutputWindow() override { log.push_back("showoutput"); }
     void SetWaitCursor(bool wait) override { waitCursors.push_back(wait); }
     void DrawHints(int color) override { log.push_back("hints:" + std::to_string(color)); }
     void ShowSetupToolbar(bool shown) override {
@@ -97,6 +121,12 @@ public:
     void ShowContextMenu(int, int) override { log.push_back("contextmenu"); }
     int SquareSize() const override { return squareSize; }
     void WaitForWorker(const std::atomic<bool>& finished) override {
+        CNullUiPort::WaitForWorker(finished);
+        log.push_back("waited");
+    }
+    void WaitForWorkerOrEscape(const std::atomic<bool>& finished,
+                               std::atomic<bool>& escape) override {
+        if (++escapeWaits == escapeAtWait) escape = true;
         CNullUiPort::WaitForWorker(finished);
         log.push_back("waited");
     }
@@ -145,6 +175,19 @@ public:
         interval = playInterval;
         return true;
     }
+    bool EvaluationDialog(const std::vector<int>& squares, const std::vector<int>& values,
+                          int& chosen) override {
+        for (std::size_t i = 0; i < squares.size(); ++i) {
+            char text[32];
+            std::snprintf(text, sizeof text, ":%+02.2f", values[i] * 0.01);
+            evaluationRows.push_back(SquareText(squares[i] % 9, squares[i] / 9) + text);
+        }
+        log.push_back("evaldialog");
+        if (evaluationChoice < 0) return false;
+        chosen = evaluationChoice;
+        return true;
+    }
+    std::string ProgramDirectory() override { return programDir; }
     bool PlayerSettingsDialog(int&, int&, int&, int&, std::string&, std::string&) override {
         log.push_back("playerdialog");
         return dialogOk;

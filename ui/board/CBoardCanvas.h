@@ -62,6 +62,11 @@ public:
     // transparent background, aligned centre-top: x is the middle of the text and y its top.
     virtual void Text(int x, int y, std::string_view text, int height, bool bold,
                       CColorRef color) = 0;
+    // UTF-8 text in the same face, centred on one line in (left, top, right, bottom) and cut
+    // off at its edges, on an opaque background of `background` that covers the text's own
+    // extent (the line's height by the text's width), as DrawText does in the opaque mode.
+    virtual void BoxedText(int left, int top, int right, int bottom, std::string_view text,
+                           int height, bool bold, CColorRef color, CColorRef background) = 0;
 
 private:
     CCanvasPen m_pen;

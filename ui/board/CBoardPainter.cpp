@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
 #include <string>
 
 #include "settings/CSettings.h"
@@ -12,6 +13,7 @@ constexpr int m = kBoardMargin;
 constexpr CColorRef kStarColor = MakeColorRef(0, 0, 0);
 constexpr CColorRef kNextMarkPenColor = MakeColorRef(0, 0, 0);
 constexpr int kLabelHeight = 16;
+constexpr int kNumberHeight = 14;
 
 CColorRef SettingColor(std::int32_t value) {
     return static_cast<CColorRef>(value) & 0xFFFFFF;
@@ -151,6 +153,18 @@ void CBoardPainter::DrawDiscMark(CBoardCanvas& canvas, int x, int y, std::int32_
     canvas.SelectBrush(SettingColor(color));
     const CPixelRect r = DiscRect(m_s, x, y);
     canvas.Ellipse(r.left, r.top, r.right, r.bottom);
+}
+
+void CBoardPainter::DrawSquareNumber(CBoardCanvas& canvas, int x, int y, int value,
+                                     std::int32_t color) const {
+    const CColorRef text = SettingColor(color);
+    const CColorRef background =
+        MakeColorRef(255 - RedOf(text), 255 - GreenOf(text), 255 - BlueOf(text));
+    char number[16];
+    std::snprintf(number, sizeof number, "%+02d", value);
+    const CPixelRect cell = SquareRect(m_s, x, y);
+    canvas.BoxedText(cell.left + 1, cell.top + 1, cell.right, cell.bottom, number, kNumberHeight,
+                     true, text, background);
 }
 
 void CBoardPainter::AnimateFlip(CBoardCanvas& canvas, int x, int y,

@@ -89,6 +89,10 @@ public:
     // The disc ellipse of square (x, y) filled with `color` (a settings colour value) and no
     // outline, over the picture: the study commands' marks.
     void DrawDiscMark(CBoardCanvas& canvas, int x, int y, std::int32_t color) const;
+    // The complete lookahead's value of square (x, y): "%+02d" centred in the cell inside its
+    // grid lines, 14-pixel bold, in `color` (a settings colour value) on the complementary
+    // colour, over the picture.
+    void DrawSquareNumber(CBoardCanvas& canvas, int x, int y, int value, std::int32_t color) const;
     // Turn-over of the disc now at (x, y): the old colour flattens, the new one grows, then
     // the exact disc. Nothing for an empty square.
     void AnimateFlip(CBoardCanvas& canvas, int x, int y, const CFrameSleep& sleep) const;

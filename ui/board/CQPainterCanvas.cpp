@@ -83,11 +83,20 @@ void CQPainterCanvas::FillRect(int left, int top, int right, int bottom, CColorR
     m_painter.fillRect(QRect(left, top, right - left, bottom - top), ToQColor(color));
 }
 
-void CQPainterCanvas::Text(int x, int y, std::string_view text, int height, bool bold,
-                           CColorRef color) {
+namespace {
+
+QFont BoardFont(int height, bool bold) {
     QFont font(QString::fromUtf8(kBoardFontFamily));
     font.setPixelSize(height);
     font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+void CQPainterCanvas::Text(int x, int y, std::string_view text, int height, bool bold,
+                           CColorRef color) {
+    const QFont font = BoardFont(height, bold);
     const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QFontMetrics metrics(font);
     m_painter.setFont(font);
@@ -95,4 +104,23 @@ void CQPainterCanvas::Text(int x, int y, std::string_view text, int height, bool
     // Centre-top: the middle of the advance at x, the top of the character cell at y.
     m_painter.drawText(QPoint(x - metrics.horizontalAdvance(string) / 2, y + metrics.ascent()),
                        string);
+}
+
+void CQPainterCanvas::BoxedText(int left, int top, int right, int bottom, std::string_view text,
+                                int height, bool bold, CColorRef color, CColorRef background) {
+    if (right <= left || bottom <= top) return;
+    const QFont font = BoardFont(height, bold);
+    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(string);
+    const int lineHeight = metrics.height();
+    const int x = left + (right - left - width) / 2;
+    const int y = top + (bottom - top - lineHeight) / 2;
+    m_painter.save();
+    m_painter.setClipRect(QRect(left, top, right - left, bottom - top));
+    m_painter.fillRect(QRect(x, y, width, lineHeight), ToQColor(background));
+    m_painter.setFont(font);
+    m_painter.setPen(ToQColor(color));
+    m_painter.drawText(QPoint(x, y + metrics.ascent()), string);
+    m_painter.restore();
 }

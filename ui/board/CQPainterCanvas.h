@@ -36,6 +36,8 @@ public:
     void Rectangle(int left, int top, int right, int bottom) override;
     void FillRect(int left, int top, int right, int bottom, CColorRef color) override;
     void Text(int x, int y, std::string_view text, int height, bool bold, CColorRef color) override;
+    void BoxedText(int left, int top, int right, int bottom, std::string_view text, int height,
+                   bool bold, CColorRef color, CColorRef background) override;
 
 private:
     void ApplySelection(Qt::PenJoinStyle join);

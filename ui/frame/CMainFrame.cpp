@@ -271,6 +271,16 @@ void CMainFrame::AppendOutput(const QString& line) {
     m_output->AppendOutput(line);
 }
 
+void CMainFrame::ShowOutput() {
+    if (m_output->isVisible()) return;
+    // Centred over the main window the first time, where the user left it afterwards.
+    if (!m_output->property("placed").toBool()) {
+        m_output->move(geometry().center() - m_output->rect().center());
+        m_output->setProperty("placed", true);
+    }
+    m_output->show();
+}
+
 void CMainFrame::RefreshCommandStates() {
     for (auto it = m_actions.begin(); it != m_actions.end(); ++it) {
         QAction* action = it.value();
@@ -324,15 +334,10 @@ void CMainFrame::ExecuteOwn(CommandId id) {
             statusBar()->setVisible(!statusBar()->isVisible());
             break;
         case CommandId::ViewOutput:
-            if (m_output->isVisible()) {
+            if (m_output->isVisible())
                 m_output->hide();
-            } else {
-                if (!m_output->property("placed").toBool()) {
-                    m_output->move(geometry().center() - m_output->rect().center());
-                    m_output->setProperty("placed", true);
-                }
-                m_output->show();
-            }
+            else
+                ShowOutput();
             break;
         case CommandId::About:
             ShowAbout();

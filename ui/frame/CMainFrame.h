@@ -44,6 +44,7 @@ public:
     void SetCaption(const QString& caption) override { setWindowTitle(caption); }
     void ShowSetupToolbar(bool shown) override;
     void AppendOutput(const QString& line) override;
+    void ShowOutput() override;
     void RefreshCommandStates() override;
     QMenu* BoardContextMenu() override { return m_boardMenu; }
 

@@ -221,3 +221,39 @@ TEST(BoardStudyMarks, FillTheDiscEllipseWithoutAnOutline) {
         EXPECT_EQ(canvas.Brush(), SolidBrush(kWhite));
     }
 }
+
+// The complete lookahead's numbers: "%+02d" in the cell inside the grid lines (right and bottom
+// exclusive), 14-pixel bold, in PosStrColor on its complement; the selection is untouched.
+TEST(BoardStudyMarks, SquareNumbersFillTheCellInsideTheGrid) {
+    CGameRecord record;
+    CSettings settings;
+    const std::int32_t color = 0x0000FF;  // red
+    const CColorRef red = MakeColorRef(255, 0, 0);
+    const CColorRef cyan = MakeColorRef(0, 255, 255);
+    const struct {
+        int width, height, x, y, value;
+        CCanvasCall call;
+    } cases[] = {
+        {440, 440, 1, 1, 4, Boxed(21, 21, 70, 70, "+4", 14, true, red, cyan)},
+        {440, 440, 8, 8, 0, Boxed(371, 371, 420, 420, "+0", 14, true, red, cyan)},
+        {440, 440, 3, 4, -12, Boxed(121, 171, 170, 220, "-12", 14, true, red, cyan)},
+        {600, 300, 6, 5, 64, Boxed(181, 149, 212, 180, "+64", 14, true, red, cyan)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " " << c.x << c.y);
+        CBoardScene scene = MakeScene(record.Live(), settings, c.width, c.height);
+        CRecordingCanvas canvas;
+        canvas.SelectPen(kBlack, 3);
+        canvas.SelectBrush(kWhite);
+        CBoardPainter(scene).DrawSquareNumber(canvas, c.x, c.y, c.value, color);
+        ExpectCalls(canvas.Calls(), {c.call});
+        EXPECT_EQ(canvas.Pen(), SolidPen(kBlack, 3));
+        EXPECT_EQ(canvas.Brush(), SolidBrush(kWhite));
+    }
+    // The complement of the default blue (0, 0, 255) is yellow.
+    CBoardScene scene = MakeScene(record.Live(), settings, 440, 440);
+    CRecordingCanvas canvas;
+    CBoardPainter(scene).DrawSquareNumber(canvas, 2, 2, -3, settings.PosStrColor);
+    ExpectCalls(canvas.Calls(), {Boxed(71, 71, 120, 120, "-3", 14, true, MakeColorRef(0, 0, 255),
+                                       MakeColorRef(255, 255, 0))});
+}

@@ -56,6 +56,21 @@ inline CCanvasCall Fill(int l, int t, int r, int b, CColorRef color) {
     call.color = color;
     return call;
 }
+inline CCanvasCall Boxed(int l, int t, int r, int b, const char* text, int height, bool bold,
+                         CColorRef color, CColorRef background) {
+    CCanvasCall call;
+    call.kind = CCanvasCall::Kind::BoxedText;
+    call.left = l;
+    call.top = t;
+    call.right = r;
+    call.bottom = b;
+    call.text = text;
+    call.height = height;
+    call.bold = bold;
+    call.color = color;
+    call.background = background;
+    return call;
+}
 inline CCanvasCall Pause(int ms) {
     CCanvasCall call;
     call.kind = CCanvasCall::Kind::Pause;
@@ -90,6 +105,10 @@ inline bool SameCall(const CCanvasCall& a, const CCanvasCall& b) {
         case Kind::Text:
             return a.left == b.left && a.top == b.top && a.text == b.text && a.height == b.height &&
                    a.bold == b.bold && a.color == b.color;
+        case Kind::BoxedText:
+            return a.left == b.left && a.top == b.top && a.right == b.right &&
+                   a.bottom == b.bottom && a.text == b.text && a.height == b.height &&
+                   a.bold == b.bold && a.color == b.color && a.background == b.background;
         case Kind::Pause:
             return a.left == b.left;
     }

@@ -36,6 +36,14 @@ std::ostream& operator<<(std::ostream& out, const CCanvasCall& call) {
                 << call.height << (call.bold ? " bold" : "") << ") ";
             PrintColor(out, call.color);
             break;
+        case Kind::BoxedText:
+            out << "BoxedText(" << call.left << ", " << call.top << ", " << call.right << ", "
+                << call.bottom << ", \"" << call.text << "\", " << call.height
+                << (call.bold ? " bold" : "") << ") ";
+            PrintColor(out, call.color);
+            out << " on ";
+            PrintColor(out, call.background);
+            break;
         case Kind::Pause:
             out << "Pause(" << call.left << ")";
             break;
@@ -84,6 +92,22 @@ void CRecordingCanvas::Text(int x, int y, std::string_view text, int height, boo
     call.height = height;
     call.bold = bold;
     call.color = color;
+    m_calls.push_back(call);
+}
+
+void CRecordingCanvas::BoxedText(int left, int top, int right, int bottom, std::string_view text,
+                                 int height, bool bold, CColorRef color, CColorRef background) {
+    CCanvasCall call;
+    call.kind = CCanvasCall::Kind::BoxedText;
+    call.left = left;
+    call.top = top;
+    call.right = right;
+    call.bottom = bottom;
+    call.text = std::string(text);
+    call.height = height;
+    call.bold = bold;
+    call.color = color;
+    call.background = background;
     m_calls.push_back(call);
 }
 

@@ -1,17 +1,23 @@
 // The board window as the controller's port on Qt: the picture after a change of mode, Escape
-// seen in every window while long work runs, and the clipboard state behind 貼り付け.
+// seen in every window while long work runs, the clipboard state behind 貼り付け, and the study
+// commands' marks, numbers, output and dialog.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
 #include <QDialog>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWindow>
 #include <functional>
 
+#include "model/SquareText.h"
 #include "records/MoveListText.h"
 #include "tests/ui/frame/MainFrameFixture.h"
+#include "ui/dialogs/CEvalDialog.h"
 #include "ui/frame/COutputWindow.h"
 
 namespace {
@@ -216,4 +222,148 @@ TEST_F(MainFrame, StudyMarksAreDrawnOverTheBoardUntilTheNextRedraw) {
     EXPECT_TRUE(c.Record().CanPut(c.KeyX(), c.KeyY(), BLACK));
     EXPECT_EQ(centre(c.KeyX(), c.KeyY()), other);
     EXPECT_EQ(c.Record().Length(), 0);
+}
+
+namespace {
+
+// White to move: a1 is worth +3 for white, c4 -3; c4 and then black's d1 end the game.
+const char* const kSmallEndgame =
+    "-*0-----"
+    "--------"
+    "--------"
+    "0*------"
+    "--------"
+    "--------"
+    "--------"
+    "-----***";
+
+// 28 empty squares, black to move: a complete lookahead would run for minutes.
+const char* const kDeepEndgame =
+    "--***0--"
+    "-0**00--"
+    "00***00-"
+    "000*0*0-"
+    "00*0**--"
+    "00***---"
+    "--0*----"
+    "--------";
+
+void StartFrom(CGameController& controller, const char* squares, int first) {
+    CBoard board;
+    ReadPositionSquares(squares, board);
+    controller.Record().SetStart(board);
+    controller.SetFirstColor(first);
+    controller.UpdateTurn();
+}
+
+// The number of pixels of `color` in the cell of square (x, y).
+int PixelsInCell(const QImage& picture, int s, int x, int y, QRgb color) {
+    int n = 0;
+    for (int py = 20 + (y - 1) * s + 1; py < 20 + y * s; ++py)
+        for (int px = 20 + (x - 1) * s + 1; px < 20 + x * s; ++px)
+            n += picture.pixel(px, py) == color;
+    return n;
+}
+
+}  // namespace
+
+// The complete lookahead writes each value into its square, in the coordinates' colour (blue by
+// default) on its complement (yellow), and a full redraw takes the numbers away.
+TEST_F(MainFrame, LookaheadNumbersAreDrawnIntoTheSquaresUntilTheNextRedraw) {
+    CGameController& c = Board().Controller();
+    StartFrom(c, kSmallEndgame, WHITE);
+    Board().Redraw();
+    ASSERT_TRUE(Enabled(CommandId::Lookahead));
+    m_frame->Action(CommandId::Lookahead)->trigger();
+    const int s = Board().SquareSize();
+    const QRgb yellow = qRgb(255, 255, 0);
+    const QRgb blue = qRgb(0, 0, 255);
+    QImage picture = Board().grab().toImage();
+    for (const QPoint square : {QPoint(1, 1), QPoint(3, 4)}) {
+        EXPECT_GT(PixelsInCell(picture, s, square.x(), square.y(), yellow), 20) << square.x();
+        EXPECT_GT(PixelsInCell(picture, s, square.x(), square.y(), blue), 5) << square.x();
+    }
+    EXPECT_EQ(PixelsInCell(picture, s, 2, 2, yellow), 0);
+    // The text box stays inside the cell: the grid line at its left keeps its colour.
+    EXPECT_EQ(picture.pixel(20, 20 + s / 2), qRgb(0, 0, 0));
+    Board().Redraw();
+    picture = Board().grab().toImage();
+    EXPECT_EQ(PixelsInCell(picture, s, 1, 1, yellow), 0);
+    EXPECT_EQ(c.Record().Length(), 0);
+}
+
+// Escape tapped while a deep lookahead runs stops it at once with the interrupted output, and
+// nothing is drawn.
+TEST_F(MainFrame, EscapeStopsADeepLookahead) {
+    CGameController& c = Board().Controller();
+    StartFrom(c, kDeepEndgame, BLACK);
+    Board().Redraw();
+    QWindow* output = FocusOutput(*m_frame);
+    CEscapeKey escape(output, false);
+    escape.PressAfter(300);
+    ASSERT_TRUE(Enabled(CommandId::Lookahead));
+    m_frame->Action(CommandId::Lookahead)->trigger();
+    EXPECT_TRUE(escape.WasPressed());
+    const QStringList lines =
+        m_frame->Output().Text().split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[lines.size() - 3], QStringLiteral("完全先読み>"));
+    EXPECT_EQ(lines[lines.size() - 2], QStringLiteral("先読みを開始しました"));
+    EXPECT_EQ(lines.back(), QStringLiteral("先読みを中断しました"));
+    EXPECT_EQ(m_frame->windowTitle(), QStringLiteral("Orvalis Version 1.33"));
+    const QImage picture = Board().grab().toImage();
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y)
+            EXPECT_EQ(PixelsInCell(picture, Board().SquareSize(), x, y, qRgb(255, 255, 0)), 0);
+}
+
+// Closing the main window while a deep lookahead runs stops the search, so the program can end.
+TEST_F(MainFrame, ClosingTheWindowStopsADeepLookahead) {
+    CGameController& c = Board().Controller();
+    StartFrom(c, kDeepEndgame, BLACK);
+    QTimer::singleShot(300, m_frame.get(), [this] { m_frame->close(); });
+    ASSERT_TRUE(Enabled(CommandId::Lookahead));
+    m_frame->Action(CommandId::Lookahead)->trigger();
+    EXPECT_FALSE(m_frame->isVisible());
+    EXPECT_EQ(c.Record().Length(), 0);
+}
+
+// The endgame analysis shows the output window itself and writes its lines there.
+TEST_F(MainFrame, EndgameAnalysisShowsTheOutputWindow) {
+    CGameController& c = Board().Controller();
+    StartFrom(c, kSmallEndgame, WHITE);
+    ASSERT_EQ(c.Record().Play(3, 4, WHITE), 1);
+    ASSERT_EQ(c.Record().Play(4, 1, BLACK), 1);
+    ASSERT_FALSE(m_frame->Output().isVisible());
+    ASSERT_TRUE(Enabled(CommandId::EndgameAnalysis));
+    m_frame->Action(CommandId::EndgameAnalysis)->trigger();
+    EXPECT_TRUE(m_frame->Output().isVisible());
+    EXPECT_TRUE(
+        m_frame->Output().Text().contains(QStringLiteral("第1手 白 c4： a1 が最善手   白3石勝ち")));
+    EXPECT_TRUE(m_frame->Action(CommandId::ViewOutput)->isChecked());
+    EXPECT_EQ(c.Record().Current(), 0);
+}
+
+// 評価値算出 with the Nimbo built beside the program: the dialog lists the start position's four
+// moves, and the one chosen is played.
+TEST_F(MainFrame, EvaluationValuesPlayTheChosenMove) {
+    int rows = -1;
+    QTimer chooser;
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<CEvalDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        rows = dialog->List()->topLevelItemCount();
+        for (int i = 0; i < rows; ++i)
+            if (dialog->List()->topLevelItem(i)->text(0) == QStringLiteral("f5"))
+                dialog->List()->topLevelItem(i)->setSelected(true);
+        dialog->PlayButton()->click();
+    });
+    chooser.start(20);
+    ASSERT_TRUE(Enabled(CommandId::EvaluationValues));
+    m_frame->Action(CommandId::EvaluationValues)->trigger();
+    EXPECT_EQ(rows, 4);
+    CGameRecord& r = Board().Controller().Record();
+    ASSERT_EQ(r.Length(), 1);
+    EXPECT_EQ(r.Move(0).x, 6);
+    EXPECT_EQ(r.Move(0).y, 5);
 }

@@ -158,16 +158,39 @@ public:
 };
 
 // Each command the game controller carries out, chosen from the real window's menus, reaches
-// the controller, and only those do; a command without a handler yet stays disabled.
+// the controller, and only those do.
 TEST_F(MainFrame, EveryControllerCommandOfTheMenusReachesTheController) {
     using enum CommandId;
-    const QSet<CommandId> controllers = {
-        Start,        Stop,       NewGame,       PlayerSettings, Undo,       First,
-        Back,         Forward,    Last,          Copy,           Paste,      Open,
-        Save,         PlayRecord, BoardReset,    SetupMode,      BlackFirst, WhiteFirst,
-        SwapColors,   RemoveAll,  FlipTopBottom, FlipLeftRight,  RotateLeft, RotateRight,
-        JosekiSearch, BestMove,   Settings};
-    const QSet<CommandId> pending = {Lookahead, EvaluationValues, EndgameAnalysis};
+    const QSet<CommandId> controllers = {Start,
+                                         Stop,
+                                         NewGame,
+                                         PlayerSettings,
+                                         Undo,
+                                         First,
+                                         Back,
+                                         Forward,
+                                         Last,
+                                         Copy,
+                                         Paste,
+                                         Open,
+                                         Save,
+                                         PlayRecord,
+                                         BoardReset,
+                                         SetupMode,
+                                         BlackFirst,
+                                         WhiteFirst,
+                                         SwapColors,
+                                         RemoveAll,
+                                         FlipTopBottom,
+                                         FlipLeftRight,
+                                         RotateLeft,
+                                         RotateRight,
+                                         JosekiSearch,
+                                         BestMove,
+                                         Lookahead,
+                                         EvaluationValues,
+                                         EndgameAnalysis,
+                                         Settings};
     CRecordingTarget target;
     m_frame->SetCommandTarget(&target);
     int reached = 0;
@@ -180,11 +203,6 @@ TEST_F(MainFrame, EveryControllerCommandOfTheMenusReachesTheController) {
             action->trigger();
             EXPECT_EQ(target.executed, std::vector<CommandId>{id});
             ++reached;
-        } else if (pending.contains(id)) {
-            EXPECT_FALSE(action->isEnabled());
-            action->trigger();
-            m_frame->Execute(id);
-            EXPECT_TRUE(target.executed.empty() || target.executed.back() != id);
         } else {
             // The frame's own commands never reach the controller (only checked, not run:
             // they open windows and end the program).
