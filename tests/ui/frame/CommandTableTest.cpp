@@ -161,36 +161,15 @@ public:
 // the controller, and only those do.
 TEST_F(MainFrame, EveryControllerCommandOfTheMenusReachesTheController) {
     using enum CommandId;
-    const QSet<CommandId> controllers = {Start,
-                                         Stop,
-                                         NewGame,
-                                         PlayerSettings,
-                                         Undo,
-                                         First,
-                                         Back,
-                                         Forward,
-                                         Last,
-                                         Copy,
-                                         Paste,
-                                         Open,
-                                         Save,
-                                         PlayRecord,
-                                         BoardReset,
-                                         SetupMode,
-                                         BlackFirst,
-                                         WhiteFirst,
-                                         SwapColors,
-                                         RemoveAll,
-                                         FlipTopBottom,
-                                         FlipLeftRight,
-                                         RotateLeft,
-                                         RotateRight,
-                                         JosekiSearch,
-                                         BestMove,
-                                         Lookahead,
-                                         EvaluationValues,
-                                         EndgameAnalysis,
-                                         Settings};
+    const QSet<CommandId> controllers = {
+        Start,         Stop,           NewGame,    PlayerSettings,
+        Undo,          First,          Back,       Forward,
+        Last,          Copy,           Paste,      Open,
+        Save,          PlayRecord,     BoardReset, SetupMode,
+        BlackFirst,    WhiteFirst,     SwapColors, RemoveAll,
+        FlipTopBottom, FlipLeftRight,  RotateLeft, RotateRight,
+        JosekiSearch,  BestMove,       Lookahead,  EvaluationValues,
+        Settings,      EndgameAnalysis};
     CRecordingTarget target;
     m_frame->SetCommandTarget(&target);
     int reached = 0;
