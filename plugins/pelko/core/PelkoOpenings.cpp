@@ -1,0 +1,3 @@
+// placeholder
+#include "plugins/pelko/core/PelkoOpenings.h"
+const char kPelkoOpenings[kPelkoOpeningCount][kPelkoOpeningSlot] = {};
