@@ -139,8 +139,11 @@ int main(int argc, char** argv) {
     }
     // One line of the book is kept whatever the search says: it takes the place of the d6
     // line that loses most.
-    if (std::none_of(d6.begin(), d6.end(), [](const CLine& l) { return l.m_moves == kKeptLine; }))
+    if (std::none_of(d6.begin(), d6.end(), [](const CLine& l) { return l.m_moves == kKeptLine; })) {
+        std::fprintf(stderr, "pelko-openings: %s takes the place of %s\n", kKeptLine,
+                     d6.back().m_moves.c_str());
         d6.back().m_moves = kKeptLine;
+    }
     std::vector<std::string> lines;
     for (const CLine& l : f6) lines.push_back(l.m_moves);
     for (const CLine& l : d6) lines.push_back(l.m_moves);
