@@ -20,7 +20,8 @@ namespace {
 
 const char* kNotes =
     "Prints the C++ source of the opening lines (plugins/pelko/core/PelkoOpenings.cpp).\n"
-    "Defaults: --depth 4, --margin 12, --threads 6.\n";
+    "Defaults: --depth 4, --margin 12, --threads 6.\n"
+    "Exit status: 0, or 1 on a bad command line or when too few lines are found.\n";
 
 constexpr char kKeptLine[] = "f5d6c3f4f6d3f3b3c6b6d2e1d1c1b4e3";
 

@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "plugins/pelko/core/PelkoTableRules.h"
+#include <string>
 
 CTableModel::CTableModel() {
     for (int t = 0; t < 5; ++t) {
@@ -135,4 +138,33 @@ std::string TableSource(const CPelkoTables& tables, const std::string& header) {
     AppendTable(out, "CornerTable", tables.m_corner);
     out += "};\n// clang-format on\n";
     return out;
+}
+
+bool ReadTableSource(const std::string& path, CPelkoTables& tables) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string source = text.str();
+    std::size_t at = source.find("kPelkoTables = {");
+    if (!file || at == std::string::npos) return false;
+    int count = 0;
+    for (at += 16; at < source.size() && count < 5 * kPatternIndices;) {
+        const char c = source[at];
+        if (c == '/' && at + 1 < source.size() && source[at + 1] == '/') {
+            at = source.find('\n', at);  // a comment line: the table's name
+            if (at == std::string::npos) break;
+            continue;
+        }
+        if (c == '-' || (c >= '0' && c <= '9')) {
+            char* end = nullptr;
+            const long v = std::strtol(source.c_str() + at, &end, 10);
+            TableByNumber(tables, count / kPatternIndices)[count % kPatternIndices] =
+                static_cast<std::int8_t>(v);
+            ++count;
+            at = static_cast<std::size_t>(end - source.c_str());
+            continue;
+        }
+        ++at;
+    }
+    return count == 5 * kPatternIndices;
 }

@@ -29,5 +29,8 @@ struct CTableModel {
 // (scaled up where that sum cannot reach the table's magnitude), clamped.
 CPelkoTables NaiveTables();
 
+// Reads the tables back from such a source: the numbers after "kPelkoTables = {" in order.
+bool ReadTableSource(const std::string& path, CPelkoTables& tables);
+
 // The C++ source of `tables` as the constant kPelkoTables, with `header` as its comment lines.
 std::string TableSource(const CPelkoTables& tables, const std::string& header);
