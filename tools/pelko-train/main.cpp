@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "analysis/CEndgameSolver.h"
+#include "plugins/pipa/PipaCore.h"
+#include "plugins/rilo/RiloCore.h"
 #include "plugins/pelko/core/PelkoSearch.h"
 #include "plugins/pelko/core/PelkoTableRules.h"
 #include "tools/common/CToolCommandLine.h"
@@ -58,8 +60,20 @@ std::vector<int> Legal(const BookBoard& board, int side) {
 
 // One game: random moves first, then the engine on `tables` 3 plies deep with an occasional random
 // move, then perfect play. Every position before the end goes into `out`.
+// The think libraries' 64-byte board: column * 8 + row, 1 black, 2 white.
+void ThinkBoard(const BookBoard& board, unsigned char* bytes) {
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y) {
+            const int cell = board.cells[BookSquare(x, y)];
+            bytes[(x - 1) * 8 + (y - 1)] = cell == BOOK_BLACK ? 1 : cell == BOOK_WHITE ? 2 : 0;
+        }
+}
+
+// Who plays against the engine in a game: itself, Pipa or Rilo.
+enum class COpponent { Self, Pipa, Rilo };
+
 void PlayGame(std::mt19937& random, CEndgameSolver& solver, const CPelkoTables& tables,
-              std::vector<CSample>& out) {
+              int randomPercent, COpponent opponent, int engineSide, std::vector<CSample>& out) {
     CPelkoEngine engine;
     engine.m_tables = &tables;
     BookBoard board = BookStartBoard();
@@ -83,8 +97,16 @@ void PlayGame(std::mt19937& random, CEndgameSolver& solver, const CPelkoTables& 
             const std::uint64_t other = Bits(board, -side);
             const CEndgameSolver::CResult result = solver.Solve(own, other);
             move = BookSquare(result.move % 8 + 1, result.move / 8 + 1);
-        } else if (played < randomMoves || random() % 100 < 4 || moves.size() == 1) {
+        } else if (played < randomMoves || static_cast<int>(random() % 100) < randomPercent ||
+                   moves.size() == 1) {
             move = moves[random() % moves.size()];
+        } else if (opponent != COpponent::Self && side != engineSide) {
+            unsigned char bytes[64];
+            ThinkBoard(board, bytes);
+            const int own = side == BOOK_BLACK ? 1 : 2;
+            const int square = opponent == COpponent::Pipa ? PipaThink(bytes, own).square
+                                                           : RiloThink(bytes, 3 - own, own).square;
+            move = BookSquare(square / 8 + 1, square % 8 + 1);
         } else {
             BookBoard black = board;
             if (side == BOOK_WHITE)
@@ -110,8 +132,8 @@ void PlayGame(std::mt19937& random, CEndgameSolver& solver, const CPelkoTables& 
     }
 }
 
-int Games(long games, long threads, long seed, const CPelkoTables& tables,
-          const std::string& path) {
+int Games(long games, long threads, long seed, const CPelkoTables& tables, int randomPercent,
+          bool mixed, const std::string& path) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::vector<CSample>> parts(threads);
     std::atomic<long> next{0};
@@ -122,7 +144,12 @@ int Games(long games, long threads, long seed, const CPelkoTables& tables,
             for (long g = next++; g < games; g = next++) {
                 std::mt19937 random(static_cast<std::uint32_t>(seed * 1000003 + g));
                 std::vector<CSample> samples;
-                PlayGame(random, solver, tables, samples);
+                // Mixed games cycle through the engine against itself, against Pipa and against
+                // Rilo, the engine black and white in turn.
+                const COpponent opponent =
+                    mixed ? static_cast<COpponent>(g % 3) : COpponent::Self;
+                const int engineSide = (g / 3) % 2 == 0 ? BOOK_BLACK : BOOK_WHITE;
+                PlayGame(random, solver, tables, randomPercent, opponent, engineSide, samples);
                 parts[t].insert(parts[t].end(), samples.begin(), samples.end());
             }
         });
@@ -154,7 +181,7 @@ struct CFeature {
     float m_coefficient;
 };
 
-int Fit(const std::string& path, long iterations, long threads) {
+int Fit(const std::string& path, long iterations, long threads, int fewest, int most) {
     const auto start = std::chrono::steady_clock::now();
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
@@ -163,7 +190,13 @@ int Fit(const std::string& path, long iterations, long threads) {
     }
     std::vector<CSample> samples;
     CSample sample;
-    while (std::fread(&sample, sizeof sample, 1, file) == 1) samples.push_back(sample);
+    // Only positions with fewest..most empty squares: the search never evaluates the last
+    // squares, and the first moves of the games were random.
+    while (std::fread(&sample, sizeof sample, 1, file) == 1) {
+        int empties = 0;
+        for (std::int8_t cell : sample.m_cells) empties += cell == 0;
+        if (empties >= fewest && empties <= most) samples.push_back(sample);
+    }
     std::fclose(file);
 
     const CTableModel model;
@@ -268,14 +301,10 @@ int Fit(const std::string& path, long iterations, long threads) {
                   "// Fitted to %d positions; rms error of the tables %.3f discs.\n", n,
                   std::sqrt(e2 / n) / unit);
     std::fputs(TableSource(tables,
-                           "// Pelko's pattern tables, fitted by least squares to self-play "
-                           "positions labelled with\n// their final disc difference, the telling "
-                           "entries pinned, in two rounds: the second round's games are played on the\n"
-                           "// first round's tables. Generated by:\n"
-                           "//   pelko-train games --seed 1 --data round1.dat\n"
-                           "//   pelko-train fit --data round1.dat > round1.cpp\n"
-                           "//   pelko-train games --seed 2 --tables round1.cpp --data round2.dat\n"
-                           "//   pelko-train fit --data round2.dat > plugins/pelko/core/PelkoTables.cpp\n" +
+                           "// Pelko's pattern tables, fitted by least squares to positions of games our engines "
+                           "played from\n// random openings, labelled with their final disc "
+                           "difference (perfect play from 14 empty\n// squares on), the telling "
+                           "entries pinned. Generated by tools/pelko-train/train.sh.\n" +
                                std::string(figures) + "\n")
                    .c_str(),
                stdout);
@@ -292,13 +321,27 @@ int main(int argc, char** argv) {
     line.AddOption("seed", "Seed of the games.", "S");
     line.AddOption("data", "Position file.", "FILE");
     line.AddOption("iterations", "Fit iterations (default 400).", "N");
+    line.AddOption("mixed", "Games against Pipa and Rilo too, a third each.");
+    line.AddOption("random", "Percent of random moves after the opening (default 4).", "P");
+    line.AddOption("empties", "Fit only positions with LOW-HIGH empty squares (default 0-60).",
+                   "LOW-HIGH");
     line.AddOption("tables", "The games' engine plays on the tables of this C++ source (as fit "
                    "prints it) instead of the naive ones.", "FILE");
     line.AddPositional("command", "naive, games or fit.", "command");
     if (const int status = line.Parse(argc, argv); status >= 0) return status;
     const std::vector<std::string> positional = line.Positional();
     if (positional.size() != 1) return line.Fail("One command is needed.");
-    long games = 150000, threads = 6, seed = 1, iterations = 400;
+    long games = 150000, threads = 6, seed = 1, iterations = 400, randomPercent = 4;
+    long fewest = 0, most = 60;
+    if (line.IsSet("random") && !ParseToolNumber(line.Value("random"), 0, 100, randomPercent))
+        return line.Fail("Bad --random.");
+    if (line.IsSet("empties")) {
+        const std::string range = line.Value("empties");
+        const std::size_t dash = range.find('-');
+        if (dash == std::string::npos || !ParseToolNumber(range.substr(0, dash), 0, 60, fewest) ||
+            !ParseToolNumber(range.substr(dash + 1), fewest, 60, most))
+            return line.Fail("Bad --empties.");
+    }
     if (line.IsSet("games") && !ParseToolNumber(line.Value("games"), 1, 10000000, games))
         return line.Fail("Bad --games.");
     if (line.IsSet("threads") && !ParseToolNumber(line.Value("threads"), 1, 64, threads))
@@ -322,8 +365,11 @@ int main(int argc, char** argv) {
         CPelkoTables tables = NaiveTables();
         if (line.IsSet("tables") && !ReadTableSource(line.Value("tables"), tables))
             return line.Fail("Cannot read the tables of '" + line.Value("tables") + "'.");
-        return Games(games, threads, seed, tables, line.Value("data"));
+        return Games(games, threads, seed, tables, static_cast<int>(randomPercent),
+                     line.IsSet("mixed"), line.Value("data"));
     }
-    if (command == "fit") return Fit(line.Value("data"), iterations, threads);
+    if (command == "fit")
+        return Fit(line.Value("data"), iterations, threads, static_cast<int>(fewest),
+                   static_cast<int>(most));
     return line.Fail("Unknown command '" + command + "'.");
 }

@@ -174,6 +174,27 @@ TEST(PelkoSearch, FinishedGamesAndWipeouts) {
     }
 }
 
+// The root's only move ends the game lost by 49 discs, below the floor the best starts from:
+// the root still answers with that move and its value rather than with no move at all.
+TEST(PelkoSearch, ALostRootStillAnswersWithAMove) {
+    // Row 1: a1 and b1 empty, c1 white, d1 to h1 black; every other square white.
+    BookBoard board = EmptyBookBoard();
+    for (int y = 1; y <= 8; ++y)
+        for (int x = 1; x <= 8; ++x)
+            board.cells[BookSquare(x, y)] = y > 1 || x == 3 ? BOOK_WHITE : x >= 4 ? BOOK_BLACK : 0;
+    ASSERT_EQ(LegalSquares(board, 1), std::vector<int>{BookSquare(2, 1)});
+    for (int depth : {1, 2, 3}) {
+        CPelkoEngine engine;
+        engine.Start(board);
+        PelkoLine line{};
+        const int v = engine.MidRoot(1, -9999, 9999, false, 0, depth, 1, line);
+        EXPECT_EQ(line[0], BookSquare(2, 1)) << depth;
+        if (depth > 1) {
+            EXPECT_EQ(v, -490000) << depth;
+        }
+    }
+}
+
 // Positions where black must pass and white can move: the pass costs no depth.
 TEST(PelkoSearch, PassKeepsTheDepthAndTheEmptySquares) {
     int found = 0;
@@ -199,7 +220,9 @@ TEST(PelkoSearch, PassKeepsTheDepthAndTheEmptySquares) {
                     EXPECT_EQ(Clamp(v), Clamp(PlainMid(board, 1, depth, false, -INT_MAX, INT_MAX)));
                     // Inside the window the line goes on with white's move; a won game
                     // fails low for white everywhere and leaves no line.
-                    if (v > -9999 && v < 9999) EXPECT_TRUE(CanMakeMove(board, line[0], -1)) << v;
+                    if (v > -9999 && v < 9999) {
+                        EXPECT_TRUE(CanMakeMove(board, line[0], -1)) << v;
+                    }
                 }
                 if (empties <= 12) {
                     CPelkoEngine engine;
