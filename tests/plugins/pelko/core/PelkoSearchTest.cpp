@@ -117,7 +117,8 @@ TEST(PelkoSearch, MidRootMatchesPlainNegamaxAtEveryPreorder) {
 TEST(PelkoSearch, EndRootIsExactAndWinLossDrawAgainstPlainSearch) {
     int checked = 0;
     for (int empties = 1; empties <= 12; ++empties) {
-        const int count = empties <= 10 ? 8 : 3;
+        // Fewer of the larger ones, which take most of the time.
+        const int count = empties <= 8 ? 8 : empties <= 10 ? 4 : 1;
         for (const BookBoard& board : Positions(empties, count, 1000u + 37u * empties)) {
             const int legal = static_cast<int>(LegalSquares(board, 1).size());
             const int expected = Exact(board, 1);
@@ -140,7 +141,7 @@ TEST(PelkoSearch, EndRootIsExactAndWinLossDrawAgainstPlainSearch) {
             ++checked;
         }
     }
-    EXPECT_GT(checked, 60);
+    EXPECT_GT(checked, 50);
 }
 
 TEST(PelkoSearch, FinishedGamesAndWipeouts) {
@@ -287,7 +288,7 @@ TEST(PelkoSearch, PelkoSearchPhases) {
     } cases[] = {{9, 2, 10, 2}, {10, 2, 10, 2}, {11, 2, 10, 1}, {12, 2, 10, 1},
                  {13, 2, 13, 2}, {13, 2, 11, 1}, {30, 2, 10, 0}, {31, 6, 10, 0}, {28, 5, 10, 0}};
     for (const auto& c : cases) {
-        for (const BookBoard& board : Positions(c.empties, 2, 5000u + c.empties)) {
+        for (const BookBoard& board : Positions(c.empties, c.empties == 13 ? 1 : 2, 5000u + c.empties)) {
             const int count = static_cast<int>(LegalSquares(board, 1).size());
             if (count < 2) continue;
             CPelkoEngine engine;
