@@ -181,7 +181,8 @@ struct CFeature {
     float m_coefficient;
 };
 
-int Fit(const std::string& path, long iterations, long threads, int fewest, int most) {
+int Fit(const std::string& path, long iterations, long threads, int fewest, int most,
+        double unit) {
     const auto start = std::chrono::steady_clock::now();
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
@@ -222,9 +223,8 @@ int Fit(const std::string& path, long iterations, long threads, int fewest, int 
         }
     }
 
-    // Black's final disc difference in evaluation units: one corner stone (43 on two edges)
-    // is worth about ten discs, so a disc is about 8.6 units. The pinned entries fix the scale.
-    const double unit = 8.6;
+    // Black's final disc difference in evaluation units (default 8.6: one corner stone, 43 on
+    // two edges, about ten discs). The pinned entries fix the scale the others fit to.
     const int p = model.Parameters();
     std::vector<double> w(p, 0.0), m(p, 0.0), v(p, 0.0);
     std::vector<double> count(p, 0.0);
@@ -277,14 +277,20 @@ int Fit(const std::string& path, long iterations, long threads, int fewest, int 
         if (model.m_pinned[i]) w[i] = model.m_pinnedValue[i];
     const CPelkoTables tables = model.Tables(w);
 
-    // The error of the rounded, clamped tables themselves.
+    // The error of the rounded, clamped tables themselves, and of the naive ones.
+    const CPelkoTables naive = NaiveTables();
     double e2 = 0;
+    double naive2 = 0;
     for (int s = 0; s < n; ++s) {
         BookBoard board = EmptyBookBoard();
         for (int i = 0; i < 64; ++i) board.cells[BookSquare(i % 8 + 1, i / 8 + 1)] = samples[s].m_cells[i];
         const double r = PatternEval(board, tables) - unit * samples[s].m_result;
         e2 += r * r;
+        const double rn = PatternEval(board, naive) - unit * samples[s].m_result;
+        naive2 += rn * rn;
     }
+    std::fprintf(stderr, "pelko-train: the naive tables' rms error %.3f discs\n",
+                 std::sqrt(naive2 / n) / unit);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::fprintf(stderr,
@@ -321,6 +327,8 @@ int main(int argc, char** argv) {
     line.AddOption("seed", "Seed of the games.", "S");
     line.AddOption("data", "Position file.", "FILE");
     line.AddOption("iterations", "Fit iterations (default 400).", "N");
+    line.AddOption("unit", "Tenths of an evaluation unit per disc of the labels (default 86).",
+                   "N");
     line.AddOption("mixed", "Games against Pipa and Rilo too, a third each.");
     line.AddOption("random", "Percent of random moves after the opening (default 4).", "P");
     line.AddOption("empties", "Fit only positions with LOW-HIGH empty squares (default 0-60).",
@@ -332,7 +340,9 @@ int main(int argc, char** argv) {
     const std::vector<std::string> positional = line.Positional();
     if (positional.size() != 1) return line.Fail("One command is needed.");
     long games = 150000, threads = 6, seed = 1, iterations = 400, randomPercent = 4;
-    long fewest = 0, most = 60;
+    long fewest = 0, most = 60, unitTenths = 86;
+    if (line.IsSet("unit") && !ParseToolNumber(line.Value("unit"), 1, 1000, unitTenths))
+        return line.Fail("Bad --unit.");
     if (line.IsSet("random") && !ParseToolNumber(line.Value("random"), 0, 100, randomPercent))
         return line.Fail("Bad --random.");
     if (line.IsSet("empties")) {
@@ -370,6 +380,6 @@ int main(int argc, char** argv) {
     }
     if (command == "fit")
         return Fit(line.Value("data"), iterations, threads, static_cast<int>(fewest),
-                   static_cast<int>(most));
+                   static_cast<int>(most), unitTenths / 10.0);
     return line.Fail("Unknown command '" + command + "'.");
 }

@@ -4,7 +4,8 @@
 # committed plugins/pelko/core/PelkoTables.cpp. About 35 minutes on 6 threads; the positions
 # (some 600 MB a round) stay in the work folder given as the first argument.
 #   tools/pelko-train/train.sh /tmp/pelko-train [build/default/bin]
-# The fit sums in threads: other thread counts give tables that may differ in a few entries.
+# The fit sums in threads: other thread counts than those below give tables that may differ
+# in a few entries.
 set -euo pipefail
 work="${1:?work folder}"
 bin="${2:-build/default/bin}"
@@ -19,4 +20,4 @@ train="$bin/pelko-train"
 "$train" fit --data "$work/round3.dat" --threads 6 --empties 12-54 > "$work/round3.cpp"
 "$train" games --seed 4 --threads 6 --random 0 --mixed --tables "$work/round3.cpp" \
     --data "$work/round4.dat"
-"$train" fit --data "$work/round4.dat" --threads 6 --empties 12-54 > "$out"
+"$train" fit --data "$work/round4.dat" --threads 3 --empties 12-54 --unit 50 > "$out"
