@@ -90,12 +90,12 @@ void MoveSet(benchmark::State& state, const char* name, int depth, int perfect) 
 }
 
 // "初級" (the defaults) 2/10, "中級" 5/13, "上級" 8/16, "名人" 11/19.
-#define PELKO_PRESET(label, depth, perfect)                                                  \
-    BENCHMARK_CAPTURE(MoveSet, midgame_##label, "nimbo-midgame.txt", depth, perfect)         \
-        ->Iterations(1)                                                                      \
-        ->Unit(benchmark::kSecond);                                                          \
-    BENCHMARK_CAPTURE(MoveSet, endgame_##label, "nimbo-endgame.txt", depth, perfect)         \
-        ->Iterations(1)                                                                      \
+#define PELKO_PRESET(label, depth, perfect)                                          \
+    BENCHMARK_CAPTURE(MoveSet, midgame_##label, "nimbo-midgame.txt", depth, perfect) \
+        ->Iterations(1)                                                              \
+        ->Unit(benchmark::kSecond);                                                  \
+    BENCHMARK_CAPTURE(MoveSet, endgame_##label, "nimbo-endgame.txt", depth, perfect) \
+        ->Iterations(1)                                                              \
         ->Unit(benchmark::kSecond)
 PELKO_PRESET(beginner, 2, 10);
 PELKO_PRESET(intermediate, 5, 13);

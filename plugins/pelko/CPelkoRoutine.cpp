@@ -140,7 +140,8 @@ const char* CPelkoRoutine::Think(const BookBoard& board, int side) {
     }
 
     if (m_searchStarts) m_searchStarts();
-    const CPelkoResult result = m_engine.PelkoSearch(m_settings.m_depth, m_settings.m_perfect, count);
+    const CPelkoResult result =
+        m_engine.PelkoSearch(m_settings.m_depth, m_settings.m_perfect, count);
     if (m_searchEnds) m_searchEnds();
     return m_reply.Set(PelkoSearchReply(result.m_square, result.m_kind, result.m_value));
 }

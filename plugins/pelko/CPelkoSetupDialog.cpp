@@ -59,14 +59,12 @@ const char* PelkoCheckMessage(CPelkoNumbersCheck check) {
 }
 
 void ShowPelkoError(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8("ｴﾗｰ"), text, QMessageBox::Ok,
-                    parent);
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8("ｴﾗｰ"), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
-CPelkoSetupDialog::CPelkoSetupDialog(QWidget* parent, CPelkoSettings& settings,
-                                     PelkoErrorBox error)
+CPelkoSetupDialog::CPelkoSetupDialog(QWidget* parent, CPelkoSettings& settings, PelkoErrorBox error)
     : QDialog(parent), m_settings(settings), m_error(std::move(error)) {
     setWindowTitle(QString::fromUtf8("Pelko RVS オプション設定"));
     setObjectName(QString::fromUtf8("PelkoSetup"));

@@ -48,7 +48,8 @@ std::vector<std::pair<int, int>> MoveValues(const CLine& line, int depth) {
         // The opponent to move, mapped to black.
         if (line.m_side == BOOK_BLACK)
             for (std::int8_t& cell : child.cells)
-                if (cell == BOOK_BLACK || cell == BOOK_WHITE) cell = static_cast<std::int8_t>(-cell);
+                if (cell == BOOK_BLACK || cell == BOOK_WHITE)
+                    cell = static_cast<std::int8_t>(-cell);
         engine.Start(child);
         int count = 0;
         for (int s : StaticOrder) count += FlipCount(child, s, BOOK_BLACK) > 0;
@@ -134,8 +135,8 @@ int main(int argc, char** argv) {
     std::vector<CLine> d6 = Grow("f5d6", 1018, static_cast<int>(depth), static_cast<int>(margin),
                                  static_cast<int>(threads));
     if (f6.size() != 1442 || d6.size() != 1018) {
-        std::fprintf(stderr, "pelko-openings: only %zu and %zu lines; widen --margin\n",
-                     f6.size(), d6.size());
+        std::fprintf(stderr, "pelko-openings: only %zu and %zu lines; widen --margin\n", f6.size(),
+                     d6.size());
         return 1;
     }
     // One line of the book is kept whatever the search says: it takes the place of the d6

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "plugins/pelko/core/PelkoTableRules.h"
-#include <string>
 
 CTableModel::CTableModel() {
     for (int t = 0; t < 5; ++t) {
@@ -56,8 +56,8 @@ CPelkoTables CTableModel::Tables(const std::vector<double>& values) const {
             const int id = m_parameter[t][i + kOffset];
             if (id < 0) continue;
             const double v = m_sign[t][i + kOffset] * values[id];
-            table[i] = static_cast<std::int8_t>(std::clamp(static_cast<int>(std::lround(v)),
-                                                           -limit, limit));
+            table[i] = static_cast<std::int8_t>(
+                std::clamp(static_cast<int>(std::lround(v)), -limit, limit));
         }
         // The largest magnitude is reached exactly: where nothing reaches it, the largest free
         // entry (with its reverse) is raised to it.

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "analysis/CEndgameSolver.h"
-#include "plugins/pipa/PipaCore.h"
-#include "plugins/rilo/RiloCore.h"
 #include "plugins/pelko/core/PelkoSearch.h"
 #include "plugins/pelko/core/PelkoTableRules.h"
+#include "plugins/pipa/PipaCore.h"
+#include "plugins/rilo/RiloCore.h"
 #include "tools/common/CToolCommandLine.h"
 #include "tools/pelko-train/PelkoTableSource.h"
 
@@ -111,7 +111,8 @@ void PlayGame(std::mt19937& random, CEndgameSolver& solver, const CPelkoTables& 
             BookBoard black = board;
             if (side == BOOK_WHITE)
                 for (auto& cell : black.cells)
-                    if (cell == BOOK_BLACK || cell == BOOK_WHITE) cell = static_cast<std::int8_t>(-cell);
+                    if (cell == BOOK_BLACK || cell == BOOK_WHITE)
+                        cell = static_cast<std::int8_t>(-cell);
             engine.Start(black);
             PelkoLine line{};
             engine.MidRoot(BOOK_BLACK, -9999, 9999, false, 0, 3, static_cast<int>(moves.size()),
@@ -126,7 +127,8 @@ void PlayGame(std::mt19937& random, CEndgameSolver& solver, const CPelkoTables& 
     for (int square : StaticOrder) diff += board.cells[square];
     for (const BookBoard& position : seen) {
         CSample sample;
-        for (int i = 0; i < 64; ++i) sample.m_cells[i] = position.cells[BookSquare(i % 8 + 1, i / 8 + 1)];
+        for (int i = 0; i < 64; ++i)
+            sample.m_cells[i] = position.cells[BookSquare(i % 8 + 1, i / 8 + 1)];
         sample.m_result = static_cast<std::int8_t>(diff);
         out.push_back(sample);
     }
@@ -146,8 +148,7 @@ int Games(long games, long threads, long seed, const CPelkoTables& tables, int r
                 std::vector<CSample> samples;
                 // Mixed games cycle through the engine against itself, against Pipa and against
                 // Rilo, the engine black and white in turn.
-                const COpponent opponent =
-                    mixed ? static_cast<COpponent>(g % 3) : COpponent::Self;
+                const COpponent opponent = mixed ? static_cast<COpponent>(g % 3) : COpponent::Self;
                 const int engineSide = (g / 3) % 2 == 0 ? BOOK_BLACK : BOOK_WHITE;
                 PlayGame(random, solver, tables, randomPercent, opponent, engineSide, samples);
                 parts[t].insert(parts[t].end(), samples.begin(), samples.end());
@@ -158,9 +159,8 @@ int Games(long games, long threads, long seed, const CPelkoTables& tables, int r
     // Sorted, so the file does not depend on which thread played which game.
     std::vector<CSample> all;
     for (auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    std::sort(all.begin(), all.end(), [](const CSample& a, const CSample& b) {
-        return std::memcmp(&a, &b, sizeof a) < 0;
-    });
+    std::sort(all.begin(), all.end(),
+              [](const CSample& a, const CSample& b) { return std::memcmp(&a, &b, sizeof a) < 0; });
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) {
         std::fprintf(stderr, "pelko-train: cannot write %s\n", path.c_str());
@@ -181,8 +181,7 @@ struct CFeature {
     float m_coefficient;
 };
 
-int Fit(const std::string& path, long iterations, long threads, int fewest, int most,
-        double unit) {
+int Fit(const std::string& path, long iterations, long threads, int fewest, int most, double unit) {
     const auto start = std::chrono::steady_clock::now();
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
@@ -206,7 +205,8 @@ int Fit(const std::string& path, long iterations, long threads, int fewest, int 
     std::vector<float> fixed(n, 0.0f);  // the pinned entries' part of each prediction
     for (int s = 0; s < n; ++s) {
         BookBoard board = EmptyBookBoard();
-        for (int i = 0; i < 64; ++i) board.cells[BookSquare(i % 8 + 1, i / 8 + 1)] = samples[s].m_cells[i];
+        for (int i = 0; i < 64; ++i)
+            board.cells[BookSquare(i % 8 + 1, i / 8 + 1)] = samples[s].m_cells[i];
         for (int p = 0; p < 24; ++p) {
             const CPelkoPattern& pattern = kPelkoPatterns[p];
             const int index = PatternIndex(board, pattern) + CTableModel::kOffset;
@@ -271,7 +271,8 @@ int Fit(const std::string& path, long iterations, long threads, int fewest, int 
             w[i] -= rate * mh / (std::sqrt(vh) + 1e-9);
         }
         if (it % 50 == 0 || it + 1 == iterations)
-            std::fprintf(stderr, "pelko-train: iteration %ld, rms error %.3f discs\n", it, rms / unit);
+            std::fprintf(stderr, "pelko-train: iteration %ld, rms error %.3f discs\n", it,
+                         rms / unit);
     }
     for (int i = 0; i < p; ++i)
         if (model.m_pinned[i]) w[i] = model.m_pinnedValue[i];
@@ -283,7 +284,8 @@ int Fit(const std::string& path, long iterations, long threads, int fewest, int 
     double naive2 = 0;
     for (int s = 0; s < n; ++s) {
         BookBoard board = EmptyBookBoard();
-        for (int i = 0; i < 64; ++i) board.cells[BookSquare(i % 8 + 1, i / 8 + 1)] = samples[s].m_cells[i];
+        for (int i = 0; i < 64; ++i)
+            board.cells[BookSquare(i % 8 + 1, i / 8 + 1)] = samples[s].m_cells[i];
         const double r = PatternEval(board, tables) - unit * samples[s].m_result;
         e2 += r * r;
         const double rn = PatternEval(board, naive) - unit * samples[s].m_result;
@@ -306,14 +308,16 @@ int Fit(const std::string& path, long iterations, long threads, int fewest, int 
     std::snprintf(figures, sizeof figures,
                   "// Fitted to %d positions; rms error of the tables %.3f discs.\n", n,
                   std::sqrt(e2 / n) / unit);
-    std::fputs(TableSource(tables,
-                           "// Pelko's pattern tables, fitted by least squares to positions of games our engines "
-                           "played from\n// random openings, labelled with their final disc "
-                           "difference (perfect play from 14 empty\n// squares on), the telling "
-                           "entries pinned. Generated by tools/pelko-train/train.sh.\n" +
-                               std::string(figures) + "\n")
-                   .c_str(),
-               stdout);
+    std::fputs(
+        TableSource(
+            tables,
+            "// Pelko's pattern tables, fitted by least squares to positions of games our engines "
+            "played from\n// random openings, labelled with their final disc "
+            "difference (perfect play from 14 empty\n// squares on), the telling "
+            "entries pinned. Generated by tools/pelko-train/train.sh.\n" +
+                std::string(figures) + "\n")
+            .c_str(),
+        stdout);
     return 0;
 }
 
@@ -333,8 +337,10 @@ int main(int argc, char** argv) {
     line.AddOption("random", "Percent of random moves after the opening (default 4).", "P");
     line.AddOption("empties", "Fit only positions with LOW-HIGH empty squares (default 0-60).",
                    "LOW-HIGH");
-    line.AddOption("tables", "The games' engine plays on the tables of this C++ source (as fit "
-                   "prints it) instead of the naive ones.", "FILE");
+    line.AddOption("tables",
+                   "The games' engine plays on the tables of this C++ source (as fit "
+                   "prints it) instead of the naive ones.",
+                   "FILE");
     line.AddPositional("command", "naive, games or fit.", "command");
     if (const int status = line.Parse(argc, argv); status >= 0) return status;
     const std::vector<std::string> positional = line.Positional();
@@ -358,7 +364,8 @@ int main(int argc, char** argv) {
         return line.Fail("Bad --threads.");
     if (line.IsSet("seed") && !ParseToolNumber(line.Value("seed"), 0, 1000000000, seed))
         return line.Fail("Bad --seed.");
-    if (line.IsSet("iterations") && !ParseToolNumber(line.Value("iterations"), 1, 100000, iterations))
+    if (line.IsSet("iterations") &&
+        !ParseToolNumber(line.Value("iterations"), 1, 100000, iterations))
         return line.Fail("Bad --iterations.");
     const std::string& command = positional[0];
     if (command == "naive") {

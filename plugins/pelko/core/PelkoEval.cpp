@@ -30,10 +30,22 @@ constexpr CPelkoPattern Corner(const char* squares) {
 }  // namespace
 
 const std::array<CPelkoPattern, 24> kPelkoPatterns = {
-    Row(0, 1),    Row(0, 8),    Column(0, 1), Column(0, 8),  //
-    Row(1, 2),    Row(1, 7),    Column(1, 2), Column(1, 7),  //
-    Row(2, 3),    Row(2, 6),    Column(2, 3), Column(2, 6),  //
-    Row(3, 4),    Row(3, 5),    Column(3, 4), Column(3, 5),  //
+    Row(0, 1),
+    Row(0, 8),
+    Column(0, 1),
+    Column(0, 8),  //
+    Row(1, 2),
+    Row(1, 7),
+    Column(1, 2),
+    Column(1, 7),  //
+    Row(2, 3),
+    Row(2, 6),
+    Column(2, 3),
+    Column(2, 6),  //
+    Row(3, 4),
+    Row(3, 5),
+    Column(3, 4),
+    Column(3, 5),  //
     Corner("a1b1c1d1a2b2c2d2"),
     Corner("a1a2a3a4b1b2b3b4"),
     Corner("h1g1f1e1h2g2f2e2"),

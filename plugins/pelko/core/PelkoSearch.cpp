@@ -187,8 +187,8 @@ int CPelkoEngine::MidRoot(int side, int alpha, int beta, bool show, int preorder
             const char letter = ColumnLetter(BookSquareX(square));
             const int row = BookSquareY(square);
             if (k == 1)
-                std::snprintf(text, sizeof text, "中盤探索： %c%d (%d/%d) を調べています.",
-                              letter, row, k, count);
+                std::snprintf(text, sizeof text, "中盤探索： %c%d (%d/%d) を調べています.", letter,
+                              row, k, count);
             else
                 std::snprintf(text, sizeof text,
                               "中盤探索： %c%d (%d/%d) を調べています. 最善手[%+d %c%d]", letter,
@@ -250,8 +250,8 @@ int CPelkoEngine::EndNode(int side, int alpha, int beta, int passed, int leftmos
                 v = after == 63 ? kWipeoutEnd : after;
             }
         } else {
-            v = -EndNode(-side, -beta, -alpha, 0, legal ? 0 : leftmost, preorder - 1,
-                         empties - 1, -after);
+            v = -EndNode(-side, -beta, -alpha, 0, legal ? 0 : leftmost, preorder - 1, empties - 1,
+                         -after);
         }
         legal = true;
         UndoMove(m_board, m_flips, k, -side);
@@ -340,8 +340,7 @@ CPelkoResult CPelkoEngine::PelkoSearch(int depth, int perfect, int count) {
     if (n > perfect + 2 && n > depth) {
         Show("順序づけ探索");
         for (; j < 2 * depth / 3; j += 2, g += 4) OrderingPass(j, g / 3, count);
-        result.m_value =
-            MidRoot(BOOK_BLACK, -9999, 9999, true, 2 * depth / 3, depth, count, line);
+        result.m_value = MidRoot(BOOK_BLACK, -9999, 9999, true, 2 * depth / 3, depth, count, line);
         result.m_kind = 0;
     } else {
         const bool exact = n <= perfect;
@@ -352,8 +351,8 @@ CPelkoResult CPelkoEngine::PelkoSearch(int depth, int perfect, int count) {
         }
         const int window = exact ? 64 : 1;
         result.m_kind = exact ? 2 : 1;
-        result.m_value = EndRoot(BOOK_BLACK, -window, window, result.m_kind, 2 * n / 3, n, count,
-                                 line);
+        result.m_value =
+            EndRoot(BOOK_BLACK, -window, window, result.m_kind, 2 * n / 3, n, count, line);
     }
     result.m_square = line[0];
     return result;

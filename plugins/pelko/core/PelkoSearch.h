@@ -76,8 +76,8 @@ public:
                 PelkoLine& line);
     int MidRoot(int side, int alpha, int beta, bool show, int preorder, int depth, int count,
                 PelkoLine& line);
-    int EndNode(int side, int alpha, int beta, int passed, int leftmost, int preorder,
-                int empties, int diff);
+    int EndNode(int side, int alpha, int beta, int passed, int leftmost, int preorder, int empties,
+                int diff);
     int EndRoot(int side, int alpha, int beta, int kind, int preorder, int empties, int count,
                 PelkoLine& line);
 

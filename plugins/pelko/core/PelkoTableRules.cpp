@@ -59,7 +59,8 @@ const PatternTable& TableByNumber(const CPelkoTables& tables, int table) {
 }
 
 PatternTable& TableByNumber(CPelkoTables& tables, int table) {
-    return const_cast<PatternTable&>(TableByNumber(static_cast<const CPelkoTables&>(tables), table));
+    return const_cast<PatternTable&>(
+        TableByNumber(static_cast<const CPelkoTables&>(tables), table));
 }
 
 std::string CheckTableRules(const CPelkoTables& tables) {

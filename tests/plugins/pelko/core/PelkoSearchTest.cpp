@@ -42,9 +42,9 @@ int PlainMid(const BookBoard& board, int side, int depth, bool passed, int alpha
     for (int square : moves) {
         BookBoard child;
         MakeMove(board, child, square, side);
-        const int v = depth <= 1 ? PatternEval(child) * side
-                                 : -PlainMid(child, -side, depth - 1, false, -beta,
-                                             -std::max(alpha, best));
+        const int v =
+            depth <= 1 ? PatternEval(child) * side
+                       : -PlainMid(child, -side, depth - 1, false, -beta, -std::max(alpha, best));
         best = std::max(best, v);
         if (best >= beta) break;
     }
@@ -84,8 +84,8 @@ int Clamp(int v) {
 // Black to move with a legal move, `empties` empty squares; ends without one after 50 tries.
 std::vector<BookBoard> Positions(int empties, int count, std::uint32_t seed) {
     std::vector<BookBoard> out;
-    for (std::uint32_t s = seed; out.size() < static_cast<std::size_t>(count) && s < seed + 50u * count;
-         ++s) {
+    for (std::uint32_t s = seed;
+         out.size() < static_cast<std::size_t>(count) && s < seed + 50u * count; ++s) {
         BookBoard board;
         if (RandomPosition(s, empties, board)) out.push_back(board);
     }
@@ -102,7 +102,8 @@ TEST(PelkoSearch, MidRootMatchesPlainNegamaxAtEveryPreorder) {
                     CPelkoEngine engine;
                     engine.Start(board);
                     PelkoLine line{};
-                    const int v = engine.MidRoot(1, -9999, 9999, false, preorder, depth, count, line);
+                    const int v =
+                        engine.MidRoot(1, -9999, 9999, false, preorder, depth, count, line);
                     ASSERT_EQ(Clamp(v), expected) << empties << " " << depth << " " << preorder;
                     ASSERT_NE(line[0], 0);
                     ASSERT_TRUE(CanMakeMove(board, line[0], 1));
@@ -158,8 +159,10 @@ TEST(PelkoSearch, FinishedGamesAndWipeouts) {
         int side;
         int mid;
         int end;
-    } cases[] = {{&full, 1, 160000, 16},    {&full, -1, -160000, -16},
-                 {&wiped, 1, 640000, 64},  {&wiped, -1, -640000, -64}};
+    } cases[] = {{&full, 1, 160000, 16},
+                 {&full, -1, -160000, -16},
+                 {&wiped, 1, 640000, 64},
+                 {&wiped, -1, -640000, -64}};
     for (const auto& c : cases) {
         CPelkoEngine engine;
         engine.Start(*c.board);
@@ -285,10 +288,11 @@ TEST(PelkoSearch, PelkoSearchPhases) {
         int depth;
         int perfect;
         int kind;
-    } cases[] = {{9, 2, 10, 2}, {10, 2, 10, 2}, {11, 2, 10, 1}, {12, 2, 10, 1},
-                 {13, 2, 13, 2}, {13, 2, 11, 1}, {30, 2, 10, 0}, {31, 6, 10, 0}, {28, 5, 10, 0}};
+    } cases[] = {{9, 2, 10, 2},  {10, 2, 10, 2}, {11, 2, 10, 1}, {12, 2, 10, 1}, {13, 2, 13, 2},
+                 {13, 2, 11, 1}, {30, 2, 10, 0}, {31, 6, 10, 0}, {28, 5, 10, 0}};
     for (const auto& c : cases) {
-        for (const BookBoard& board : Positions(c.empties, c.empties == 13 ? 1 : 2, 5000u + c.empties)) {
+        for (const BookBoard& board :
+             Positions(c.empties, c.empties == 13 ? 1 : 2, 5000u + c.empties)) {
             const int count = static_cast<int>(LegalSquares(board, 1).size());
             if (count < 2) continue;
             CPelkoEngine engine;
@@ -310,7 +314,9 @@ TEST(PelkoSearch, PelkoSearchPhases) {
             }
             const bool ordered = c.empties > 12 || c.kind == 0;
             EXPECT_EQ(!shown.empty() && shown[0] == "順序づけ探索", ordered) << c.empties;
-            const char* prefix = c.kind == 0 ? "中盤探索： " : c.kind == 1 ? "必勝読み： " : "完全読み： ";
+            const char* prefix = c.kind == 0   ? "中盤探索： "
+                                 : c.kind == 1 ? "必勝読み： "
+                                               : "完全読み： ";
             ASSERT_GE(shown.size(), 2u);
             EXPECT_EQ(shown[ordered ? 1 : 0].rfind(prefix, 0), 0u) << shown[ordered ? 1 : 0];
             if (count >= 2) {

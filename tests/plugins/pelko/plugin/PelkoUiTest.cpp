@@ -100,9 +100,9 @@ TEST(PelkoDialog, OkChecksDepthThenPerfect) {
         const char* message;  // null: both pass
         int appliedDepth, appliedPerfect;
     } cases[] = {
-        {"17", "10", depthMessage, 2, 10},   {"0", "10", depthMessage, 2, 10},
-        {"x", "10", depthMessage, 2, 10},    {"16", "25", perfectMessage, 16, 10},
-        {"3", "0", perfectMessage, 3, 10},   {"1", "1", nullptr, 1, 1},
+        {"17", "10", depthMessage, 2, 10}, {"0", "10", depthMessage, 2, 10},
+        {"x", "10", depthMessage, 2, 10},  {"16", "25", perfectMessage, 16, 10},
+        {"3", "0", perfectMessage, 3, 10}, {"1", "1", nullptr, 1, 1},
         {" 16", "24", nullptr, 16, 24},
     };
     for (const auto& c : cases) {
