@@ -1,0 +1,392 @@
+// pelko-train: Pelko's pattern tables. "naive" prints the naive tables (the telling entries,
+// every other entry from the one-stone values); "games" plays self-play games from varied
+// openings and writes their positions, labelled with the final disc difference (perfect play
+// from 14 empty squares on); "fit" fits the tables to such positions by least squares, the
+// telling entries pinned, and prints them as C++ source. Same arguments, same output.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "analysis/CEndgameSolver.h"
+#include "plugins/pelko/core/PelkoSearch.h"
+#include "plugins/pelko/core/PelkoTableRules.h"
+#include "plugins/pipa/PipaCore.h"
+#include "plugins/rilo/RiloCore.h"
+#include "tools/common/CToolCommandLine.h"
+#include "tools/pelko-train/PelkoTableSource.h"
+
+namespace {
+
+const char* kNotes =
+    "Commands:\n"
+    "  naive   print the naive tables as C++ source\n"
+    "  games   play --games N games (default 150000) on --threads T (default 6) from --seed S\n"
+    "          and write their positions to --data FILE; the games' engine plays on the naive\n"
+    "          tables or on those of --tables FILE\n"
+    "  fit     fit the tables to the positions of --data FILE, print them as C++ source\n"
+    "          (the figures go to stderr)\n";
+
+// One stored position: the 64 squares (a1, b1, ..., h8 as 1, 0, -1) and black's final disc
+// difference.
+struct CSample {
+    std::int8_t m_cells[64];
+    std::int8_t m_result;
+};
+
+constexpr int kSolveFrom = 14;
+
+std::uint64_t Bits(const BookBoard& board, int colour) {
+    std::uint64_t bits = 0;
+    for (int y = 1; y <= 8; ++y)
+        for (int x = 1; x <= 8; ++x)
+            if (board.cells[BookSquare(x, y)] == colour)
+                bits |= std::uint64_t{1} << ((x - 1) + 8 * (y - 1));
+    return bits;
+}
+
+std::vector<int> Legal(const BookBoard& board, int side) {
+    std::vector<int> moves;
+    for (int square : StaticOrder)
+        if (FlipCount(board, square, side) > 0) moves.push_back(square);
+    return moves;
+}
+
+// One game: random moves first, then the engine on `tables` 3 plies deep with an occasional random
+// move, then perfect play. Every position before the end goes into `out`.
+// The think libraries' 64-byte board: column * 8 + row, 1 black, 2 white.
+void ThinkBoard(const BookBoard& board, unsigned char* bytes) {
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y) {
+            const int cell = board.cells[BookSquare(x, y)];
+            bytes[(x - 1) * 8 + (y - 1)] = cell == BOOK_BLACK ? 1 : cell == BOOK_WHITE ? 2 : 0;
+        }
+}
+
+// Who plays against the engine in a game: itself, Pipa or Rilo.
+enum class COpponent { Self, Pipa, Rilo };
+
+void PlayGame(std::mt19937& random, CEndgameSolver& solver, const CPelkoTables& tables,
+              int randomPercent, COpponent opponent, int engineSide, std::vector<CSample>& out) {
+    CPelkoEngine engine;
+    engine.m_tables = &tables;
+    BookBoard board = BookStartBoard();
+    int side = BOOK_BLACK;
+    const int randomMoves = 4 + static_cast<int>(random() % 11);
+    std::vector<BookBoard> seen;
+    int played = 0;
+    for (;;) {
+        std::vector<int> moves = Legal(board, side);
+        if (moves.empty()) {
+            side = -side;
+            if (Legal(board, side).empty()) break;
+            continue;
+        }
+        seen.push_back(board);
+        int empties = 0;
+        for (int square : StaticOrder) empties += board.cells[square] == BOOK_EMPTY;
+        int move;
+        if (empties <= kSolveFrom) {
+            const std::uint64_t own = Bits(board, side);
+            const std::uint64_t other = Bits(board, -side);
+            const CEndgameSolver::CResult result = solver.Solve(own, other);
+            move = BookSquare(result.move % 8 + 1, result.move / 8 + 1);
+        } else if (played < randomMoves || static_cast<int>(random() % 100) < randomPercent ||
+                   moves.size() == 1) {
+            move = moves[random() % moves.size()];
+        } else if (opponent != COpponent::Self && side != engineSide) {
+            unsigned char bytes[64];
+            ThinkBoard(board, bytes);
+            const int own = side == BOOK_BLACK ? 1 : 2;
+            const int square = opponent == COpponent::Pipa ? PipaThink(bytes, own).square
+                                                           : RiloThink(bytes, 3 - own, own).square;
+            move = BookSquare(square / 8 + 1, square % 8 + 1);
+        } else {
+            BookBoard black = board;
+            if (side == BOOK_WHITE)
+                for (auto& cell : black.cells)
+                    if (cell == BOOK_BLACK || cell == BOOK_WHITE)
+                        cell = static_cast<std::int8_t>(-cell);
+            engine.Start(black);
+            PelkoLine line{};
+            engine.MidRoot(BOOK_BLACK, -9999, 9999, false, 0, 3, static_cast<int>(moves.size()),
+                           line);
+            move = line[0];
+        }
+        PlaceBookStone(board, move, side);
+        side = -side;
+        ++played;
+    }
+    int diff = 0;
+    for (int square : StaticOrder) diff += board.cells[square];
+    for (const BookBoard& position : seen) {
+        CSample sample;
+        for (int i = 0; i < 64; ++i)
+            sample.m_cells[i] = position.cells[BookSquare(i % 8 + 1, i / 8 + 1)];
+        sample.m_result = static_cast<std::int8_t>(diff);
+        out.push_back(sample);
+    }
+}
+
+int Games(long games, long threads, long seed, const CPelkoTables& tables, int randomPercent,
+          bool mixed, const std::string& path) {
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::vector<CSample>> parts(threads);
+    std::atomic<long> next{0};
+    std::vector<std::thread> workers;
+    for (long t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            CEndgameSolver solver(1, 18);
+            for (long g = next++; g < games; g = next++) {
+                std::mt19937 random(static_cast<std::uint32_t>(seed * 1000003 + g));
+                std::vector<CSample> samples;
+                // Mixed games cycle through the engine against itself, against Pipa and against
+                // Rilo, the engine black and white in turn.
+                const COpponent opponent = mixed ? static_cast<COpponent>(g % 3) : COpponent::Self;
+                const int engineSide = (g / 3) % 2 == 0 ? BOOK_BLACK : BOOK_WHITE;
+                PlayGame(random, solver, tables, randomPercent, opponent, engineSide, samples);
+                parts[t].insert(parts[t].end(), samples.begin(), samples.end());
+            }
+        });
+    }
+    for (auto& worker : workers) worker.join();
+    // Sorted, so the file does not depend on which thread played which game.
+    std::vector<CSample> all;
+    for (auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    std::sort(all.begin(), all.end(),
+              [](const CSample& a, const CSample& b) { return std::memcmp(&a, &b, sizeof a) < 0; });
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        std::fprintf(stderr, "pelko-train: cannot write %s\n", path.c_str());
+        return 1;
+    }
+    std::fwrite(all.data(), sizeof(CSample), all.size(), file);
+    std::fclose(file);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::fprintf(stderr, "pelko-train: %ld games, %zu positions in %.1f s\n", games, all.size(),
+                 seconds);
+    return 0;
+}
+
+// The feature list of one sample: parameter and coefficient (sign, halved for corners).
+struct CFeature {
+    int m_parameter;
+    float m_coefficient;
+};
+
+int Fit(const std::string& path, long iterations, long threads, int fewest, int most, double unit) {
+    const auto start = std::chrono::steady_clock::now();
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        std::fprintf(stderr, "pelko-train: cannot read %s\n", path.c_str());
+        return 1;
+    }
+    std::vector<CSample> samples;
+    CSample sample;
+    // Only positions with fewest..most empty squares: the search never evaluates the last
+    // squares, and the first moves of the games were random.
+    while (std::fread(&sample, sizeof sample, 1, file) == 1) {
+        int empties = 0;
+        for (std::int8_t cell : sample.m_cells) empties += cell == 0;
+        if (empties >= fewest && empties <= most) samples.push_back(sample);
+    }
+    std::fclose(file);
+
+    const CTableModel model;
+    const int n = static_cast<int>(samples.size());
+    std::vector<CFeature> features(static_cast<std::size_t>(n) * 24);
+    std::vector<float> fixed(n, 0.0f);  // the pinned entries' part of each prediction
+    for (int s = 0; s < n; ++s) {
+        BookBoard board = EmptyBookBoard();
+        for (int i = 0; i < 64; ++i)
+            board.cells[BookSquare(i % 8 + 1, i / 8 + 1)] = samples[s].m_cells[i];
+        for (int p = 0; p < 24; ++p) {
+            const CPelkoPattern& pattern = kPelkoPatterns[p];
+            const int index = PatternIndex(board, pattern) + CTableModel::kOffset;
+            const int id = model.m_parameter[pattern.m_table][index];
+            const float c = static_cast<float>(model.m_sign[pattern.m_table][index]) *
+                            (pattern.m_table == 4 ? 0.5f : 1.0f);
+            CFeature& f = features[static_cast<std::size_t>(s) * 24 + p];
+            if (id < 0 || model.m_pinned[id]) {
+                if (id >= 0) fixed[s] += c * static_cast<float>(model.m_pinnedValue[id]);
+                f = {-1, 0.0f};
+            } else {
+                f = {id, c};
+            }
+        }
+    }
+
+    // Black's final disc difference in evaluation units (default 8.6: one corner stone, 43 on
+    // two edges, about ten discs). The pinned entries fix the scale the others fit to.
+    const int p = model.Parameters();
+    std::vector<double> w(p, 0.0), m(p, 0.0), v(p, 0.0);
+    std::vector<double> count(p, 0.0);
+    for (const CFeature& f : features)
+        if (f.m_parameter >= 0) count[f.m_parameter] += 1.0;
+    // A pattern seen rarely is drawn towards 0 so that its few games do not decide its value.
+    const double ridge = 2.0;
+    double rms = 0;
+    for (long it = 0; it < iterations; ++it) {
+        std::vector<std::vector<double>> grads(threads, std::vector<double>(p, 0.0));
+        std::vector<double> errors(threads, 0.0);
+        std::vector<std::thread> workers;
+        for (long t = 0; t < threads; ++t) {
+            workers.emplace_back([&, t] {
+                std::vector<double>& g = grads[t];
+                double e2 = 0;
+                for (int s = static_cast<int>(t); s < n; s += static_cast<int>(threads)) {
+                    const CFeature* f = &features[static_cast<std::size_t>(s) * 24];
+                    double pred = fixed[s];
+                    for (int k = 0; k < 24; ++k)
+                        if (f[k].m_parameter >= 0) pred += f[k].m_coefficient * w[f[k].m_parameter];
+                    const double r = pred - unit * samples[s].m_result;
+                    e2 += r * r;
+                    for (int k = 0; k < 24; ++k)
+                        if (f[k].m_parameter >= 0) g[f[k].m_parameter] += f[k].m_coefficient * r;
+                }
+                errors[t] = e2;
+            });
+        }
+        for (auto& worker : workers) worker.join();
+        double e2 = 0;
+        for (double e : errors) e2 += e;
+        rms = std::sqrt(e2 / n);
+        const double rate = 2.0 * (1.0 - 0.9 * static_cast<double>(it) / iterations);
+        for (int i = 0; i < p; ++i) {
+            if (model.m_pinned[i] || count[i] == 0) continue;
+            double g = 0;
+            for (long t = 0; t < threads; ++t) g += grads[t][i];
+            g = (g + ridge * w[i]) / n;
+            m[i] = 0.9 * m[i] + 0.1 * g;
+            v[i] = 0.999 * v[i] + 0.001 * g * g;
+            const double mh = m[i] / (1 - std::pow(0.9, it + 1));
+            const double vh = v[i] / (1 - std::pow(0.999, it + 1));
+            w[i] -= rate * mh / (std::sqrt(vh) + 1e-9);
+        }
+        if (it % 50 == 0 || it + 1 == iterations)
+            std::fprintf(stderr, "pelko-train: iteration %ld, rms error %.3f discs\n", it,
+                         rms / unit);
+    }
+    for (int i = 0; i < p; ++i)
+        if (model.m_pinned[i]) w[i] = model.m_pinnedValue[i];
+    const CPelkoTables tables = model.Tables(w);
+
+    // The error of the rounded, clamped tables themselves, and of the naive ones.
+    const CPelkoTables naive = NaiveTables();
+    double e2 = 0;
+    double naive2 = 0;
+    for (int s = 0; s < n; ++s) {
+        BookBoard board = EmptyBookBoard();
+        for (int i = 0; i < 64; ++i)
+            board.cells[BookSquare(i % 8 + 1, i / 8 + 1)] = samples[s].m_cells[i];
+        const double r = PatternEval(board, tables) - unit * samples[s].m_result;
+        e2 += r * r;
+        const double rn = PatternEval(board, naive) - unit * samples[s].m_result;
+        naive2 += rn * rn;
+    }
+    std::fprintf(stderr, "pelko-train: the naive tables' rms error %.3f discs\n",
+                 std::sqrt(naive2 / n) / unit);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::fprintf(stderr,
+                 "pelko-train: %d positions, %d parameters, rms error %.3f discs (fit %.3f) in "
+                 "%.1f s\n",
+                 n, p, std::sqrt(e2 / n) / unit, rms / unit, seconds);
+    const std::string problem = CheckTableRules(tables);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "pelko-train: %s\n", problem.c_str());
+        return 1;
+    }
+    char figures[200];
+    std::snprintf(figures, sizeof figures,
+                  "// Fitted to %d positions; rms error of the tables %.3f discs.\n", n,
+                  std::sqrt(e2 / n) / unit);
+    std::fputs(
+        TableSource(
+            tables,
+            "// Pelko's pattern tables, fitted by least squares to positions of games our engines "
+            "played from\n// random openings, labelled with their final disc "
+            "difference (perfect play from 14 empty\n// squares on), the telling "
+            "entries pinned. Generated by tools/pelko-train/train.sh.\n" +
+                std::string(figures) + "\n")
+            .c_str(),
+        stdout);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CToolCommandLine line("pelko-train", "Pelko's pattern tables: naive, self-play data, fit.",
+                          kNotes);
+    line.AddOption("games", "Number of games.", "N");
+    line.AddOption("threads", "Threads.", "T");
+    line.AddOption("seed", "Seed of the games.", "S");
+    line.AddOption("data", "Position file.", "FILE");
+    line.AddOption("iterations", "Fit iterations (default 400).", "N");
+    line.AddOption("unit", "Tenths of an evaluation unit per disc of the labels (default 86).",
+                   "N");
+    line.AddOption("mixed", "Games against Pipa and Rilo too, a third each.");
+    line.AddOption("random", "Percent of random moves after the opening (default 4).", "P");
+    line.AddOption("empties", "Fit only positions with LOW-HIGH empty squares (default 0-60).",
+                   "LOW-HIGH");
+    line.AddOption("tables",
+                   "The games' engine plays on the tables of this C++ source (as fit "
+                   "prints it) instead of the naive ones.",
+                   "FILE");
+    line.AddPositional("command", "naive, games or fit.", "command");
+    if (const int status = line.Parse(argc, argv); status >= 0) return status;
+    const std::vector<std::string> positional = line.Positional();
+    if (positional.size() != 1) return line.Fail("One command is needed.");
+    long games = 150000, threads = 6, seed = 1, iterations = 400, randomPercent = 4;
+    long fewest = 0, most = 60, unitTenths = 86;
+    if (line.IsSet("unit") && !ParseToolNumber(line.Value("unit"), 1, 1000, unitTenths))
+        return line.Fail("Bad --unit.");
+    if (line.IsSet("random") && !ParseToolNumber(line.Value("random"), 0, 100, randomPercent))
+        return line.Fail("Bad --random.");
+    if (line.IsSet("empties")) {
+        const std::string range = line.Value("empties");
+        const std::size_t dash = range.find('-');
+        if (dash == std::string::npos || !ParseToolNumber(range.substr(0, dash), 0, 60, fewest) ||
+            !ParseToolNumber(range.substr(dash + 1), fewest, 60, most))
+            return line.Fail("Bad --empties.");
+    }
+    if (line.IsSet("games") && !ParseToolNumber(line.Value("games"), 1, 10000000, games))
+        return line.Fail("Bad --games.");
+    if (line.IsSet("threads") && !ParseToolNumber(line.Value("threads"), 1, 64, threads))
+        return line.Fail("Bad --threads.");
+    if (line.IsSet("seed") && !ParseToolNumber(line.Value("seed"), 0, 1000000000, seed))
+        return line.Fail("Bad --seed.");
+    if (line.IsSet("iterations") &&
+        !ParseToolNumber(line.Value("iterations"), 1, 100000, iterations))
+        return line.Fail("Bad --iterations.");
+    const std::string& command = positional[0];
+    if (command == "naive") {
+        std::fputs(TableSource(NaiveTables(),
+                               "// Pelko's naive pattern tables: the telling entries, every other "
+                               "entry the sum of the\n// one-stone entries of its stones, "
+                               "clamped. Generated by: pelko-train naive\n\n")
+                       .c_str(),
+                   stdout);
+        return 0;
+    }
+    if (!line.IsSet("data")) return line.Fail("--data is needed.");
+    if (command == "games") {
+        CPelkoTables tables = NaiveTables();
+        if (line.IsSet("tables") && !ReadTableSource(line.Value("tables"), tables))
+            return line.Fail("Cannot read the tables of '" + line.Value("tables") + "'.");
+        return Games(games, threads, seed, tables, static_cast<int>(randomPercent),
+                     line.IsSet("mixed"), line.Value("data"));
+    }
+    if (command == "fit")
+        return Fit(line.Value("data"), iterations, threads, static_cast<int>(fewest),
+                   static_cast<int>(most), unitTenths / 10.0);
+    return line.Fail("Unknown command '" + command + "'.");
+}
