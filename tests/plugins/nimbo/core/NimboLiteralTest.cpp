@@ -72,6 +72,21 @@ TEST(NimboLiteral, EvaluateOnGamesAndRandomBoards) {
     EXPECT_GT(checked, 120000);
 }
 
+// Boards the bitboard path cannot hold (a square that holds neither an empty cell nor a
+// stone, even a border value) take the general path, with the same value as the oracle.
+TEST(NimboLiteral, EvaluateOnUnusualSquares) {
+    CNimboEval eval;
+    std::mt19937 random(5);
+    for (int i = 0; i < 2000; ++i) {
+        BookBoard board = RandomBoard(random, 60);
+        const int square =
+            BookSquare(static_cast<int>(random() % 8) + 1, static_cast<int>(random() % 8) + 1);
+        static constexpr std::int8_t kOdd[] = {2, -2, 3, -3, 100};
+        board.cells[static_cast<std::size_t>(square)] = kOdd[random() % 5];
+        ASSERT_EQ(eval.Evaluate(board), nimbo_literal::Evaluate(board)) << "board " << i;
+    }
+}
+
 // A search result agrees with the oracle's when the oracle's is exact, that is, when it lies
 // on the node's side of the bound; otherwise both lie beyond the bound.
 void ExpectSameSide(int fast, int literal, int side, int bound, const char* what) {
