@@ -232,7 +232,7 @@ private:
 
     int Leaf(const CNimboBits& bits) {
         FillSquares(m_board, bits);
-        return m_eval.Evaluate(m_board);
+        return m_eval.Evaluate(m_board, bits.m_black, bits.m_white);
     }
 
     CNimboEval m_eval;
