@@ -110,10 +110,10 @@ bool FitsTheFastSearch(const BookBoard& board, const EmptyList& list) {
     return listed == empties;
 }
 
-// The moves of a node in the order they are searched.
+// The moves of a node in the order they are searched (at most one per empty square).
 struct CMoveOrder {
-    std::uint64_t m_move[32];
-    int m_key[32];
+    std::uint64_t m_move[64];
+    int m_key[64];
     int m_count = 0;
 
     void Add(std::uint64_t move, int key) {
@@ -151,7 +151,7 @@ public:
             // Best static value for the mover first; deeper subtrees repay the evaluations.
             for (; moves != 0; moves &= moves - 1) {
                 const std::uint64_t move = moves & (~moves + 1);
-                const CNimboBits child = Play(bits, side, own, other, move);
+                const CNimboBits child = Play(side, own, other, move);
                 order.Add(move, side * Leaf(child));
             }
         } else {
@@ -159,7 +159,7 @@ public:
         }
         int best = side == 1 ? -kNoBest : kNoBest;
         for (int k = 0; k < order.m_count; ++k) {
-            const CNimboBits child = Play(bits, side, own, other, order.m_move[k]);
+            const CNimboBits child = Play(side, own, other, order.m_move[k]);
             const int v = Midgame(child, -side, alpha, beta, depth - 1, false);
             if (side == 1) {
                 if (v > best) {
@@ -194,7 +194,7 @@ public:
             int key = 0;
             if (empties > 5) {
                 // Fewest replies first.
-                const CNimboBits child = Play(bits, side, own, other, move);
+                const CNimboBits child = Play(side, own, other, move);
                 const std::uint64_t childOwn = side == 1 ? child.m_white : child.m_black;
                 const std::uint64_t childOther = side == 1 ? child.m_black : child.m_white;
                 key = -std::popcount(LegalMoves(childOwn, childOther));
@@ -203,7 +203,7 @@ public:
         }
         int best = side == 1 ? -64 : 64;
         for (int k = 0; k < order.m_count; ++k) {
-            const CNimboBits child = Play(bits, side, own, other, order.m_move[k]);
+            const CNimboBits child = Play(side, own, other, order.m_move[k]);
             const int v = Exact(child, -side, alpha, beta, false);
             if (side == 1) {
                 if (v > best) {
@@ -221,12 +221,10 @@ public:
     }
 
 private:
-    static CNimboBits Play(const CNimboBits& bits, int side, std::uint64_t own, std::uint64_t other,
-                           std::uint64_t move) {
+    static CNimboBits Play(int side, std::uint64_t own, std::uint64_t other, std::uint64_t move) {
         const std::uint64_t flips = FlippedStones(own, other, move);
         const std::uint64_t mover = own | flips | move;
         const std::uint64_t rest = other & ~flips;
-        (void)bits;
         return side == 1 ? CNimboBits{mover, rest} : CNimboBits{rest, mover};
     }
 
