@@ -9,6 +9,10 @@
 
 #include "plugins/nimbo/core/NimboBits.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 constexpr std::int8_t kBorder = 100;
 
@@ -135,14 +139,76 @@ inline std::uint64_t Next(std::uint64_t set) {
     return nimbo_bits::Shift<kOpposite<kDirection>>(set);
 }
 
-// The stones of `own` whose run (of `own` stones) is followed in direction kDirection by a
-// cell of `end`; a run that reaches the edge of the board is followed by a border cell.
-template <int kDirection>
-inline std::uint64_t RunEndsIn(std::uint64_t own, std::uint64_t end) {
-    std::uint64_t run = own & Next<kDirection>(end);
-    for (int k = 0; k < 6; ++k) run |= own & Next<kDirection>(run);
-    return run;
+// Two bitboards shifted and masked together: GCC and Clang keep them in one vector register,
+// which saves a part of the fills below; other compilers get a plain pair.
+#if defined(__GNUC__)
+using CBitPair = std::uint64_t __attribute__((vector_size(16)));
+inline CBitPair MakePair(std::uint64_t a, std::uint64_t b) {
+    return CBitPair{a, b};
 }
+#else
+struct CBitPair {
+    std::uint64_t m_lane[2];
+    std::uint64_t operator[](int k) const { return m_lane[k]; }
+};
+inline CBitPair MakePair(std::uint64_t a, std::uint64_t b) {
+    return {{a, b}};
+}
+inline CBitPair operator&(CBitPair x, std::uint64_t m) {
+    return {{x.m_lane[0] & m, x.m_lane[1] & m}};
+}
+inline CBitPair operator|(CBitPair x, CBitPair y) {
+    return {{x.m_lane[0] | y.m_lane[0], x.m_lane[1] | y.m_lane[1]}};
+}
+inline CBitPair operator<<(CBitPair x, int n) {
+    return {{x.m_lane[0] << n, x.m_lane[1] << n}};
+}
+inline CBitPair operator>>(CBitPair x, int n) {
+    return {{x.m_lane[0] >> n, x.m_lane[1] >> n}};
+}
+#endif
+
+// N squares at once along a direction (one shift, and a mask that drops what would wrap round
+// into another row), for a bitboard or a pair of them.
+template <int kDirection, int kSquares, typename Bits>
+inline Bits ShiftPair(Bits x) {
+    constexpr std::uint64_t kAToward = 0x0101010101010101ull * ((0xFFu << kSquares) & 0xFFu);
+    constexpr std::uint64_t kHToward = 0x0101010101010101ull * (0xFFu >> kSquares);
+    if constexpr (kDirection == 0) return (x << kSquares) & kAToward;
+    if constexpr (kDirection == 1) return (x >> kSquares) & kHToward;
+    if constexpr (kDirection == 2) return (x << (8 * kSquares)) & ~std::uint64_t{0};
+    if constexpr (kDirection == 3) return (x >> (8 * kSquares)) & ~std::uint64_t{0};
+    if constexpr (kDirection == 4) return (x << (9 * kSquares)) & kAToward;
+    if constexpr (kDirection == 5) return (x << (7 * kSquares)) & kHToward;
+    if constexpr (kDirection == 6) return (x >> (7 * kSquares)) & kAToward;
+    return (x >> (9 * kSquares)) & kHToward;
+}
+// The squares s whose neighbour kSquares steps away in direction kDirection lies in `set`.
+template <int kDirection, int kSquares, typename Bits>
+inline Bits NextBy(Bits set) {
+    return ShiftPair<kOpposite<kDirection>, kSquares>(set);
+}
+// The runs of `own` stones in direction kDirection: m_span[0] holds the stones followed by
+// one more `own` stone, m_span[1] those followed by three more.
+template <int kDirection>
+struct CRuns {
+    std::uint64_t m_span[2];
+    explicit CRuns(std::uint64_t own) {
+        m_span[0] = own & NextBy<kDirection, 1>(own);
+        m_span[1] = m_span[0] & NextBy<kDirection, 2>(m_span[0]);
+    }
+    // The stones of `own` whose run is followed in direction kDirection by a cell of the
+    // first and of the second set of `ends` (a run that reaches the edge of the board is
+    // followed by a border cell): filled back from the run's last stone one, two and four
+    // squares at a time.
+    CBitPair EndingIn(std::uint64_t own, CBitPair ends) const {
+        CBitPair run = NextBy<kDirection, 1>(ends) & own;
+        run = run | (NextBy<kDirection, 1>(run) & own);
+        run = run | (NextBy<kDirection, 2>(run) & m_span[0]);
+        run = run | (NextBy<kDirection, 4>(run) & m_span[1]);
+        return run;
+    }
+};
 
 // Byte sums over the 8 rows of the board (byte k of row r: the square in column k + 1).
 struct CRowSums {
@@ -175,10 +241,15 @@ void ScanLinesOnBits(std::uint64_t black, std::uint64_t white, std::uint64_t sca
     for (int colour = 0; colour < 2; ++colour) {
         const std::uint64_t own = colour == 0 ? black : white;
         const std::uint64_t other = colour == 0 ? white : black;
-        const std::uint64_t emptyAfter = RunEndsIn<kPlus>(own, empty);
-        const std::uint64_t otherAfter = RunEndsIn<kPlus>(own, other);
-        const std::uint64_t emptyBefore = RunEndsIn<kMinus>(own, empty);
-        const std::uint64_t otherBefore = RunEndsIn<kMinus>(own, other);
+        const CRuns<kPlus> ahead(own);
+        const CRuns<kMinus> behind(own);
+        const CBitPair ends = MakePair(empty, other);
+        const CBitPair after = ahead.EndingIn(own, ends);
+        const CBitPair before = behind.EndingIn(own, ends);
+        const std::uint64_t emptyAfter = after[0];
+        const std::uint64_t otherAfter = after[1];
+        const std::uint64_t emptyBefore = before[0];
+        const std::uint64_t otherBefore = before[1];
         const std::uint64_t openBefore = emptyBefore & otherAfter;  // empty, run, other stone
         const std::uint64_t openAfter = otherBefore & emptyAfter;   // other stone, run, empty
         marks.m_loose |= (emptyBefore & emptyAfter) | openBefore | openAfter;
@@ -234,12 +305,14 @@ constexpr std::uint64_t kScannedDownLeft =
 }  // namespace
 
 namespace {
+#if !defined(__SSE2__)
 // Bit k set when byte k of x is 0 (exactly, with no borrow between bytes).
 inline std::uint64_t ZeroBytes(std::uint64_t x) {
     constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
     const std::uint64_t high = ~(((x & kLow7) + kLow7) | x | kLow7);
     return (high * 0x0002040810204081ull) >> 56;
 }
+#endif
 
 constexpr std::array<std::uint8_t, 27> MakeBorderCells() {
     std::array<std::uint8_t, 27> cells{};
@@ -260,11 +333,24 @@ int CNimboEval::Evaluate(const BookBoard& board) {
     std::uint64_t black = 0;
     std::uint64_t white = 0;
     for (int row = 0; row < 8; ++row) {
+#if defined(__SSE2__)
+        const __m128i cells =
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m_board + 9 * (row + 1) + 1));
+        const auto mask = [&](int value) {
+            return static_cast<std::uint64_t>(
+                _mm_movemask_epi8(_mm_cmpeq_epi8(cells, _mm_set1_epi8(static_cast<char>(value)))) &
+                0xFF);
+        };
+        const std::uint64_t b = mask(1);
+        const std::uint64_t w = mask(-1);
+        odd |= static_cast<int>((b | w | mask(0)) ^ 0xFF);
+#else
         std::uint64_t cells;
         std::memcpy(&cells, m_board + 9 * (row + 1) + 1, 8);
         const std::uint64_t b = ZeroBytes(cells ^ 0x0101010101010101ull);
         const std::uint64_t w = ZeroBytes(~cells);
         odd |= static_cast<int>((b | w | ZeroBytes(cells)) ^ 0xFF);
+#endif
         black |= b << (8 * row);
         white |= w << (8 * row);
     }
@@ -659,11 +745,10 @@ void CNimboEval::FinishOnBits(std::uint64_t black, std::uint64_t white) {
         const CSquareBytes w(reach);
         const CSquareBytes around(crowd);
         int sum = 0;
-        for (int bit = 0; bit < 64; ++bit) {
-            const int value =
-                std::max(0, 12 * w.m_byte[bit] - static_cast<std::int8_t>(around.m_byte[bit])) +
-                kMobilityBonusByBit[static_cast<std::size_t>(bit)];
-            sum += w.m_byte[bit] != 0 ? value : 0;
+        for (std::uint64_t rest = m_reach[side]; rest != 0; rest &= rest - 1) {
+            const int bit = std::countr_zero(rest);
+            sum += std::max(0, 12 * w.m_byte[bit] - static_cast<std::int8_t>(around.m_byte[bit])) +
+                   kMobilityBonusByBit[static_cast<std::size_t>(bit)];
         }
         (side == 0 ? m_blackMobility : m_whiteMobility) += sum;
     }
@@ -684,9 +769,17 @@ void CNimboEval::FinishOnBits(std::uint64_t black, std::uint64_t white) {
         diagonal[0][r] = (orthogonal[0][r] >> 1) & kBytes(0x7F);
         diagonal[1][r] = (orthogonal[1][r] >> 1) & kBytes(0x7F);
     }
+    // With every c below 43 no crowd reaches 256 (4 x 42 + 4 x 21), and bytes add plainly.
+    std::uint64_t large = 0;
+    for (int r = 0; r < 8; ++r) large |= (orthogonal[0][r] | orthogonal[1][r]) + kBytes(128 - 43);
     std::uint64_t crowd[2][8];
-    GatherRows<CSums::kWide>(diagonal[0], orthogonal[0], crowd[0]);
-    GatherRows<CSums::kWide>(diagonal[1], orthogonal[1], crowd[1]);
+    if ((large & kBytes(0x80)) == 0) {
+        GatherRows<CSums::kNarrow>(diagonal[0], orthogonal[0], crowd[0]);
+        GatherRows<CSums::kNarrow>(diagonal[1], orthogonal[1], crowd[1]);
+    } else {
+        GatherRows<CSums::kWide>(diagonal[0], orthogonal[0], crowd[0]);
+        GatherRows<CSums::kWide>(diagonal[1], orthogonal[1], crowd[1]);
+    }
     // Each stone's own colour's crowd, and the sums over every square at once (the value is
     // 0 off the exposed stones).
     std::uint64_t ownCrowd[8];
