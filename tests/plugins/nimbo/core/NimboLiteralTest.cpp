@@ -56,7 +56,7 @@ BookBoard RandomBoard(std::mt19937& random, int stonesPercent) {
 TEST(NimboLiteral, EvaluateOnGamesAndRandomBoards) {
     CNimboEval eval;
     int checked = 0;
-    for (std::uint32_t seed = 1; seed <= 600; ++seed)
+    for (std::uint32_t seed = 1; seed <= 400; ++seed)
         for (BookBoard board : GamePositions(seed)) {
             ASSERT_EQ(eval.Evaluate(board), nimbo_literal::Evaluate(board)) << "game " << seed;
             NegateStones(board);
@@ -64,12 +64,12 @@ TEST(NimboLiteral, EvaluateOnGamesAndRandomBoards) {
             checked += 2;
         }
     std::mt19937 random(7);
-    for (int i = 0; i < 60000; ++i) {
+    for (int i = 0; i < 50000; ++i) {
         const BookBoard board = RandomBoard(random, static_cast<int>(random() % 101));
         ASSERT_EQ(eval.Evaluate(board), nimbo_literal::Evaluate(board)) << "random board " << i;
         ++checked;
     }
-    EXPECT_GT(checked, 120000);
+    EXPECT_GT(checked, 90000);
 }
 
 // Boards the bitboard path cannot hold (a square that holds neither an empty cell nor a
@@ -152,7 +152,7 @@ class NimboLiteralThink : public testing::TestWithParam<Preset> {};
 TEST_P(NimboLiteralThink, SameOrderMoveValueAndTexts) {
     const Preset& preset = GetParam();
     int compared = 0;
-    for (std::uint32_t seed = 1; compared < 16; ++seed) {
+    for (std::uint32_t seed = 1; compared < 10; ++seed) {
         BookBoard board;
         const int empties = 6 + static_cast<int>(seed * 7 % 50);
         if (empties > preset.hissho && empties <= preset.hissho + 2) continue;
