@@ -138,6 +138,8 @@ int CheckThink(int depth, int kansaki, int hissho, const char* file, long first,
                 fastLog.lines == literalLog.lines && fastList.m_count == literalList.m_count &&
                 std::equal(fastList.m_squares, fastList.m_squares + fastList.m_count,
                            literalList.m_squares);
+            if (compared % 1000 == 0)
+                std::fprintf(stderr, "%ld searches, %ld differences\n", compared, differences);
             if (!same) {
                 ++differences;
                 std::printf("differs: line %ld maemuki %d: %s (move %d/%d value %d/%d)\n",
