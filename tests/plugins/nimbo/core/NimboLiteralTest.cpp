@@ -130,6 +130,33 @@ TEST(NimboLiteral, SearchesAgainstTheOneBoundSearch) {
     }
 }
 
+// A board (not from play) whose evaluations pass 10000 either way: a node whose value goes
+// beyond +-10000 reports whatever the one-bound search's cuts give, so the engine hands such
+// nodes to it. Open bounds, as KmhOrder, ThinkMove's first move and NimboPosState use them,
+// must give exactly the oracle's value; the others the same side of the bound.
+TEST(NimboLiteral, ValuesBeyondTenThousand) {
+    BookBoard board = BoardFromRows({"XOOO.OXX", "..O..O.O", ".O..O.OO", "O.O.OOOO", ".O.O....",
+                                     "O..O...O", "..O....O", ".OX.OOOX"});
+    int beyond = 0;
+    for (int colours = 0; colours < 2; ++colours) {
+        if (colours == 1) NegateStones(board);
+        const EmptyList list = BuildEmptyList(board);
+        for (int side : {1, -1})
+            for (int depth = 1; depth <= 3; ++depth)
+                for (int bound : {-10000, 10000}) {
+                    const int literal =
+                        nimbo_literal::MidgameSearch(board, list, side, bound, depth, 0);
+                    const int fast = MidgameSearch(board, list, side, bound, depth, 0);
+                    beyond += literal <= -10000 || literal >= 10000 ? 1 : 0;
+                    if (bound == 10000 * side)
+                        EXPECT_EQ(fast, literal) << "side " << side << " depth " << depth;
+                    else
+                        ExpectSameSide(fast, literal, side, bound, "beyond 10000");
+                }
+    }
+    EXPECT_GT(beyond, 0) << "the board should take values beyond 10000";
+}
+
 // The progress texts of one call.
 struct Log {
     std::vector<std::string> lines;
