@@ -14,6 +14,9 @@ public:
     // The value of the position for black (higher is better for black); whose turn it is
     // does not matter.
     int Evaluate(const BookBoard& board);
+    // The same value for a board whose 64 squares hold 1, -1 or 0 and whose other cells are
+    // all border cells, given with its stones as bitboards (bit (row - 1) * 8 + column - 1).
+    int Evaluate(const BookBoard& board, std::uint64_t black, std::uint64_t white);
 
     // The parts of the last value: value = BlackMobility - WhiteMobility + WhiteExposure -
     // BlackExposure + 25 * EdgeScore + 100 * StableDiff.
@@ -25,7 +28,13 @@ public:
     int StableDiff() const { return m_stableDiff; }
 
 private:
-    void LineScan(int first, int step, int d, int e, int f);
+    int EvaluateAnyCells();
+    int Finish();
+    void FinishOnBits(std::uint64_t black, std::uint64_t white);
+    void CornerScans();
+    int Sum() const;
+    void LineScansOnBits(std::uint64_t black, std::uint64_t white);
+    int BorderMark1(int border) const;
     void CornerScan(int corner, int u, int v);
     int OwnCornerWalk(int corner, int w) const;
     int WhiteCornerWalk(int corner, int w) const;
@@ -38,6 +47,12 @@ private:
     void AddExposure();
 
     const std::int8_t* m_board = nullptr;
+    bool m_borderMarksKept = true;  // false when the border cells' Mark1 was left at 0
+    // The bitboard path's sets: loose stones, stones with an empty neighbour on a scanned
+    // line, empty squares with a Mark1 and with a Mark2.
+    std::uint64_t m_looseStones = 0;
+    std::uint64_t m_frontier = 0;
+    std::uint64_t m_reach[2] = {};
     std::int8_t m_mark1[91];
     std::int8_t m_mark2[91];
     std::int8_t m_blackCrowd[91];

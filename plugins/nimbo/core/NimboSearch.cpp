@@ -1,12 +1,21 @@
-// Nimbo's searches: plain recursive minimax with one bound from the parent, the KMH
-// ordering and the root walk of ThinkMove. Boards and lists live on the stack of each node.
+// Nimbo's searches. The midgame and exact searches run as alpha-beta searches with full
+// windows on bitboards, best-looking moves first: a node whose minimax value lies on its side
+// of the parent's bound gets exactly that value, as with the one-bound search the engine was
+// first written with, so every root move that can beat the best so far is valued the same and
+// the root walk, the KMH scores and the progress texts do not change. The one-bound search
+// itself stays for the win/loss/draw phase (whose magnitudes depend on where it cuts) and for
+// the rare inputs the fast search cannot stand in for (see MidgameSearch).
 #include "plugins/nimbo/core/NimboSearch.h"
 
+#include <algorithm>
+#include <bit>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
 #include "model/SquareText.h"
 #include "plugins/nimbo/core/CNimboEval.h"
+#include "plugins/nimbo/core/NimboBits.h"
 #include "plugins/nimbo/core/NimboBoard.h"
 
 namespace {
@@ -52,6 +61,192 @@ int EndgameSearch(const BookBoard& board, const EmptyList& list, int side, int b
     return EndgameSearch<kStart>(board, list, -side, best, 1);
 }
 
+// The one-bound midgame search (list order, boards copied at every move).
+int BoundMidgameSearch(const BookBoard& board, const EmptyList& list, int side, int bound,
+                       int depth, int passed) {
+    ++g_nodes;
+    // A negative depth never comes from the settings (the depth is at least 3), but would
+    // otherwise search on to the end of the game; it is treated as a leaf like 0.
+    if (depth <= 0) return Evaluate(board);
+    BookBoard child;
+    EmptyList childList;
+    bool moved = false;
+    int best = side == 1 ? -kNoBest : kNoBest;
+    for (int j = 0; j < list.m_count; ++j) {
+        if (!MakeMove(board, child, list.m_squares[j], side)) continue;
+        moved = true;
+        ChildList(list, j, childList);
+        const int v = BoundMidgameSearch(child, childList, -side, best, depth - 1, 0);
+        if (side == 1 ? v > best : v < best) {
+            if (side == 1 ? v >= bound : v <= bound) return v;
+            best = v;
+        }
+    }
+    if (moved) return best;
+    // The pass costs a ply and is searched without a cut-off (best is still untouched).
+    if (passed == 0) return BoundMidgameSearch(board, list, -side, best, depth - 1, 1);
+    const int sum = DiscSum(board);
+    return sum > 0 ? kGameWon : sum < 0 ? -kGameWon : 0;
+}
+
+// True when the fast searches may stand in for the one-bound ones: every square holds 1, -1
+// or 0, every other cell is a border cell, and the list holds each empty square once.
+bool FitsTheFastSearch(const BookBoard& board, const EmptyList& list) {
+    std::uint64_t empties = 0;
+    for (int cell = 0; cell < 91; ++cell) {
+        const int value = board.cells[static_cast<std::size_t>(cell)];
+        if (!IsBookSquare(cell)) {
+            if (value != BOOK_BORDER) return false;
+        } else if (value == 0) {
+            empties |= std::uint64_t{1} << BitOfSquare(cell);
+        } else if (value != 1 && value != -1) {
+            return false;
+        }
+    }
+    if (list.m_count != std::popcount(empties)) return false;
+    std::uint64_t listed = 0;
+    for (int j = 0; j < list.m_count; ++j)
+        listed |= std::uint64_t{1} << BitOfSquare(list.m_squares[j]);
+    return listed == empties;
+}
+
+// The moves of a node in the order they are searched (at most one per empty square).
+struct CMoveOrder {
+    std::uint64_t m_move[64];
+    int m_key[64];
+    int m_count = 0;
+
+    void Add(std::uint64_t move, int key) {
+        int k = m_count++;
+        while (k > 0 && m_key[k - 1] < key) {
+            m_move[k] = m_move[k - 1];
+            m_key[k] = m_key[k - 1];
+            --k;
+        }
+        m_move[k] = move;
+        m_key[k] = key;
+    }
+};
+
+// Alpha-beta on bitboards. Values are those of the one-bound search: a black node starts
+// from -10000 and a white one from 10000 (so no node reports beyond them by its own moves),
+// a pass costs a ply and hands the window on, and a finished game is +-9999 or 0. The result
+// is the node's value when that lies inside (alpha, beta), at most alpha or at least beta
+// otherwise.
+class CFastSearch {
+public:
+    int Midgame(const CNimboBits& bits, int side, int alpha, int beta, int depth, bool passed) {
+        ++g_nodes;
+        if (depth <= 0) return Leaf(bits);
+        const std::uint64_t own = side == 1 ? bits.m_black : bits.m_white;
+        const std::uint64_t other = side == 1 ? bits.m_white : bits.m_black;
+        std::uint64_t moves = LegalMoves(own, other);
+        if (moves == 0) {
+            if (!passed) return Midgame(bits, -side, alpha, beta, depth - 1, true);
+            const int sum = std::popcount(bits.m_black) - std::popcount(bits.m_white);
+            return sum > 0 ? kGameWon : sum < 0 ? -kGameWon : 0;
+        }
+        CMoveOrder order;
+        if (depth >= 3) {
+            // Best static value for the mover first; deeper subtrees repay the evaluations.
+            for (; moves != 0; moves &= moves - 1) {
+                const std::uint64_t move = moves & (~moves + 1);
+                const CNimboBits child = Play(side, own, other, move);
+                order.Add(move, side * Leaf(child));
+            }
+        } else {
+            for (; moves != 0; moves &= moves - 1) order.Add(moves & (~moves + 1), 0);
+        }
+        int best = side == 1 ? -kNoBest : kNoBest;
+        for (int k = 0; k < order.m_count; ++k) {
+            const CNimboBits child = Play(side, own, other, order.m_move[k]);
+            const int v = Midgame(child, -side, alpha, beta, depth - 1, false);
+            if (side == 1) {
+                if (v > best) {
+                    best = v;
+                    if (best >= beta) return best;
+                    alpha = std::max(alpha, best);
+                }
+            } else if (v < best) {
+                best = v;
+                if (best <= alpha) return best;
+                beta = std::min(beta, best);
+            }
+        }
+        return best;
+    }
+
+    // The exact disc difference, as ExactSearch; black nodes start from -64, white ones
+    // from 64, which no result passes.
+    int Exact(const CNimboBits& bits, int side, int alpha, int beta, bool passed) {
+        ++g_nodes;
+        const std::uint64_t own = side == 1 ? bits.m_black : bits.m_white;
+        const std::uint64_t other = side == 1 ? bits.m_white : bits.m_black;
+        std::uint64_t moves = LegalMoves(own, other);
+        if (moves == 0) {
+            if (passed) return std::popcount(bits.m_black) - std::popcount(bits.m_white);
+            return Exact(bits, -side, alpha, beta, true);
+        }
+        CMoveOrder order;
+        const int empties = 64 - std::popcount(bits.m_black | bits.m_white);
+        for (; moves != 0; moves &= moves - 1) {
+            const std::uint64_t move = moves & (~moves + 1);
+            int key = 0;
+            if (empties > 5) {
+                // Fewest replies first.
+                const CNimboBits child = Play(side, own, other, move);
+                const std::uint64_t childOwn = side == 1 ? child.m_white : child.m_black;
+                const std::uint64_t childOther = side == 1 ? child.m_black : child.m_white;
+                key = -std::popcount(LegalMoves(childOwn, childOther));
+            }
+            order.Add(move, key);
+        }
+        int best = side == 1 ? -64 : 64;
+        for (int k = 0; k < order.m_count; ++k) {
+            const CNimboBits child = Play(side, own, other, order.m_move[k]);
+            const int v = Exact(child, -side, alpha, beta, false);
+            if (side == 1) {
+                if (v > best) {
+                    best = v;
+                    if (best >= beta) return best;
+                    alpha = std::max(alpha, best);
+                }
+            } else if (v < best) {
+                best = v;
+                if (best <= alpha) return best;
+                beta = std::min(beta, best);
+            }
+        }
+        return best;
+    }
+
+private:
+    static CNimboBits Play(int side, std::uint64_t own, std::uint64_t other, std::uint64_t move) {
+        const std::uint64_t flips = FlippedStones(own, other, move);
+        const std::uint64_t mover = own | flips | move;
+        const std::uint64_t rest = other & ~flips;
+        return side == 1 ? CNimboBits{mover, rest} : CNimboBits{rest, mover};
+    }
+
+    int Leaf(const CNimboBits& bits) {
+        FillSquares(m_board, bits);
+        return m_eval.Evaluate(m_board, bits.m_black, bits.m_white);
+    }
+
+    CNimboEval m_eval;
+    BookBoard m_board = EmptyBookBoard();
+};
+
+// The window of a node whose parent hands it `bound`: a black node is cut at bound and
+// above, a white one at bound and below.
+constexpr int kOpen = INT_MAX / 2;
+inline int AlphaOf(int side, int bound) {
+    return side == 1 ? -kOpen : bound;
+}
+inline int BetaOf(int side, int bound) {
+    return side == 1 ? bound : kOpen;
+}
+
 void Show(const NimboProgress& progress, const char* text) {
     if (progress) progress(text);
 }
@@ -79,29 +274,20 @@ EmptyList BuildEmptyList(const BookBoard& board) {
 
 int MidgameSearch(const BookBoard& board, const EmptyList& list, int side, int bound, int depth,
                   int passed) {
-    ++g_nodes;
-    // A negative depth never comes from the settings (the depth is at least 3), but would
-    // otherwise search on to the end of the game; it is treated as a leaf like 0.
-    if (depth <= 0) return Evaluate(board);
-    BookBoard child;
-    EmptyList childList;
-    bool moved = false;
-    int best = side == 1 ? -kNoBest : kNoBest;
-    for (int j = 0; j < list.m_count; ++j) {
-        if (!MakeMove(board, child, list.m_squares[j], side)) continue;
-        moved = true;
-        ChildList(list, j, childList);
-        const int v = MidgameSearch(child, childList, -side, best, depth - 1, 0);
-        if (side == 1 ? v > best : v < best) {
-            if (side == 1 ? v >= bound : v <= bound) return v;
-            best = v;
-        }
+    if (depth <= 0) {
+        ++g_nodes;
+        return Evaluate(board);
     }
-    if (moved) return best;
-    // The pass costs a ply and is searched without a cut-off (best is still untouched).
-    if (passed == 0) return MidgameSearch(board, list, -side, best, depth - 1, 1);
-    const int sum = DiscSum(board);
-    return sum > 0 ? kGameWon : sum < 0 ? -kGameWon : 0;
+    if (!FitsTheFastSearch(board, list))
+        return BoundMidgameSearch(board, list, side, bound, depth, passed);
+    CFastSearch search;
+    const int v = search.Midgame(BitsOf(board), side, AlphaOf(side, bound), BetaOf(side, bound),
+                                 depth, passed != 0);
+    // Only evaluations of 10000 or more either way can bring a value to +-10000 or beyond;
+    // how far beyond then depends on where the one-bound search cuts, so it answers itself.
+    if (v <= -kNoBest || v >= kNoBest)
+        return BoundMidgameSearch(board, list, side, bound, depth, passed);
+    return v;
 }
 
 int WldSearch(const BookBoard& board, const EmptyList& list, int side, int bound, int passed) {
@@ -109,7 +295,10 @@ int WldSearch(const BookBoard& board, const EmptyList& list, int side, int bound
 }
 
 int ExactSearch(const BookBoard& board, const EmptyList& list, int side, int bound, int passed) {
-    return EndgameSearch<64>(board, list, side, bound, passed);
+    if (!FitsTheFastSearch(board, list)) return EndgameSearch<64>(board, list, side, bound, passed);
+    CFastSearch search;
+    return search.Exact(BitsOf(board), side, AlphaOf(side, bound), BetaOf(side, bound),
+                        passed != 0);
 }
 
 int KmhDepth(int empties, const CNimboSearchSettings& settings) {

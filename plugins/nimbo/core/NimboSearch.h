@@ -30,13 +30,18 @@ using NimboProgress = std::function<void(const char* text)>;
 // Every empty square of the board in column order: a1, a2, ..., a8, b1, ..., h8.
 EmptyList BuildEmptyList(const BookBoard& board);
 
-// Depth-limited minimax on Evaluate with a single bound from the parent. side is 1 (black,
+// Depth-limited minimax on Evaluate against a bound from the parent. side is 1 (black,
 // maximising) or -1; passed is 1 when the previous ply was a pass. Returns evaluation
-// units, or +9999 / -9999 / 0 when neither side can move. A depth of 0 or less is a leaf.
+// units, or +9999 / -9999 / 0 when neither side can move; a depth of 0 or less is a leaf.
+// A black node starts from -10000 and a white one from 10000. The result is the node's value
+// when that is below the bound for black (above it for white), as the one-bound search the
+// engine was written with gives it; otherwise it is some value at or beyond the bound.
 int MidgameSearch(const BookBoard& board, const EmptyList& list, int side, int bound, int depth,
                   int passed);
-// The endgame searches in disc differences (black minus white). WldSearch is exact only as
-// far as win, draw and loss go; ExactSearch gives the disc difference.
+// The endgame searches in disc differences (black minus white). WldSearch is the one-bound
+// search, exact only as far as win, draw and loss go, its magnitudes being those of the child
+// that caused each cut; ExactSearch gives the disc difference under the same bound rule as
+// MidgameSearch.
 int WldSearch(const BookBoard& board, const EmptyList& list, int side, int bound, int passed);
 int ExactSearch(const BookBoard& board, const EmptyList& list, int side, int bound, int passed);
 
