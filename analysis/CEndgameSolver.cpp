@@ -17,8 +17,14 @@
 #include "analysis/CEndgameSolver.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
+#include <new>
 #include <thread>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "analysis/Bitboard.h"
 
@@ -100,37 +106,54 @@ int Parity(Bits empty) {
     return parity;
 }
 
-struct CDiagonals {
-    std::array<Bits, 30> line{};
-    constexpr CDiagonals() {
-        for (int s = 0; s < 64; ++s) {
-            const int x = s % 8;
-            const int y = s / 8;
-            line[x - y + 7] |= Bits{1} << s;   // a1-h8 direction
-            line[15 + x + y] |= Bits{1} << s;  // h1-a8 direction
-        }
+// For the four diagonal rays (+9, -9, +7, -7): near[k][s] is set when the ray from s leaves
+// the board within 2^k steps (k = 0, 1, 2), so that s needs nothing beyond that.
+struct CRayEnds {
+    std::array<std::array<Bits, 3>, 4> near{};
+    constexpr CRayEnds() {
+        constexpr int dx[4] = {1, -1, -1, 1};
+        constexpr int dy[4] = {1, -1, 1, -1};
+        for (int r = 0; r < 4; ++r)
+            for (int s = 0; s < 64; ++s) {
+                int steps = 0;
+                for (int x = s % 8 + dx[r], y = s / 8 + dy[r]; x >= 0 && x < 8 && y >= 0 && y < 8;
+                     x += dx[r], y += dy[r])
+                    ++steps;
+                for (int k = 0; k < 3; ++k)
+                    if (steps <= (1 << k) - 1) near[r][k] |= Bits{1} << s;
+            }
     }
 };
-constexpr CDiagonals kDiagonals{};
+constexpr CRayEnds kRayEnds{};
+
+// The squares whose ray towards higher (`up`) or lower bits, `shift` at a step, is filled to the
+// board's edge: the run doubles three times (1, 2, 4 steps beyond the first).
+template <int kShift, bool kUp>
+Bits FilledRay(Bits filled, const std::array<Bits, 3>& near) {
+    const auto step = [](Bits b, int n) { return kUp ? b >> (kShift * n) : b << (kShift * n); };
+    Bits run = filled & (step(filled, 1) | near[0]);
+    run &= step(run, 2) | near[1];
+    run &= step(run, 4) | near[2];
+    return run;
+}
 
 // Discs of `own` that can never be turned: in each of the four line directions the line is full,
 // or a neighbour on that line is off the board or an already stable disc of the same side.
 int StableCount(Bits own, Bits other) {
     const Bits filled = own | other;
-    Bits fullH = 0;
-    for (int r = 0; r < 8; ++r)
-        if (((filled >> (8 * r)) & 0xFF) == 0xFF) fullH |= Bits{0xFF} << (8 * r);
+    // A row is full when its byte is: the three halvings leave that in the byte's low bit.
+    Bits row = filled & (filled >> 4);
+    row &= row >> 2;
+    row &= row >> 1;
+    const Bits fullH = (row & 0x0101010101010101ULL) * 0xFF;
     Bits col = filled & (filled >> 32);
     col &= col >> 16;
     col &= col >> 8;
     const Bits fullV = (col & 0xFF) * 0x0101010101010101ULL;
-    Bits fullD9 = 0;
-    Bits fullD7 = 0;
-    for (int i = 0; i < 15; ++i) {
-        if ((filled & kDiagonals.line[i]) == kDiagonals.line[i]) fullD9 |= kDiagonals.line[i];
-        if ((filled & kDiagonals.line[15 + i]) == kDiagonals.line[15 + i])
-            fullD7 |= kDiagonals.line[15 + i];
-    }
+    const Bits fullD9 = FilledRay<9, true>(filled, kRayEnds.near[0]) &
+                        FilledRay<9, false>(filled, kRayEnds.near[1]);
+    const Bits fullD7 = FilledRay<7, true>(filled, kRayEnds.near[2]) &
+                        FilledRay<7, false>(filled, kRayEnds.near[3]);
     constexpr Bits kFileA = 0x0101010101010101ULL;
     constexpr Bits kFileH = 0x8080808080808080ULL;
     constexpr Bits kRow1 = 0xFFULL;
@@ -214,9 +237,21 @@ public:
         int move = 64;
     };
 
-    explicit CTable(int bits)
-        : m_buckets(new CBucket[std::size_t{1} << std::max(bits - 1, 1)]()),
-          m_shift(64 - std::max(bits - 1, 1)) {}
+    explicit CTable(int bits) : m_shift(64 - std::max(bits - 1, 1)) {
+        const std::size_t count = std::size_t{1} << (64 - m_shift);
+        // Large pages where the system has them: the table is read at random, and with small
+        // pages nearly every look-up would also miss the address translation cache.
+        constexpr std::size_t kPage = std::size_t{2} << 20;
+        const std::size_t bytes = count * sizeof(CBucket);
+        void* memory = bytes >= kPage ? std::aligned_alloc(kPage, bytes)
+                                      : std::aligned_alloc(alignof(CBucket), bytes);
+        if (!memory) throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+        if (bytes >= kPage) madvise(memory, bytes, MADV_HUGEPAGE);
+#endif
+        m_buckets.reset(static_cast<CBucket*>(memory));
+        for (std::size_t i = 0; i < count; ++i) new (&m_buckets[i]) CBucket();
+    }
 
     void NextGeneration() { m_generation = (m_generation + 1) & 0xFF; }
 
@@ -306,7 +341,10 @@ private:
         return m_buckets[Hash(player, opponent) >> m_shift];
     }
 
-    std::unique_ptr<CBucket[]> m_buckets;
+    struct CFree {
+        void operator()(CBucket* b) const { std::free(b); }
+    };
+    std::unique_ptr<CBucket[], CFree> m_buckets;
     int m_shift;
     int m_generation = 1;
 };
@@ -467,8 +505,14 @@ private:
             if (cap <= alpha) return cap;
         }
         const Bits odd = empty & kParity.squares[parity];
+#ifdef XSQ
+        constexpr Bits kPoor = 0x42C300000000C342ULL;  // X and C squares
+        const Bits groups[6] = {odd & kCorners, odd & ~kCorners & ~kPoor, odd & kPoor,
+                                empty & ~odd & kCorners, empty & ~odd & ~kCorners & ~kPoor, empty & ~odd & kPoor};
+#else
         const Bits groups[4] = {odd & kCorners, odd & ~kCorners, empty & ~odd & kCorners,
                                 empty & ~odd & ~kCorners};
+#endif
         int best = -kInfinity;
         for (Bits group : groups) {
             for (; group; group &= group - 1) {
@@ -569,6 +613,10 @@ private:
 
         CMove list[32];
         const int count = Order(player, opponent, moves, empties, probe.move, list);
+        if (empties > kTableEmpties)
+            for (int i = 0; i < count; ++i)
+                m_table.Prefetch(opponent & ~list[i].flips,
+                                 player | list[i].flips | (Bits{1} << list[i].square));
         if (empties >= kDeepEmpties) {
             // A child already known to be bad enough for the opponent cuts at once.
             for (int i = 0; i < count; ++i) {
