@@ -141,7 +141,8 @@ inline int LastFlipCount(int square, Bits mover) {
     const int y = square / 8;
     const auto& count = detail::kLastFlips.count;
     const unsigned row = static_cast<unsigned>(mover >> (8 * y)) & 0xFF;
-    const unsigned column = static_cast<unsigned>((((mover >> x) & kFileA) * 0x0102040810204080ULL) >> 56);
+    const unsigned column =
+        static_cast<unsigned>((((mover >> x) & kFileA) * 0x0102040810204080ULL) >> 56);
     const unsigned rising =
         static_cast<unsigned>(((mover & detail::kDiagonalMasks.rising[square]) * kFileA) >> 56);
     const unsigned falling =

@@ -1,11 +1,11 @@
 // CEndgameSolver: principal-variation search with null-window tests on bitboards. The search has
-// three layers by the number of empty squares:
-//   - up to kShallowEmpties: no table, moves in quadrant-parity order, and dedicated code for the
-//     last three squares (the last one only counts the discs it turns);
-//   - from there up: a transposition table shared by all threads, the table's move first, then
+// layers by the number of empty squares:
+//   - up to kShallowEmpties: no table, moves in quadrant-parity order (corners first), dedicated
+//     code for the last three squares, and the last square only counts the discs it turns;
+//   - above: a transposition table shared by all threads, the table's move first, then
 //     fastest-first (fewest replies for the opponent, corners counting double) with parity;
-//   - from kDeepEmpties up: the ordering also weighs the opponent's potential mobility and our
-//     corner stability, and the children are looked up in the table first (enhanced
+//     from kDeepEmpties on the key also weighs the opponent's potential mobility and our stable
+//     discs, and the children are looked up in the table before any is searched (enhanced
 //     transposition cut-off).
 // Stable discs of the opponent cap the result and cut off nodes that cannot reach alpha.
 //
@@ -34,46 +34,32 @@ using bitboard::Flips;
 using bitboard::LastFlipCount;
 using bitboard::LegalMoves;
 
-#ifdef XSTATS
-#include <cstdio>
-struct CStats { unsigned long long cut[64][8]{}, all[64]{}, nodes[64]{}; ~CStats(){ for(int e=7;e<40;++e){ unsigned long long c=0; for(int i=0;i<8;++i)c+=cut[e][i]; if(!c&&!all[e])continue; std::fprintf(stderr,"e%2d nodes %12llu all %5.1f%% cut@0 %5.1f%% @1 %4.1f%% @2 %4.1f%% @3+ %4.1f%%\n",e,nodes[e],100.0*all[e]/(c+all[e]),100.0*cut[e][0]/(c+all[e]),100.0*cut[e][1]/(c+all[e]),100.0*cut[e][2]/(c+all[e]),100.0*(c-cut[e][0]-cut[e][1]-cut[e][2])/(c+all[e]));}} };
-static CStats gStats;
-#define STAT(x) x
-#else
-#define STAT(x)
-#endif
 namespace {
 
 constexpr int kInfinity = 65;  // beyond every final disc difference
 // Nodes with this many empties or fewer are searched without the table, in parity order.
-#ifndef XSH
-#define XSH 7
-#endif
-constexpr int kShallowEmpties = XSH;
+constexpr int kShallowEmpties = 7;
 // Nodes with this many empties or more get the costlier ordering and the children's table look-up.
-#ifndef XDEEP
-#define XDEEP 9
-#endif
-constexpr int kDeepEmpties = XDEEP;
-#ifndef XWPAR
-#define XWPAR 8
-#endif
-#ifndef XWP
-#define XWP 4
-#endif
-#ifndef XWC
-#define XWC 32
-#endif
-#ifndef XTT
-#define XTT 8
-#endif
+constexpr int kDeepEmpties = 9;
 // Nodes with fewer empties do without the table: its memory is slower than searching them again.
-constexpr int kTableEmpties = XTT;
+constexpr int kTableEmpties = 8;
 // Below this many empties a thread does not step aside for another: the subtrees are too small
 // to be worth sharing out.
-constexpr int kDeferEmpties = 12;
+constexpr int kDeferEmpties = 10;
 // Positions with fewer empties are solved on one thread: a few milliseconds at most.
 constexpr int kParallelEmpties = 15;
+// Shallow nodes from this many empties on try the stability cut-off.
+constexpr int kShallowStableEmpties = 5;
+// The move-ordering key: each reply left to the opponent (a corner counts twice) costs
+// kMobilityWeight; a move into an odd quadrant earns kParityWeight; in deep nodes each empty
+// square next to our discs (where the opponent may later move) costs kPotentialWeight, and each
+// of our stable discs earns kStabilityWeight (counted in full from kStableOrderEmpties on,
+// near the corners only below: the full count costs more than it saves there).
+constexpr int kMobilityWeight = 64;
+constexpr int kParityWeight = 8;
+constexpr int kPotentialWeight = 4;
+constexpr int kStabilityWeight = 32;
+constexpr int kStableOrderEmpties = 14;
 
 constexpr Bits kCorners = 0x8100000000000081ULL;
 
@@ -84,12 +70,12 @@ int FinalScore(Bits player, Bits opponent) {
 // Quadrant parity: bit q is set while quadrant q (a1-d4, e1-h4, a5-d8, e5-h8) has an odd number
 // of empties. Playing into an odd quadrant first tends to leave each region's last move to the
 // side to move.
-constexpr Bits kQuadrants[4] = {0x000000000F0F0F0FULL, 0x00000000F0F0F0F0ULL,
-                                0x0F0F0F0F00000000ULL, 0xF0F0F0F000000000ULL};
+constexpr Bits kQuadrants[4] = {0x000000000F0F0F0FULL, 0x00000000F0F0F0F0ULL, 0x0F0F0F0F00000000ULL,
+                                0xF0F0F0F000000000ULL};
 
 struct CParityTables {
-    std::array<int, 64> quadrant{};    // the parity bit of each square's quadrant
-    std::array<Bits, 16> squares{};    // the squares of the quadrants in a parity mask
+    std::array<int, 64> quadrant{};  // the parity bit of each square's quadrant
+    std::array<Bits, 16> squares{};  // the squares of the quadrants in a parity mask
     constexpr CParityTables() {
         for (int s = 0; s < 64; ++s) quadrant[s] = 1 << ((s % 8) / 4 + 2 * ((s / 8) / 4));
         for (int m = 0; m < 16; ++m)
@@ -185,11 +171,10 @@ Bits Neighbours(Bits b) {
 // Our discs on a corner, and beside a corner we hold on its edges: they stay ours.
 int CornerStability(Bits own) {
     const Bits corners = own & kCorners;
-    const Bits beside = (((corners & 0x0100000000000001ULL) << 1) |
-                         ((corners & 0x8000000000000080ULL) >> 1) |
-                         ((corners & 0x0000000000000081ULL) << 8) |
-                         ((corners & 0x8100000000000000ULL) >> 8)) &
-                        own;
+    const Bits beside =
+        (((corners & 0x0100000000000001ULL) << 1) | ((corners & 0x8000000000000080ULL) >> 1) |
+         ((corners & 0x0000000000000081ULL) << 8) | ((corners & 0x8100000000000000ULL) >> 8)) &
+        own;
     return Count(corners | beside);
 }
 
@@ -216,8 +201,8 @@ Bits TryFlips(int square, Bits player, Bits opponent) {
 }
 
 Bits Hash(Bits player, Bits opponent) {
-    Bits h = player * 0x9E3779B97F4A7C15ULL ^ (opponent + 0x632BE59BD9B4E019ULL) *
-                                                  0xC2B2AE3D27D4EB4FULL;
+    Bits h =
+        player * 0x9E3779B97F4A7C15ULL ^ (opponent + 0x632BE59BD9B4E019ULL) * 0xC2B2AE3D27D4EB4FULL;
     h ^= h >> 31;
     return h * 0xBF58476D1CE4E5B9ULL;
 }
@@ -253,7 +238,9 @@ public:
         for (std::size_t i = 0; i < count; ++i) new (&m_buckets[i]) CBucket();
     }
 
-    void NextGeneration() { m_generation = (m_generation + 1) & 0xFF; }
+    void NextGeneration() {
+        m_generation = (m_generation + 1) & 0xFF;
+    }
 
     // Asks the memory for the position's bucket, which takes long, while other work goes on.
     void Prefetch(Bits player, Bits opponent) const {
@@ -304,9 +291,10 @@ public:
             for (int e = 0; e < 6; e += 3) {
                 const std::uint64_t d = b.word[e + 2].load(std::memory_order_relaxed);
                 const int generation = static_cast<int>(d >> 32 & 0xFF);
-                const int priority = !(d & kValid)                ? -1
-                                     : generation != m_generation ? static_cast<int>(d >> 24 & 0xFF)
-                                                                  : 256 + static_cast<int>(d >> 24 & 0xFF);
+                const int priority = !(d & kValid) ? -1
+                                     : generation != m_generation
+                                         ? static_cast<int>(d >> 24 & 0xFF)
+                                         : 256 + static_cast<int>(d >> 24 & 0xFF);
                 if (priority < worst) {
                     worst = priority;
                     slot = e;
@@ -315,11 +303,10 @@ public:
         }
         if (value > alpha) lower = std::max(lower, value);
         if (value < beta) upper = std::min(upper, value);
-        const std::uint64_t data = kValid | static_cast<std::uint64_t>(m_generation) << 32 |
-                                   static_cast<std::uint64_t>(empties) << 24 |
-                                   static_cast<std::uint64_t>(move) << 16 |
-                                   static_cast<std::uint64_t>(upper + 128) << 8 |
-                                   static_cast<std::uint64_t>(lower + 128);
+        const std::uint64_t data =
+            kValid | static_cast<std::uint64_t>(m_generation) << 32 |
+            static_cast<std::uint64_t>(empties) << 24 | static_cast<std::uint64_t>(move) << 16 |
+            static_cast<std::uint64_t>(upper + 128) << 8 | static_cast<std::uint64_t>(lower + 128);
         b.word[slot].store(player, std::memory_order_relaxed);
         b.word[slot + 1].store(opponent, std::memory_order_relaxed);
         b.word[slot + 2].store(data, std::memory_order_relaxed);
@@ -334,8 +321,12 @@ private:
         std::atomic<std::uint64_t> word[6]{};  // player, opponent, data; twice
     };
 
-    static int Lower(std::uint64_t d) { return static_cast<int>(d & 0xFF) - 128; }
-    static int Upper(std::uint64_t d) { return static_cast<int>(d >> 8 & 0xFF) - 128; }
+    static int Lower(std::uint64_t d) {
+        return static_cast<int>(d & 0xFF) - 128;
+    }
+    static int Upper(std::uint64_t d) {
+        return static_cast<int>(d >> 8 & 0xFF) - 128;
+    }
 
     CBucket& Bucket(Bits player, Bits opponent) const {
         return m_buckets[Hash(player, opponent) >> m_shift];
@@ -349,24 +340,42 @@ private:
     int m_generation = 1;
 };
 
-// The positions some thread is searching right now, by hash; a slot holds one at a time, so a
+// The positions some threads are searching right now: a slot holds a position's hash (its high
+// 48 bits) and how many threads are in it (the low 16). A slot holds one position at a time, so a
 // collision only makes a thread step aside needlessly or not at all, never changes a result.
 class CEndgameSolver::CBusy {
 public:
     bool Contains(Bits hash) const {
-        return m_slots[hash >> kShift].load(std::memory_order_relaxed) == hash;
+        const Bits slot = m_slots[hash >> kShift].load(std::memory_order_relaxed);
+        return (slot & ~kCount) == (hash & ~kCount) && (slot & kCount);
     }
     void Enter(Bits hash) {
-        Bits expected = 0;
-        m_slots[hash >> kShift].compare_exchange_strong(expected, hash, std::memory_order_relaxed);
+        std::atomic<Bits>& slot = m_slots[hash >> kShift];
+        const Bits key = hash & ~kCount;
+        Bits old = slot.load(std::memory_order_relaxed);
+        for (;;) {
+            Bits next;
+            if (!(old & kCount))
+                next = key | 1;
+            else if ((old & ~kCount) == key && (old & kCount) != kCount)
+                next = old + 1;
+            else
+                return;  // another position holds the slot
+            if (slot.compare_exchange_weak(old, next, std::memory_order_relaxed)) return;
+        }
     }
     void Leave(Bits hash) {
-        Bits expected = hash;
-        m_slots[hash >> kShift].compare_exchange_strong(expected, 0, std::memory_order_relaxed);
+        std::atomic<Bits>& slot = m_slots[hash >> kShift];
+        const Bits key = hash & ~kCount;
+        Bits old = slot.load(std::memory_order_relaxed);
+        while ((old & ~kCount) == key && (old & kCount)) {
+            if (slot.compare_exchange_weak(old, old - 1, std::memory_order_relaxed)) return;
+        }
     }
 
 private:
-    static constexpr int kBits = 15;
+    static constexpr Bits kCount = 0xFFFF;
+    static constexpr int kBits = 16;
     static constexpr int kShift = 64 - kBits;
     std::array<std::atomic<Bits>, std::size_t{1} << kBits> m_slots{};
 };
@@ -450,7 +459,8 @@ private:
             best = Last1(player & ~f, x2);
             if (best <= alpha) return best;
         }
-        if (const Bits f = TryFlips(x2, opponent, player)) best = std::min(best, Last1(player & ~f, x1));
+        if (const Bits f = TryFlips(x2, opponent, player))
+            best = std::min(best, Last1(player & ~f, x1));
         if (best < kInfinity) return best;
         return FinalScore(player, opponent);
     }
@@ -466,8 +476,7 @@ private:
             if (!f) continue;
             const int a = squares[i == 0 ? 1 : 0];
             const int b = squares[i == 2 ? 1 : 2];
-            const int v =
-                -Last2(opponent & ~f, player | f | (Bits{1} << x), -beta, -alpha, a, b);
+            const int v = -Last2(opponent & ~f, player | f | (Bits{1} << x), -beta, -alpha, a, b);
             if (v > best) {
                 best = v;
                 if (v > alpha) {
@@ -500,19 +509,14 @@ private:
         ++m_nodes;
         const Bits empty = ~(player | opponent);
         // The opponent keeps its stable discs whatever happens: that caps our result.
-        if (empties >= 5 && 64 - 2 * Count(opponent) <= alpha) {
+        if (empties >= kShallowStableEmpties && 64 - 2 * Count(opponent) <= alpha) {
             const int cap = 64 - 2 * StableCount(opponent, player);
             if (cap <= alpha) return cap;
         }
+        const Bits legal = empty;
         const Bits odd = empty & kParity.squares[parity];
-#ifdef XSQ
-        constexpr Bits kPoor = 0x42C300000000C342ULL;  // X and C squares
-        const Bits groups[6] = {odd & kCorners, odd & ~kCorners & ~kPoor, odd & kPoor,
-                                empty & ~odd & kCorners, empty & ~odd & ~kCorners & ~kPoor, empty & ~odd & kPoor};
-#else
-        const Bits groups[4] = {odd & kCorners, odd & ~kCorners, empty & ~odd & kCorners,
-                                empty & ~odd & ~kCorners};
-#endif
+        const Bits groups[4] = {odd & kCorners, odd & ~kCorners, legal & ~odd & kCorners,
+                                legal & ~odd & ~kCorners};
         int best = -kInfinity;
         for (Bits group : groups) {
             for (; group; group &= group - 1) {
@@ -521,10 +525,9 @@ private:
                 if (!f) continue;
                 const Bits mine = player | f | (Bits{1} << square);
                 const Bits theirs = opponent & ~f;
-                const int v = empties == 4
-                                  ? -Solve3(theirs, mine, -beta, -alpha)
-                                  : -Shallow(theirs, mine, -beta, -alpha, empties - 1,
-                                             parity ^ kParity.quadrant[square], false);
+                const int v = empties == 4 ? -Solve3(theirs, mine, -beta, -alpha)
+                                           : -Shallow(theirs, mine, -beta, -alpha, empties - 1,
+                                                      parity ^ kParity.quadrant[square], false);
                 if (v > best) {
                     best = v;
                     if (v > alpha) {
@@ -543,18 +546,18 @@ private:
     int Small(Bits player, Bits opponent, int alpha, int beta, int empties) {
         const Bits empty = ~(player | opponent);
         switch (empties) {
-        case 0:
-            ++m_nodes;
-            return FinalScore(player, opponent);
-        case 1:
-            return Last1(player, std::countr_zero(empty));
-        case 2:
-            return Last2(player, opponent, alpha, beta, std::countr_zero(empty),
-                         63 - std::countl_zero(empty));
-        case 3:
-            return Solve3(player, opponent, alpha, beta);
-        default:
-            return Shallow(player, opponent, alpha, beta, empties, Parity(empty), false);
+            case 0:
+                ++m_nodes;
+                return FinalScore(player, opponent);
+            case 1:
+                return Last1(player, std::countr_zero(empty));
+            case 2:
+                return Last2(player, opponent, alpha, beta, std::countr_zero(empty),
+                             63 - std::countl_zero(empty));
+            case 3:
+                return Solve3(player, opponent, alpha, beta);
+            default:
+                return Shallow(player, opponent, alpha, beta, empties, Parity(empty), false);
         }
     }
 
@@ -571,11 +574,13 @@ private:
             const Bits mine = player | f | bit;
             const Bits theirs = opponent & ~f;
             const Bits replies = LegalMoves(theirs, mine);
-            int key = -(Count(replies) + Count(replies & kCorners)) * 64;
-            if (odd & bit) key += XWPAR;
+            int key = -(Count(replies) + Count(replies & kCorners)) * kMobilityWeight;
+            if (odd & bit) key += kParityWeight;
             if (deep) {
-                key -= Count(Neighbours(mine) & empty & ~bit) * XWP;
-                key += CornerStability(mine) * XWC;
+                key -= Count(Neighbours(mine) & empty & ~bit) * kPotentialWeight;
+                key += (empties >= kStableOrderEmpties ? StableCount(mine, theirs)
+                                                       : CornerStability(mine)) *
+                       kStabilityWeight;
             }
             if (square == tableMove) key = 1 << 20;
             list[count++] = {f, square, key};
@@ -624,8 +629,8 @@ private:
                 const Bits theirs = opponent & ~list[i].flips;
                 CTable::CProbe child;
                 if (m_table.Probe(theirs, mine, child) && -child.upper > alpha) {
-                    m_table.Store(player, opponent, alpha, alpha + 1, -child.upper,
-                                  list[i].square, empties);
+                    m_table.Store(player, opponent, alpha, alpha + 1, -child.upper, list[i].square,
+                                  empties);
                     return -child.upper;
                 }
             }
@@ -654,14 +659,12 @@ private:
                     best = v;
                     bestMove = list[i].square;
                     if (v > alpha) {
-                        STAT(++gStats.cut[empties][std::min(i, 7)]);
                         pass = 2;
                         break;
                     }
                 }
             }
         }
-        STAT(++gStats.nodes[empties]; if (best <= alpha) ++gStats.all[empties]);
         if (table) m_table.Store(player, opponent, alpha, alpha + 1, best, bestMove, empties);
         return best;
     }
@@ -864,11 +867,13 @@ CEndgameSolver::CResult CEndgameSolver::Solve(std::uint64_t player, std::uint64_
                 else
                     test(order[i]);
             }
-            for (std::size_t i = 0; i < deferred.size() && !search.Stopped(); ++i) test(deferred[i]);
-            if (!search.Stopped()) finish([&] {
-                result.value = best;
-                result.move = bestMove;
-            });
+            for (std::size_t i = 0; i < deferred.size() && !search.Stopped(); ++i)
+                test(deferred[i]);
+            if (!search.Stopped())
+                finish([&] {
+                    result.value = best;
+                    result.move = bestMove;
+                });
         },
         result.nodes);
     result.stopped = !finished;
@@ -899,10 +904,11 @@ CEndgameSolver::CMoveValues CEndgameSolver::SolveAll(std::uint64_t player, std::
             }
             for (std::size_t i = 0; i < deferred.size() && !search.Stopped(); ++i)
                 exact(deferred[i]);
-            if (!search.Stopped()) finish([&] {
-                result.value = value;
-                for (const int square : order) result.moves |= Bits{1} << square;
-            });
+            if (!search.Stopped())
+                finish([&] {
+                    result.value = value;
+                    for (const int square : order) result.moves |= Bits{1} << square;
+                });
         },
         result.nodes);
     result.stopped = !finished;
