@@ -396,8 +396,6 @@ public:
     }
     bool Stopped() const { return m_stopped; }
     std::uint64_t Nodes() const { return m_nodes; }
-    // Whether the caller's flag (not the solver's own) ended the search.
-    bool StoppedByCaller() const { return m_stop && m_stop->load(std::memory_order_relaxed); }
 
     // The value of the position with the window (alpha, beta); fail-soft: a result at or below
     // alpha is an upper bound, one at or above beta a lower bound, one between them exact.
