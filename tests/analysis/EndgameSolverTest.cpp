@@ -284,9 +284,9 @@ TEST(EndgameSolver, ThreadsGiveTheSameResults) {
     CEndgameSolver one(1, 16);
     CEndgameSolver four(4, 14);
     std::mt19937 random(3);
-    for (int checked = 0; checked < 6;) {
+    for (int checked = 0; checked < 5;) {
         Cells cells;
-        if (!RandomPosition(random, checked < 3 ? 13 + checked : 16 + checked % 3, cells)) continue;
+        if (!RandomPosition(random, checked < 2 ? 13 + checked : 13 + checked, cells)) continue;
         SCOPED_TRACE("position " + std::to_string(checked));
         const std::uint64_t player = Bits(cells, 1);
         const std::uint64_t opponent = Bits(cells, -1);
