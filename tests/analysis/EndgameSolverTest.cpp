@@ -286,7 +286,7 @@ TEST(EndgameSolver, ThreadsGiveTheSameResults) {
     std::mt19937 random(3);
     for (int checked = 0; checked < 5;) {
         Cells cells;
-        if (!RandomPosition(random, checked < 2 ? 13 + checked : 13 + checked, cells)) continue;
+        if (!RandomPosition(random, 13 + checked, cells)) continue;
         SCOPED_TRACE("position " + std::to_string(checked));
         const std::uint64_t player = Bits(cells, 1);
         const std::uint64_t opponent = Bits(cells, -1);
