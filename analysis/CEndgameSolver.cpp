@@ -614,7 +614,7 @@ private:
             if (probe.upper <= alpha) return probe.upper;
         }
 
-        CMove list[32];
+        CMove list[64];
         const int count = Order(player, opponent, moves, empties, probe.move, list);
         if (empties > kTableEmpties)
             for (int i = 0; i < count; ++i)
@@ -637,7 +637,7 @@ private:
         int best = -kInfinity;
         int bestMove = 64;
         const bool share = m_share && empties >= kDeferEmpties;
-        int deferred[32];
+        int deferred[64];
         int deferredCount = 0;
         for (int pass = 0; pass < 2; ++pass) {
             const int n = pass == 0 ? count : deferredCount;
@@ -692,13 +692,13 @@ private:
             beta = std::min(beta, probe.upper);
         }
 
-        CMove list[32];
+        CMove list[64];
         const int count = Order(player, opponent, moves, empties, probe.move, list);
         const int low = alpha;
         int best = -kInfinity;
         int bestMove = 64;
         const bool share = m_share && empties >= kDeferEmpties;
-        int deferred[32];
+        int deferred[64];
         int deferredCount = 0;
         for (int pass = 0; pass < 2; ++pass) {
             const int n = pass == 0 ? count : deferredCount;
@@ -742,7 +742,7 @@ public:
     // The root moves in the order the search tries them.
     std::vector<int> RootOrder(Bits player, Bits opponent) {
         const Bits moves = LegalMoves(player, opponent);
-        CMove list[32];
+        CMove list[64];
         CTable::CProbe probe;
         m_table.Probe(player, opponent, probe);
         const int count =

@@ -355,6 +355,21 @@ TEST(EndgameSolver, StopFlagSetBeforeTheSolve) {
     }
 }
 
+// A set-up position may give the side to move more than 32 moves (34 here): the move lists hold
+// them all (the sanitizer build sees any write past them). Stopped at once, as it is too deep.
+TEST(EndgameSolver, ManyLegalMovesFitTheMoveLists) {
+    const Cells cells =
+        FromText("-OX------OX-OXO----X-XO--XO--OO--OXO--X---XXXO---OOXOO-O-------X");
+    ASSERT_EQ(std::popcount(bitboard::LegalMoves(Bits(cells, 1), Bits(cells, -1))), 34);
+    std::atomic<bool> stop{true};
+    for (const int threads : {1, 2}) {
+        CEndgameSolver solver(threads, 10);
+        solver.SetStopFlag(&stop);
+        EXPECT_TRUE(solver.Solve(Bits(cells, 1), Bits(cells, -1)).stopped);
+        EXPECT_TRUE(solver.SolveAll(Bits(cells, 1), Bits(cells, -1)).stopped);
+    }
+}
+
 // The table is kept from one solve to the next: solving a position again gives the same answer
 // from what the first solve proved, in far fewer nodes; a related position (one move on) too.
 TEST(EndgameSolver, TheTableServesTheNextSolve) {
