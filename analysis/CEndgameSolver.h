@@ -27,15 +27,16 @@ public:
         std::uint64_t nodes = 0;
     };
 
-    // `threads` searches at once (at least 1); each has a transposition table of
-    // 2^tableBits entries, allocated here once.
+    // `threads` search at once (at least 1), sharing one transposition table of 2^tableBits
+    // entries of 32 bytes (2^20: 32 MiB), allocated here once. The table keeps what it proved
+    // from one solve to the next: solving related positions one after another is faster.
     explicit CEndgameSolver(int threads = 1, int tableBits = 20);
     ~CEndgameSolver();
     CEndgameSolver(const CEndgameSolver&) = delete;
     CEndgameSolver& operator=(const CEndgameSolver&) = delete;
 
-    // While set, a running search ends within a few thousand nodes and reports stopped. The
-    // flag belongs to the caller and must outlive the searches.
+    // While set, a running search ends within a few thousand nodes (on every thread) and reports
+    // stopped. The flag belongs to the caller and must outlive the searches.
     void SetStopFlag(const std::atomic<bool>* stop) { m_stop = stop; }
     int Threads() const { return static_cast<int>(m_searches.size()); }
 
@@ -48,6 +49,14 @@ public:
     class CSearch;
 
 private:
+    class CTable;
+    class CBusy;
+
+    template <typename Root>
+    bool RunRoot(std::uint64_t player, std::uint64_t opponent, Root root, std::uint64_t& nodes);
+
+    std::unique_ptr<CTable> m_table;
+    std::unique_ptr<CBusy> m_busy;
     std::vector<std::unique_ptr<CSearch>> m_searches;
     const std::atomic<bool>* m_stop = nullptr;
 };

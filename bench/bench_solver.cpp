@@ -1,8 +1,11 @@
 // Benchmarks of the exact endgame solver: FFO #40-#49 (20 to 26 empties) and #50-#59 from
-// bench/data/ffo40-59.txt, solved one after another on one thread and on all cores, with the
-// total seconds, the nodes and the nodes per second; every value is checked against the file.
+// bench/data/ffo40-59.txt, and our own sets of 14, 18, 22 and 24 empties from
+// bench/data/solver-endgames.txt, solved one after another on one thread and on all cores. Each
+// reports the median seconds per position, the total nodes and the nodes per second; every value
+// is checked against the file.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -14,62 +17,104 @@
 
 namespace {
 
-struct CFfoPosition {
+struct CPosition {
     std::uint64_t player = 0;
     std::uint64_t opponent = 0;
     int value = 0;
+    int empties = 0;
+    int number = 0;  // the FFO number; 0 in our own sets
 };
 
-// The positions #first to #last of the FFO file: board, side to move, best moves, value, number.
-std::vector<CFfoPosition> LoadFfo(int first, int last) {
-    std::vector<CFfoPosition> positions;
-    std::ifstream in(ORVALIS_BENCH_DATA "/ffo40-59.txt");
+// Lines of the endgame-test form followed by the exact value: 64 squares, the side to move, then
+// in the FFO file the best moves, the value and "#number", in our own file just the value.
+std::vector<CPosition> Load(const std::string& file) {
+    std::vector<CPosition> positions;
+    std::ifstream in(std::string(ORVALIS_BENCH_DATA "/") + file);
     std::string line;
     while (std::getline(in, line)) {
         if (line.size() < 66 || line[0] == '#') continue;
-        const std::size_t hash = line.rfind('#');
-        const int number = std::stoi(line.substr(hash + 1));
-        if (number < first || number > last) continue;
-        CFfoPosition p;
+        CPosition p;
         for (int i = 0; i < 64; ++i) {
             const std::uint64_t bit = std::uint64_t{1} << i;
-            if (line[static_cast<std::size_t>(i)] == line[65])
+            const char c = line[static_cast<std::size_t>(i)];
+            if (c == line[65])
                 p.player |= bit;
-            else if (line[static_cast<std::size_t>(i)] != '-')
+            else if (c != '-')
                 p.opponent |= bit;
+            else
+                ++p.empties;
         }
-        const std::size_t value = line.rfind(' ', hash - 2);
-        p.value = std::stoi(line.substr(value + 1, hash - value - 2));
+        const std::size_t hash = line.rfind('#');
+        if (hash != std::string::npos && hash > 65) {
+            p.number = std::stoi(line.substr(hash + 1));
+            const std::size_t value = line.rfind(' ', hash - 2);
+            p.value = std::stoi(line.substr(value + 1, hash - value - 2));
+        } else {
+            p.value = std::stoi(line.substr(line.rfind(' ') + 1));
+        }
         positions.push_back(p);
     }
     return positions;
 }
 
-// range(0), range(1): the first and last FFO number; range(2): threads (0: all cores).
-void BM_SolveFfo(benchmark::State& state) {
-    const std::vector<CFfoPosition> positions =
-        LoadFfo(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    const int threads = state.range(2) ? static_cast<int>(state.range(2))
-                                       : static_cast<int>(std::thread::hardware_concurrency());
-    CEndgameSolver solver(threads, 21);
+int Threads(std::int64_t arg) {
+    return arg ? static_cast<int>(arg)
+               : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// Solves every position once per iteration on one solver (its table kept from one position to
+// the next, as the study commands use it) and reports the counters.
+void SolveAll(benchmark::State& state, const std::vector<CPosition>& positions, int threads) {
+    if (positions.empty()) {
+        state.SkipWithError("no positions");
+        return;
+    }
+    CEndgameSolver solver(threads, 23);
     std::uint64_t nodes = 0;
+    std::vector<double> seconds;
     for (auto _ : state) {
-        for (const CFfoPosition& p : positions) {
+        for (const CPosition& p : positions) {
+            const auto start = std::chrono::steady_clock::now();
             const CEndgameSolver::CResult result = solver.Solve(p.player, p.opponent);
+            seconds.push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             nodes += result.nodes;
             if (result.value != p.value) state.SkipWithError("wrong value");
         }
     }
+    std::sort(seconds.begin(), seconds.end());
     state.counters["threads"] = threads;
+    state.counters["positions"] = static_cast<double>(positions.size());
+    state.counters["median_s"] = seconds[seconds.size() / 2];
     state.counters["nodes"] = static_cast<double>(nodes) / static_cast<double>(state.iterations());
     state.counters["nodes/s"] =
         benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
+
+// range(0), range(1): the first and last FFO number; range(2): threads (0: all cores).
+void BM_SolveFfo(benchmark::State& state) {
+    std::vector<CPosition> positions;
+    for (const CPosition& p : Load("ffo40-59.txt"))
+        if (p.number >= state.range(0) && p.number <= state.range(1)) positions.push_back(p);
+    SolveAll(state, positions, Threads(state.range(2)));
+}
 BENCHMARK(BM_SolveFfo)
     ->Args({40, 49, 1})
     ->Args({40, 49, 0})
-    ->Args({50, 59, 1})
     ->Args({50, 59, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+// range(0): the empty squares of the set; range(1): threads (0: all cores).
+void BM_SolveOwn(benchmark::State& state) {
+    std::vector<CPosition> positions;
+    for (const CPosition& p : Load("solver-endgames.txt"))
+        if (p.empties == state.range(0)) positions.push_back(p);
+    SolveAll(state, positions, Threads(state.range(1)));
+}
+BENCHMARK(BM_SolveOwn)
+    ->ArgsProduct({{14, 18, 22, 24}, {1, 0}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <random>
@@ -199,6 +200,25 @@ TEST(EndgameSolver, BitboardMovesMatchTheArrayBoard) {
     }
 }
 
+// The count for the board's last empty square agrees with the discs Flips turns there, for the
+// side to move and for the other side, whether the move turns some or none.
+TEST(EndgameSolver, LastFlipCountMatchesFlips) {
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 2000; ++i) {
+        const int square = static_cast<int>(random() % 64);
+        const std::uint64_t bit = std::uint64_t{1} << square;
+        // Mostly one colour now and then, so that long runs and rays without a closing disc occur.
+        std::uint64_t mover = random();
+        if (i % 3 == 1) mover |= random() | random();
+        if (i % 3 == 2) mover &= random() & random();
+        mover &= ~bit;
+        const std::uint64_t other = ~mover & ~bit;
+        EXPECT_EQ(bitboard::LastFlipCount(square, mover),
+                  std::popcount(bitboard::Flips(square, mover, other)))
+            << "square " << square << " mover " << std::hex << mover;
+    }
+}
+
 // Hundreds of positions from random games, up to 12 empties; random games include passes, games
 // that end early and wipeouts on the way.
 TEST(EndgameSolver, RandomPositionsMatchTheOracle) {
@@ -258,15 +278,15 @@ TEST(EndgameSolver, EmptySquaresCountForNobody) {
     EXPECT_EQ(lost.move, CEndgameSolver::kNoMove);
 }
 
-// Several threads give the same best move and values as one, on positions deep enough for the
-// threads to finish in any order and for the first moves' lines to be split among them too.
+// Several threads give the same best move and values as one, on positions deep enough for all
+// of them to search together (from 15 empties on) and to finish in any order.
 TEST(EndgameSolver, ThreadsGiveTheSameResults) {
     CEndgameSolver one(1, 16);
     CEndgameSolver four(4, 14);
     std::mt19937 random(3);
     for (int checked = 0; checked < 5;) {
         Cells cells;
-        if (!RandomPosition(random, checked < 3 ? 13 + checked : 17, cells)) continue;
+        if (!RandomPosition(random, 13 + checked, cells)) continue;
         SCOPED_TRACE("position " + std::to_string(checked));
         const std::uint64_t player = Bits(cells, 1);
         const std::uint64_t opponent = Bits(cells, -1);
@@ -310,6 +330,70 @@ TEST(EndgameSolver, StopFlagEndsADeepSearch) {
         }
         ExpectSolved(solver, small, "after the stop");
     }
+}
+
+// A flag already set when the solve starts stops it at once, on one thread and on several, for
+// the best move and for every move's value; cleared, the same solver solves as before.
+TEST(EndgameSolver, StopFlagSetBeforeTheSolve) {
+    std::mt19937 random(9);
+    Cells deep;
+    while (!RandomPosition(random, 26, deep)) {
+    }
+    std::atomic<bool> stop{true};
+    for (const int threads : {1, 4}) {
+        SCOPED_TRACE(threads);
+        stop = true;
+        CEndgameSolver solver(threads, 14);
+        solver.SetStopFlag(&stop);
+        EXPECT_TRUE(solver.Solve(Bits(deep, 1), Bits(deep, -1)).stopped);
+        EXPECT_TRUE(solver.SolveAll(Bits(deep, 1), Bits(deep, -1)).stopped);
+        stop = false;
+        Cells small;
+        while (!RandomPosition(random, 10, small)) {
+        }
+        ExpectSolved(solver, small, "after the stop");
+    }
+}
+
+// A set-up position may give the side to move more than 32 moves (34 here): the move lists hold
+// them all (the sanitizer build sees any write past them). Stopped at once, as it is too deep.
+TEST(EndgameSolver, ManyLegalMovesFitTheMoveLists) {
+    const Cells cells =
+        FromText("-OX------OX-OXO----X-XO--XO--OO--OXO--X---XXXO---OOXOO-O-------X");
+    ASSERT_EQ(std::popcount(bitboard::LegalMoves(Bits(cells, 1), Bits(cells, -1))), 34);
+    std::atomic<bool> stop{true};
+    for (const int threads : {1, 2}) {
+        CEndgameSolver solver(threads, 10);
+        solver.SetStopFlag(&stop);
+        EXPECT_TRUE(solver.Solve(Bits(cells, 1), Bits(cells, -1)).stopped);
+        EXPECT_TRUE(solver.SolveAll(Bits(cells, 1), Bits(cells, -1)).stopped);
+    }
+}
+
+// The table is kept from one solve to the next: solving a position again gives the same answer
+// from what the first solve proved, in far fewer nodes; a related position (one move on) too.
+TEST(EndgameSolver, TheTableServesTheNextSolve) {
+    std::mt19937 random(13);
+    Cells cells;
+    while (!RandomPosition(random, 16, cells)) {
+    }
+    CEndgameSolver solver(1, 18);
+    const CEndgameSolver::CResult first = solver.Solve(Bits(cells, 1), Bits(cells, -1));
+    const CEndgameSolver::CResult again = solver.Solve(Bits(cells, 1), Bits(cells, -1));
+    EXPECT_EQ(again.value, first.value);
+    EXPECT_EQ(again.move, first.move);
+    EXPECT_LT(again.nodes * 4, first.nodes);
+    ASSERT_NE(first.move, CEndgameSolver::kNoMove);
+    Cells next = cells;
+    ASSERT_TRUE(Play(next, first.move, 1));
+    for (int& c : next) c = -c;  // the other side to move
+    CEndgameSolver fresh(1, 18);
+    const CEndgameSolver::CResult reply = solver.Solve(Bits(next, 1), Bits(next, -1));
+    const CEndgameSolver::CResult alone = fresh.Solve(Bits(next, 1), Bits(next, -1));
+    EXPECT_EQ(reply.value, -first.value);
+    EXPECT_EQ(alone.value, -first.value);
+    EXPECT_EQ(reply.move, alone.move);
+    EXPECT_LT(reply.nodes, alone.nodes);
 }
 
 }  // namespace

@@ -22,7 +22,10 @@ const char* kNotes =
     "  positions  N position strings (\"*|\" or \"0|\" and 64 squares a1, b1, ..., h8) whose\n"
     "             empty squares run from HIGH down to LOW and round again (default 40,\n"
     "             20-50); the side to move has a legal move. After 8 random moves each side\n"
-    "             plays the move that leaves the opponent fewest replies (ties at random).\n";
+    "             plays the move that leaves the opponent fewest replies (ties at random).\n"
+    "             With --endgame, each position in the common endgame-test form instead:\n"
+    "             64 squares a1, b1, ..., h8 (X black, O white, - empty), a space and the\n"
+    "             side to move (X or O), as orvalis-solve reads them.\n";
 
 struct CMove {
     int x;
@@ -109,7 +112,19 @@ bool PlayTo(int empties, std::mt19937& random, CBoard& board, int& color) {
     }
 }
 
-int Positions(long count, long low, long high, std::mt19937& random) {
+// The endgame-test form: 64 squares a1, b1, ..., h8 (X black, O white, - empty), a space and the
+// side to move.
+std::string EndgameLine(const CBoard& board, int color) {
+    std::string line;
+    for (int y = 1; y <= 8; ++y)
+        for (int x = 1; x <= 8; ++x) {
+            const int v = board.Get(x, y);
+            line += v == BLACK ? 'X' : v == WHITE ? 'O' : '-';
+        }
+    return line + (color == BLACK ? " X" : " O");
+}
+
+int Positions(long count, long low, long high, bool endgame, std::mt19937& random) {
     long empties = high;
     for (long i = 0; i < count; ++i) {
         CBoard board;
@@ -122,7 +137,9 @@ int Positions(long count, long low, long high, std::mt19937& random) {
                 return 1;
             }
         }
-        std::printf("%s\n", MakePositionString(board, color).c_str());
+        const std::string text =
+            endgame ? EndgameLine(board, color) : MakePositionString(board, color);
+        std::printf("%s\n", text.c_str());
         empties = empties == low ? high : empties - 1;
     }
     return 0;
@@ -145,6 +162,7 @@ int main(int argc, char** argv) {
                    "20-50).",
                    "LOW-HIGH");
     line.AddOption("seed", "The generator's seed (default 1).", "S");
+    line.AddOption("endgame", "positions: print them in the endgame-test form.");
     if (const int status = line.Parse(argc, argv); status >= 0) return status;
     const std::vector<std::string> positional = line.Positional();
     if (positional.empty()) return line.Fail("a command is needed");
@@ -152,6 +170,8 @@ int main(int argc, char** argv) {
     const std::string command = positional[0];
     if (command != "openings" && command != "positions") return line.Fail("unknown command");
     const bool openings = command == "openings";
+    if (openings && line.IsSet("endgame"))
+        return line.Fail("--endgame is not an option of openings");
     if (line.IsSet(openings ? "empties" : "moves"))
         return line.Fail(std::string(openings ? "--empties" : "--moves") + " is not an option of " +
                          command);
@@ -175,5 +195,6 @@ int main(int argc, char** argv) {
     }
     if (!ok) return line.Fail("bad value for --empties");
     std::mt19937 random(static_cast<std::uint32_t>(seed));
-    return openings ? Openings(count, moves, random) : Positions(count, low, high, random);
+    return openings ? Openings(count, moves, random)
+                    : Positions(count, low, high, line.IsSet("endgame"), random);
 }

@@ -59,7 +59,7 @@ std::string Speed(std::uint64_t nodes, double seconds) {
 }
 
 int Run(std::istream& in, bool all, int threads) {
-    CEndgameSolver solver(threads, 20);
+    CEndgameSolver solver(threads, 23);
     std::string line;
     int number = 0;
     int positions = 0;
