@@ -46,9 +46,10 @@ private:
     std::atomic<bool>* m_abort;
 };
 
-// Every core on one search at a time, so the moves are reported in their order. Each thread's
-// table has 2^18 entries (6 MB).
-constexpr int kTableBits = 18;
+// Every core on one search at a time, so the moves are reported in their order. The threads
+// share one table of 2^22 entries (128 MiB) for the whole command, so each move's search starts
+// from what the previous moves found.
+constexpr int kTableBits = 22;
 int SolverThreads() {
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
