@@ -17,6 +17,9 @@
 #include "plugins/nimbo/core/CNimboEval.h"
 #include "plugins/nimbo/core/NimboPositions.h"
 #include "plugins/nimbo/core/NimboSearch.h"
+#if defined(ORVALIS_BENCH_NIMBO_LITERAL)
+#include "tests/plugins/nimbo/core/NimboLiteral.h"
+#endif
 
 namespace {
 
@@ -27,10 +30,16 @@ BookBoard FixedPosition(int empties, std::uint32_t seed) {
     return board;
 }
 
-void BM_Evaluate(benchmark::State& state) {
+// 13 positions of 10 to 58 empty squares, evaluated in turn.
+std::vector<BookBoard> EvaluateBoards() {
     std::vector<BookBoard> boards;
     for (int empties = 10; empties <= 58; empties += 4)
         boards.push_back(FixedPosition(empties, static_cast<std::uint32_t>(empties)));
+    return boards;
+}
+
+void BM_Evaluate(benchmark::State& state) {
+    const std::vector<BookBoard> boards = EvaluateBoards();
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(Evaluate(boards[i]));
@@ -38,6 +47,19 @@ void BM_Evaluate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Evaluate);
+
+#if defined(ORVALIS_BENCH_NIMBO_LITERAL)
+// The literal evaluation the tests compare with, on the same boards.
+void BM_EvaluateLiteral(benchmark::State& state) {
+    const std::vector<BookBoard> boards = EvaluateBoards();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(nimbo_literal::Evaluate(boards[i]));
+        i = i + 1 == boards.size() ? 0 : i + 1;
+    }
+}
+BENCHMARK(BM_EvaluateLiteral);
+#endif
 
 // One position per argument: its number of empty squares.
 void BM_KmhOrder(benchmark::State& state) {

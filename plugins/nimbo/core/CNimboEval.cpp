@@ -9,7 +9,10 @@
 
 #include "plugins/nimbo/core/NimboBits.h"
 
-#if defined(__SSE2__)
+// NIMBO_EVAL_PORTABLE leaves the SSE2 code out, so that the plain code that other
+// processors get can be checked on x86-64 as well (nimbo_literal_check_portable).
+#if defined(__SSE2__) && !defined(NIMBO_EVAL_PORTABLE)
+#define NIMBO_EVAL_SSE2 1
 #include <emmintrin.h>
 #endif
 
@@ -305,7 +308,7 @@ constexpr std::uint64_t kScannedDownLeft =
 }  // namespace
 
 namespace {
-#if !defined(__SSE2__)
+#if !defined(NIMBO_EVAL_SSE2)
 // Bit k set when byte k of x is 0 (exactly, with no borrow between bytes).
 inline std::uint64_t ZeroBytes(std::uint64_t x) {
     constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
@@ -333,7 +336,7 @@ int CNimboEval::Evaluate(const BookBoard& board) {
     std::uint64_t black = 0;
     std::uint64_t white = 0;
     for (int row = 0; row < 8; ++row) {
-#if defined(__SSE2__)
+#if defined(NIMBO_EVAL_SSE2)
         const __m128i cells =
             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m_board + 9 * (row + 1) + 1));
         const auto mask = [&](int value) {
@@ -703,13 +706,81 @@ constexpr std::array<std::int16_t, 64> ByBit(const SquareTable& table) {
     return bits;
 }
 constexpr std::array<std::int16_t, 64> kMobilityBonusByBit = ByBit(MobilityBonus);
-constexpr std::array<std::int16_t, 64> kExposurePenaltyByBit = ByBit(ExposurePenalty);
+// What an exposed stone costs besides its pressure term: ExposurePenalty + 6.
+constexpr std::array<std::int16_t, 64> ExposureCost() {
+    std::array<std::int16_t, 64> cost = ByBit(ExposurePenalty);
+    for (std::int16_t& c : cost) c = static_cast<std::int16_t>(c + 6);
+    return cost;
+}
+constexpr std::array<std::int16_t, 64> kExposureCostByBit = ExposureCost();
 
-// The 64 bytes of eight rows, square by bit.
-struct CSquareBytes {
-    alignas(16) std::uint8_t m_byte[64];
-    explicit CSquareBytes(const std::uint64_t* rows) { std::memcpy(m_byte, rows, 64); }
-};
+// The sum over the squares whose `weight` byte is not 0 of
+// max(0, factor x weight - crowd) + extra, the crowd of each square gathered as in GatherRows
+// from `diagonal` and `orthogonal` and read as a signed byte; `small` tells that no crowd can
+// reach 256. Mobility and exposure are both this sum.
+#if defined(NIMBO_EVAL_SSE2)
+// In 16-bit lanes, one row of eight squares to a register: the left and right neighbours by
+// shifting a row one lane, the crowd's low byte sign-extended in place; no sum leaves 16 bits
+// (8 rows of at most 10 x 57 + 128 + 26 in a lane).
+inline int PressureSum(const std::uint64_t* weight, const std::uint64_t* diagonal,
+                       const std::uint64_t* orthogonal, int factor,
+                       const std::array<std::int16_t, 64>& extra, bool /*small*/) {
+    const __m128i zero = _mm_setzero_si128();
+    auto wide = [&](std::uint64_t row) {
+        return _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(row)), zero);
+    };
+    auto sides = [](__m128i x) {
+        return _mm_add_epi16(_mm_slli_si128(x, 2), _mm_srli_si128(x, 2));
+    };
+    __m128i straight[8];
+    __m128i straightSides[8];
+    __m128i diagonalSides[8];
+    for (int r = 0; r < 8; ++r) {
+        straight[r] = wide(orthogonal[r]);
+        straightSides[r] = sides(straight[r]);
+        diagonalSides[r] = sides(wide(diagonal[r]));
+    }
+    const __m128i times = _mm_set1_epi16(static_cast<short>(factor));
+    __m128i total = zero;
+    for (int r = 0; r < 8; ++r) {
+        __m128i around = straightSides[r];
+        if (r > 0)
+            around = _mm_add_epi16(around, _mm_add_epi16(straight[r - 1], diagonalSides[r - 1]));
+        if (r < 7)
+            around = _mm_add_epi16(around, _mm_add_epi16(straight[r + 1], diagonalSides[r + 1]));
+        const __m128i crowd = _mm_srai_epi16(_mm_slli_epi16(around, 8), 8);
+        const __m128i w = wide(weight[r]);
+        __m128i amount = _mm_max_epi16(_mm_sub_epi16(_mm_mullo_epi16(w, times), crowd), zero);
+        amount = _mm_add_epi16(
+            amount, _mm_loadu_si128(reinterpret_cast<const __m128i*>(extra.data() + 8 * r)));
+        total = _mm_add_epi16(total, _mm_and_si128(amount, _mm_cmpgt_epi16(w, zero)));
+    }
+    __m128i sum = _mm_madd_epi16(total, _mm_set1_epi16(1));
+    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, 0x4E));
+    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, 0xB1));
+    return _mm_cvtsi128_si32(sum);
+}
+#else
+inline int PressureSum(const std::uint64_t* weight, const std::uint64_t* diagonal,
+                       const std::uint64_t* orthogonal, int factor,
+                       const std::array<std::int16_t, 64>& extra, bool small) {
+    std::uint64_t crowd[8];
+    if (small)
+        GatherRows<CSums::kNarrow>(diagonal, orthogonal, crowd);
+    else
+        GatherRows<CSums::kWide>(diagonal, orthogonal, crowd);
+    std::uint8_t w[64];
+    std::uint8_t around[64];
+    std::memcpy(w, weight, 64);
+    std::memcpy(around, crowd, 64);
+    int sum = 0;
+    for (int bit = 0; bit < 64; ++bit)
+        if (w[bit] != 0)
+            sum += std::max(0, factor * w[bit] - static_cast<std::int8_t>(around[bit])) +
+                   extra[static_cast<std::size_t>(bit)];
+    return sum;
+}
+#endif
 }  // namespace
 
 void CNimboEval::FinishOnBits(std::uint64_t black, std::uint64_t white) {
@@ -739,18 +810,9 @@ void CNimboEval::FinishOnBits(std::uint64_t black, std::uint64_t white) {
             diagonal[r] = c;
             orthogonal[r] = c + ((c >> 1) & kBytes(0x7F));
         }
-        std::uint64_t crowd[8];
-        GatherRows<CSums::kNarrow>(diagonal, orthogonal, crowd);  // at most 4 x 14 + 4 x 21
-        // Every square at once (w is 0 off the reach): the compiler vectorises this.
-        const CSquareBytes w(reach);
-        const CSquareBytes around(crowd);
-        int sum = 0;
-        for (std::uint64_t rest = m_reach[side]; rest != 0; rest &= rest - 1) {
-            const int bit = std::countr_zero(rest);
-            sum += std::max(0, 12 * w.m_byte[bit] - static_cast<std::int8_t>(around.m_byte[bit])) +
-                   kMobilityBonusByBit[static_cast<std::size_t>(bit)];
-        }
-        (side == 0 ? m_blackMobility : m_whiteMobility) += sum;
+        // At most 4 x 14 + 4 x 21 around a square.
+        (side == 0 ? m_blackMobility : m_whiteMobility) +=
+            PressureSum(reach, diagonal, orthogonal, 12, kMobilityBonusByBit, true);
     }
 
     // Loose stones with a frontier weight: exposure value ExposureBase + Mark1, c = value + 4
@@ -772,35 +834,19 @@ void CNimboEval::FinishOnBits(std::uint64_t black, std::uint64_t white) {
     // With every c below 43 no crowd reaches 256 (4 x 42 + 4 x 21), and bytes add plainly.
     std::uint64_t large = 0;
     for (int r = 0; r < 8; ++r) large |= (orthogonal[0][r] | orthogonal[1][r]) + kBytes(128 - 43);
-    std::uint64_t crowd[2][8];
-    if ((large & kBytes(0x80)) == 0) {
-        GatherRows<CSums::kNarrow>(diagonal[0], orthogonal[0], crowd[0]);
-        GatherRows<CSums::kNarrow>(diagonal[1], orthogonal[1], crowd[1]);
-    } else {
-        GatherRows<CSums::kWide>(diagonal[0], orthogonal[0], crowd[0]);
-        GatherRows<CSums::kWide>(diagonal[1], orthogonal[1], crowd[1]);
-    }
-    // Each stone's own colour's crowd, and the sums over every square at once (the value is
-    // 0 off the exposed stones).
-    std::uint64_t ownCrowd[8];
-    std::uint64_t blackRows[8];
+    const bool small = (large & kBytes(0x80)) == 0;
+    // The exposed stones of each colour, against the crowd of their own colour.
+    std::uint64_t blackValue[8];
+    std::uint64_t whiteValue[8];
     for (int r = 0; r < 8; ++r) {
-        blackRows[r] = ByteMask(black, r);
-        ownCrowd[r] = (crowd[0][r] & blackRows[r]) | (crowd[1][r] & ~blackRows[r]);
+        const std::uint64_t blackMask = ByteMask(black, r);
+        blackValue[r] = value[r] & blackMask;
+        whiteValue[r] = value[r] & ~blackMask;
     }
-    const CSquareBytes v(value);
-    const CSquareBytes around(ownCrowd);
-    const CSquareBytes isBlack(blackRows);
-    int blackSum = 0;
-    int whiteSum = 0;
-    for (int bit = 0; bit < 64; ++bit) {
-        const int amount =
-            std::max(0, 10 * v.m_byte[bit] - static_cast<std::int8_t>(around.m_byte[bit])) +
-            kExposurePenaltyByBit[static_cast<std::size_t>(bit)] + 6;
-        const bool counted = v.m_byte[bit] != 0;
-        blackSum += counted && isBlack.m_byte[bit] != 0 ? amount : 0;
-        whiteSum += counted && isBlack.m_byte[bit] == 0 ? amount : 0;
-    }
+    const int blackSum =
+        PressureSum(blackValue, diagonal[0], orthogonal[0], 10, kExposureCostByBit, small);
+    const int whiteSum =
+        PressureSum(whiteValue, diagonal[1], orthogonal[1], 10, kExposureCostByBit, small);
     m_blackExposure += blackSum;
     m_whiteExposure += whiteSum;
 }
