@@ -112,12 +112,29 @@ const char* RvsThink(OrvalisWindow window, const char* position) {
 ORVALIS_EXTERN_C ORVALIS_PLUGIN_EXPORT int NimboPosState(const signed char* board, int square,
                                                          int side, int);
 
+namespace {
+
+// Whether the caller's cells form a position: the border all 100, every square a stone or
+// empty. The searches walk lines until they meet the border, so any other board would lead
+// them outside the 91 cells; such a board is valued 0, like an illegal move.
+bool IsPosition(const BookBoard& board) {
+    for (std::size_t i = 0; i < board.cells.size(); ++i) {
+        const int cell = board.cells[i];
+        const bool border = i < 10 || i > 80 || i % 9 == 0;
+        if (border ? cell != 100 : (cell < -1 || cell > 1)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 int NimboPosState(const signed char* board, int square, int side, int) {
     try {
         if (board == nullptr) return 0;
         BookBoard copy;
         for (std::size_t i = 0; i < copy.cells.size(); ++i)
             copy.cells[i] = static_cast<std::int8_t>(board[i]);
+        if (!IsPosition(copy) || (side != BOOK_BLACK && side != BOOK_WHITE)) return 0;
         return Routine().PosState(copy, square, side);
     } catch (...) {
         return 0;

@@ -57,6 +57,38 @@ TEST_F(NimboModule, PosStateLeavesTheBoardUntouched) {
     EXPECT_EQ(std::memcmp(cells, start.cells.data(), sizeof cells), 0);
 }
 
+// Cells that form no position, a side that is neither colour, or a square off the board are
+// valued 0 without the search running outside the board (the sanitizer build would see it).
+TEST_F(NimboModule, PosStateValuesABoardThatIsNoPositionAsZero) {
+    const auto posState = Lookup<NimboPosStateProc>("NimboPosState");
+    ASSERT_NE(posState, nullptr);
+    const BookBoard start = BookStartBoard();
+    struct CCase {
+        const char* what;
+        int cell;  // changed cell, -1 for none
+        signed char value;
+        int square;
+        int side;
+    };
+    const CCase cases[] = {
+        {"all cells zero", -2, 0, BookSquare(6, 5), BOOK_BLACK},
+        {"a stone on the border", 9 * 5 + 9, BOOK_WHITE, BookSquare(6, 5), BOOK_BLACK},
+        {"a square holding 7", BookSquare(1, 1), 7, BookSquare(6, 5), BOOK_BLACK},
+        {"side 0", -1, 0, BookSquare(6, 5), 0},
+        {"square -5", -1, 0, -5, BOOK_BLACK},
+        {"square 91", -1, 0, 91, BOOK_BLACK},
+        {"square 1000", -1, 0, 1000, BOOK_BLACK},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        signed char cells[91];
+        std::memcpy(cells, start.cells.data(), sizeof cells);
+        if (c.cell == -2) std::memset(cells, 0, sizeof cells);
+        if (c.cell >= 0) cells[c.cell] = c.value;
+        EXPECT_EQ(posState(cells, c.square, c.side, 0), 0);
+    }
+}
+
 // Shallow searches stored for the module, which reads them when it is loaded, and removed
 // again at the end of the test. The game still passes through every phase: the midgame search
 // down to 11 empty squares, the win-loss-draw search at 10 and 9, the exact one from 8.
