@@ -1,6 +1,8 @@
 // BookBoard: start position, conversion from the program's board, and the move rule.
 #include "book/BookBoard.h"
 
+#include <cstring>
+
 namespace {
 // Up-left, up, up-right, left, right, down-left, down, down-right on the 9-wide grid.
 // The order matters to nobody outside (all flanked runs turn), but it is kept fixed.
@@ -67,4 +69,28 @@ bool PlaceBookStone(BookBoard& board, int square, int side) {
     }
     if (legal) cells[square] = mine;
     return legal;
+}
+
+bool DecodeBookPosition(const char* text, BookBoard& board, int& side) {
+    if (text == nullptr || std::strlen(text) < 66 || text[1] != '|') return false;
+    if (text[0] != '*' && text[0] != '0') return false;
+    BookBoard decoded = EmptyBookBoard();
+    for (int i = 0; i < 64; ++i) {
+        const int square = BookSquare(i % 8 + 1, i / 8 + 1);
+        switch (text[2 + i]) {
+            case '*':
+                decoded.cells[square] = BOOK_BLACK;
+                break;
+            case '0':
+                decoded.cells[square] = BOOK_WHITE;
+                break;
+            case '-':
+                break;
+            default:
+                return false;
+        }
+    }
+    board = decoded;
+    side = text[0] == '*' ? BOOK_BLACK : BOOK_WHITE;
+    return true;
 }

@@ -36,6 +36,9 @@ constexpr bool IsBookSquare(int square) {
 BookBoard EmptyBookBoard();
 // White on d4 and e5, black on e4 and d5; black moves first.
 BookBoard BookStartBoard();
+// A routine's position string: "*" or "0" for the side to move, "|", then the 64 squares a1, b1,
+// ..., h8 as "*" black, "0" white, "-" empty. false, with board and side untouched, otherwise.
+bool DecodeBookPosition(const char* text, BookBoard& board, int& side);
 
 // The program's board square by square: BLACK -> 1, WHITE -> -1, anything else -> 0.
 BookBoard ToBookBoard(const CBoard& board);

@@ -46,29 +46,7 @@ constexpr const char* kOnlySquareComment = "ここしかおけない(^^;)";
 }  // namespace
 
 bool DecodeNimboPosition(const char* text, BookBoard& board, int& side) {
-    if (text == nullptr || std::strlen(text) < 66 || text[1] != '|') return false;
-    if (text[0] != '*' && text[0] != '0') return false;
-    BookBoard decoded;
-    InitBoard(decoded);
-    for (int i = 0; i < 64; ++i) {
-        const int square = BookSquare(i % 8 + 1, i / 8 + 1);
-        switch (text[2 + i]) {
-            case '*':
-                decoded.cells[square] = BOOK_BLACK;
-                break;
-            case '0':
-                decoded.cells[square] = BOOK_WHITE;
-                break;
-            case '-':
-                decoded.cells[square] = BOOK_EMPTY;
-                break;
-            default:
-                return false;
-        }
-    }
-    board = decoded;
-    side = text[0] == '*' ? BOOK_BLACK : BOOK_WHITE;
-    return true;
+    return DecodeBookPosition(text, board, side);
 }
 
 std::string FormatNimboReply(int square, const std::string& comment, int value) {
