@@ -1,0 +1,26 @@
+// UiText: marks a text the user sees where it is written, so that the desktop program can show it
+// in the chosen language. Standard C++ only: the program sets the hook at start; without one
+// (tests, command-line tools) every text stays exactly as written.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+// Gives the text of `source` in the user's language; context names the place, as in the .ts
+// files. Called from any thread, so it must be thread-safe.
+using UiTranslateHook = std::string (*)(const char* context, const char* source);
+
+// Sets the translation behind UiText (nullptr: the texts as written). Set once at start, before
+// any other thread runs.
+void SetUiTranslateHook(UiTranslateHook hook);
+
+// `source` (a UTF-8 literal) in the user's language. lupdate finds these calls as translate().
+std::string UiText(const char* context, const char* source);
+
+// Marks a text for the translation files without translating it, for tables translated later
+// with UiText (lupdate reads it as QT_TRANSLATE_NOOP); gives `source` itself.
+#define UI_TEXT_NOOP(context, source) source
+
+// `pattern` with %1 .. %9 replaced by the arguments, in one pass (a "%1" inside an argument
+// stays as it is): a translated text puts its parts where its language needs them.
+std::string UiArgs(const std::string& pattern, std::initializer_list<std::string> args);
