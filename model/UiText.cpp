@@ -2,7 +2,6 @@
 #include "model/UiText.h"
 
 #include <atomic>
-#include <vector>
 
 namespace {
 
@@ -19,19 +18,3 @@ std::string UiText(const char* context, const char* source) {
     return hook ? hook(context, source) : std::string(source);
 }
 
-std::string UiArgs(const std::string& pattern, std::initializer_list<std::string> args) {
-    const std::vector<std::string> values(args);
-    std::string text;
-    text.reserve(pattern.size());
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-        if (pattern[i] == '%' && next >= '1' && next <= '9' &&
-            static_cast<std::size_t>(next - '1') < values.size()) {
-            text += values[static_cast<std::size_t>(next - '1')];
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
-}

@@ -3,7 +3,6 @@
 // (tests, command-line tools) every text stays exactly as written.
 #pragma once
 
-#include <initializer_list>
 #include <string>
 
 // Gives the text of `source` in the user's language; context names the place, as in the .ts
@@ -21,6 +20,3 @@ std::string UiText(const char* context, const char* source);
 // with UiText (lupdate reads it as QT_TRANSLATE_NOOP); gives `source` itself.
 #define UI_TEXT_NOOP(context, source) source
 
-// `pattern` with %1 .. %9 replaced by the arguments, in one pass (a "%1" inside an argument
-// stays as it is): a translated text puts its parts where its language needs them.
-std::string UiArgs(const std::string& pattern, std::initializer_list<std::string> args);
