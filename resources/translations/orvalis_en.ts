@@ -206,6 +206,13 @@ User name: %3</translation>
     </message>
 </context>
 <context>
+    <name>CNimboRoutine</name>
+    <message>
+        <source>定石を調べています...</source>
+        <translation>Looking up the joseki...</translation>
+    </message>
+</context>
+<context>
     <name>CNimboSetupDialog</name>
     <message>
         <source>探索する深さは 3 以上でなければなりません</source>
@@ -1525,6 +1532,60 @@ The reversi routine is at fault
 
 [%d, %d] - the square the reversi routine gave
 </translation>
+    </message>
+</context>
+<context>
+    <name>NimboSearch</name>
+    <message>
+        <source>KMH(depth = %d) を実行中...</source>
+        <translation>Running KMH(depth = %d)...</translation>
+    </message>
+    <message>
+        <source>%c%d から読み切りを開始します. </source>
+        <translation>Solving from %c%d. </translation>
+    </message>
+    <message>
+        <source>%c%d から必勝先読みを開始します. </source>
+        <translation>Reading win/loss from %c%d. </translation>
+    </message>
+    <message>
+        <source>%c%d から探索を開始します. (depth = %d)</source>
+        <translation>Searching from %c%d. (depth = %d)</translation>
+    </message>
+    <message>
+        <source>%c%d を調べています. [%+d %c%d]</source>
+        <translation>Examining %c%d. [%+d %c%d]</translation>
+    </message>
+</context>
+<context>
+    <name>PelkoSearch</name>
+    <message>
+        <source>中盤探索： %c%d (%d/%d) を調べています.</source>
+        <translation>Midgame search: examining %c%d (%d/%d).</translation>
+    </message>
+    <message>
+        <source>中盤探索： %c%d (%d/%d) を調べています. 最善手[%+d %c%d]</source>
+        <translation>Midgame search: examining %c%d (%d/%d). Best[%+d %c%d]</translation>
+    </message>
+    <message>
+        <source>必勝</source>
+        <translation>Win/loss</translation>
+    </message>
+    <message>
+        <source>完全</source>
+        <translation>Exact</translation>
+    </message>
+    <message>
+        <source>%s読み： %c%d (%d/%d) を調べています.</source>
+        <translation>%s reading: examining %c%d (%d/%d).</translation>
+    </message>
+    <message>
+        <source>%s読み： %c%d (%d/%d) を調べています. 最善手[%+d %c%d]</source>
+        <translation>%s reading: examining %c%d (%d/%d). Best[%+d %c%d]</translation>
+    </message>
+    <message>
+        <source>順序づけ探索</source>
+        <translation>Ordering search</translation>
     </message>
 </context>
 <context>
