@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <functional>
@@ -238,6 +239,55 @@ TEST_F(EnglishInterface, PluginDialogsHaveNoJapanese) {
         EXPECT_EQ(Modals([&] { about(window); }, seen), "");
         EXPECT_GE(seen, 1);
     }
+}
+
+TEST_F(EnglishInterface, HelpOpensTheEnglishPages) {
+    m_frame->Action(CommandId::Help)->trigger();
+    auto* help = m_frame->findChild<QWidget*>(QStringLiteral("HelpWindow"));
+    ASSERT_NE(help, nullptr);
+    auto* browser = help->findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->source().fileName(), "index.html");
+    EXPECT_EQ(browser->documentTitle(), "Orvalis Help");
+    EXPECT_EQ(JapaneseTexts(help), "");
+    // Each page the contents link to is there in English too.
+    for (const char* page : {"playing.html", "records.html", "board.html", "players.html",
+                             "settings.html", "keys.html", "using-help.html"}) {
+        SCOPED_TRACE(page);
+        browser->setSource(QUrl(QString::fromLatin1(page)));
+        EXPECT_EQ(browser->source().fileName(), page);
+        EXPECT_FALSE(HasJapanese(browser->documentTitle()));
+        EXPECT_TRUE(browser->toPlainText().contains("Back to the contents"));
+    }
+}
+
+TEST(UiLanguageOption, TakesTheLanguageOutOfTheArguments) {
+    const struct {
+        QStringList args;
+        bool found;
+        CUiLanguage language;
+        QStringList left;
+    } cases[] = {
+        {{"--lang", "en"}, true, CUiLanguage::English, {}},
+        {{"--lang", "ja", "game.kif"}, true, CUiLanguage::Japanese, {"game.kif"}},
+        {{"game.kif", "--lang=EN"}, true, CUiLanguage::English, {"game.kif"}},
+        {{"--lang", "fr"}, true, CUiLanguage::Japanese, {}},
+        {{"my", "game.kif"}, false, CUiLanguage::English, {"my", "game.kif"}},
+        // A trailing option without its value is a file name like any other word.
+        {{"--lang"}, false, CUiLanguage::English, {"--lang"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QStringList args = c.args;
+        CUiLanguage language = CUiLanguage::English;
+        EXPECT_EQ(TakeLanguageOption(args, language), c.found);
+        EXPECT_EQ(language, c.language);
+        EXPECT_EQ(args, c.left);
+    }
+    EXPECT_EQ(UiLanguageOf(" en "), CUiLanguage::English);
+    EXPECT_EQ(UiLanguageOf(""), CUiLanguage::Japanese);
+    EXPECT_EQ(UiLanguageCode(CUiLanguage::English), "en");
+    EXPECT_EQ(UiLanguageCode(CUiLanguage::Japanese), "");
 }
 
 // Every text of the translation file has its English, and the English holds no Japanese: a text
