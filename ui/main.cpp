@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -38,7 +39,9 @@ int main(int argc, char** argv) {
     args.removeFirst();
     CUiLanguage language = UiLanguageOf(settings.Language);
     TakeLanguageOption(args, language);
-    InstallUiLanguage(app, programDir, language);
+    if (!InstallUiLanguage(app, programDir, language))
+        std::fprintf(stderr, "orvalis: %s is missing; the texts stay Japanese\n",
+                     qPrintable(QDir(programDir).filePath("translations/orvalis_en.qm")));
     int exitCode = 0;
     {
         CMainFrame frame(settings, programDir);

@@ -23,6 +23,7 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QXmlStreamReader>
 #include <functional>
 #include <memory>
 
@@ -304,4 +305,33 @@ TEST(EnglishTranslationFile, EveryTextIsTranslated) {
         if (HasJapanese(text)) japanese += text + "\n";
     }
     EXPECT_EQ(japanese, "");
+}
+
+// A translated pattern is handed to snprintf or QString::arg: its conversions must be those of
+// the Japanese, in the same order, or the formatting reads arguments that are not there.
+TEST(EnglishTranslationFile, PatternsKeepTheirConversions) {
+    QFile file(ORVALIS_SOURCE_DIR "/resources/translations/orvalis_en.ts");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    static const QRegularExpression conversion("%[-+#0]*[0-9]*(?:\\.[0-9]+)?[a-zA-Z]|%[1-9]");
+    const auto conversions = [](const QString& text) {
+        QStringList found;
+        for (auto it = conversion.globalMatch(text); it.hasNext();) found << it.next().captured();
+        return found;
+    };
+    QXmlStreamReader xml(&file);
+    QString source;
+    int checked = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QStringLiteral("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QStringLiteral("translation")) {
+            const QString translation = xml.readElementText();
+            EXPECT_EQ(conversions(translation), conversions(source))
+                << source.toStdString() << " -> " << translation.toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GT(checked, 300);
 }
