@@ -9,8 +9,8 @@
 // files. Called from any thread, so it must be thread-safe.
 using UiTranslateHook = std::string (*)(const char* context, const char* source);
 
-// Sets the translation behind UiText (nullptr: the texts as written). Set once at start, before
-// any other thread runs.
+// Sets the translation behind UiText (nullptr: the texts as written): the program at start, a
+// plug-in when it first shows something. Each module (program, plug-in) has a hook of its own.
 void SetUiTranslateHook(UiTranslateHook hook);
 
 // `source` (a UTF-8 literal) in the user's language. lupdate finds these calls as translate().
