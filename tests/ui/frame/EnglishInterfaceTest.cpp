@@ -18,18 +18,22 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "controller/CGameScore.h"
 #include "model/UiText.h"
 #include "players/CPlayer.h"
+#include "players/contract/RvsInterface.h"
 #include "ui/CBoardWnd.h"
 #include "ui/dialogs/CGameEndDialog.h"
 #include "ui/dialogs/CPlayRecordDialog.h"
@@ -239,6 +243,61 @@ TEST_F(EnglishInterface, PluginDialogsHaveNoJapanese) {
         int seen = 0;
         EXPECT_EQ(Modals([&] { about(window); }, seen), "");
         EXPECT_GE(seen, 1);
+    }
+}
+
+// Each text a routine's thinking strip is given, noted from the strip's edit once it exists.
+struct CStripTexts : QObject {
+    std::vector<QString> texts;
+    QLineEdit* connected = nullptr;
+    bool eventFilter(QObject* object, QEvent*) override {
+        auto* edit = qobject_cast<QLineEdit*>(object);
+        if (edit != nullptr && edit != connected && object->objectName() == "1002") {
+            connected = edit;
+            QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
+                if (!text.isEmpty()) texts.push_back(text);
+            });
+        }
+        return false;
+    }
+};
+
+TEST_F(EnglishInterface, ThinkingStripsOfTheRoutinesAreEnglish) {
+    const auto window = static_cast<OrvalisWindow>(static_cast<QWidget*>(m_frame.get()));
+    // Far from the end, so that both search from the root and say so.
+    const char* position = "*|---------------------------0*------*0---------------------------";
+    for (const char* name : {"Nimbo", "Pelko"}) {
+        SCOPED_TRACE(name);
+        {
+            QSettings store(QStringLiteral("Tindwell"), QStringLiteral("RVS"));
+            store.setValue(QString(name) + "/ShowProgress", 1);
+            store.setValue(QString(name) + "/UseJoseki", 0);
+        }
+        QLibrary library(QStringLiteral(ORVALIS_PROGRAM_DIR "/") + name + ".rvs");
+        const auto init = reinterpret_cast<RvsInitProc>(library.resolve("RvsInit"));
+        const auto think = reinterpret_cast<RvsThinkProc>(library.resolve("RvsThink"));
+        const auto finish = reinterpret_cast<RvsFinishProc>(library.resolve("RvsFinish"));
+        // RvsInit and RvsFinish are optional (Pelko has neither).
+        ASSERT_NE(think, nullptr);
+        if (init) {
+            ASSERT_EQ(init(window), 1);
+        }
+        CStripTexts seen;
+        qApp->installEventFilter(&seen);
+        // On a worker thread, as with MultiThread on, so that the strip is painted meanwhile.
+        std::atomic<bool> done{false};
+        std::thread worker([&] {
+            think(window, position);
+            done = true;
+        });
+        while (!done) QCoreApplication::processEvents();
+        worker.join();
+        QCoreApplication::processEvents();
+        qApp->removeEventFilter(&seen);
+        if (finish) finish(window);
+        ASSERT_FALSE(seen.texts.empty());
+        for (const QString& text : seen.texts)
+            EXPECT_FALSE(HasJapanese(text)) << text.toStdString();
     }
 }
 
