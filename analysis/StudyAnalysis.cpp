@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "model/UiText.h"
+
 namespace {
 
 template <typename... Args>
@@ -70,7 +72,7 @@ int LookaheadMove(IStudyHost& host, CStudySolver& solver, const BookBoard& board
     solver.Abort() = false;
     PlaceBookStone(after, BookSquare(x, y), 1);
     const char letter = static_cast<char>(96 + x);
-    host.Status(Format("%c%d を調べています", letter, y));
+    host.Status(Format(UiText("StudyAnalysis", "%c%d を調べています").c_str(), letter, y));
     value = SolveAfterMove(host, solver, after);
     if (solver.Abort()) return 0;
     host.Output(Format("%c%d = %+02d", letter, y, value));
@@ -91,10 +93,12 @@ int AnalyseMove(IStudyHost& host, CStudySolver& solver, const BookBoard& board, 
         BookBoard after = oriented;
         if (!PlaceBookStone(after, s, 1)) continue;
         if (bestMove < 0)
-            host.Status(Format("%c%d から読み切りを開始します. ", Letter(s), BookSquareY(s)));
+            host.Status(Format(UiText("StudyAnalysis", "%c%d から読み切りを開始します. ").c_str(),
+                               Letter(s), BookSquareY(s)));
         else
-            host.Status(Format("%c%d を調べています. [%+d %c%d]", Letter(s), BookSquareY(s), best,
-                               Letter(bestMove), BookSquareY(bestMove)));
+            host.Status(Format(UiText("StudyAnalysis", "%c%d を調べています. [%+d %c%d]").c_str(),
+                               Letter(s), BookSquareY(s), best, Letter(bestMove),
+                               BookSquareY(bestMove)));
         const int v = SolveAfterMove(host, solver, after);
         if (solver.Abort()) break;
         if (bestMove < 0 || v > best) {
@@ -105,21 +109,24 @@ int AnalyseMove(IStudyHost& host, CStudySolver& solver, const BookBoard& board, 
     if (solver.Abort()) return 0;
 
     if (side == -1) best = -best;
-    const char* color = side == 1 ? "黒" : "白";
+    const std::string color =
+        side == 1 ? UiText("StudyAnalysis", "黒") : UiText("StudyAnalysis", "白");
     std::string line;
     if (best == gameValue) {
-        line = Format("第%d手 %s %c%d： 最善手", n, color, static_cast<char>(96 + x), y);
+        line = Format(UiText("StudyAnalysis", "第%d手 %s %c%d： 最善手").c_str(), n, color.c_str(),
+                      static_cast<char>(96 + x), y);
     } else {
-        line = Format("第%d手 %s %c%d： %c%d が最善手 ", n, color, static_cast<char>(96 + x), y,
-                      Letter(bestMove), BookSquareY(bestMove));
+        line = Format(UiText("StudyAnalysis", "第%d手 %s %c%d： %c%d が最善手 ").c_str(), n,
+                      color.c_str(), static_cast<char>(96 + x), y, Letter(bestMove),
+                      BookSquareY(bestMove));
         gameValue = best;
     }
     if (gameValue > 0)
-        line += Format("  黒%d石勝ち", gameValue);
+        line += Format(UiText("StudyAnalysis", "  黒%d石勝ち").c_str(), gameValue);
     else if (gameValue < 0)
-        line += Format("  白%d石勝ち", -gameValue);
+        line += Format(UiText("StudyAnalysis", "  白%d石勝ち").c_str(), -gameValue);
     else
-        line += "  引き分け";
+        line += UiText("StudyAnalysis", "  引き分け");
     host.Output(line);
     return 1;
 }
@@ -133,7 +140,7 @@ void ComputeEvaluations(IStudyHost& host, const BookBoard& board, int side,
             BookBoard trial = board;
             if (!PlaceBookStone(trial, square, side)) continue;
             const char letter = static_cast<char>(96 + x);
-            host.Status(Format("%c%d を調べています", letter, y));
+            host.Status(Format(UiText("StudyAnalysis", "%c%d を調べています").c_str(), letter, y));
             int v = 0;
             host.Run([&] { v = posState(board, square, side); });
             v = std::clamp(v, -9999, 9999);

@@ -15,12 +15,13 @@
 #include "controller/IllegalMoveText.h"
 #include "model/BoardGeometry.h"
 #include "model/SquareText.h"
+#include "model/UiText.h"
 #include "players/CPluginCatalog.h"
 
 namespace {
 
-const char* ColorName(int color) {
-    return color == BLACK ? "黒" : "白";
+std::string ColorName(int color) {
+    return color == BLACK ? UiText("CGameController", "黒") : UiText("CGameController", "白");
 }
 
 std::string Printf(const char* format, int a, int b = 0) {
@@ -79,10 +80,12 @@ void CGameController::LoadBook() {
     int line = 0;
     if (m_book.LoadFile(path, line)) return;
     if (line != 0)
-        m_port.Ask(Printf("不正な定石です\n\nError Line: %d", line), CUiButtons::Ok,
-                   CUiIcon::Error);
+        m_port.Ask(
+            Printf(UiText("CGameController", "不正な定石です\n\nError Line: %d").c_str(), line),
+            CUiButtons::Ok, CUiIcon::Error);
     else
-        m_port.Ask("定石ファイルが見つかりません", CUiButtons::Ok, CUiIcon::Error);
+        m_port.Ask(UiText("CGameController", "定石ファイルが見つかりません"), CUiButtons::Ok,
+                   CUiIcon::Error);
 }
 
 ICommandHandler* CGameController::HandlerOf(CommandId id) const {
@@ -182,7 +185,8 @@ void CGameController::PlayMove(int x, int y, int color) {
 
 void CGameController::AnnouncePass(int color) {
     if (!m_settings.AutoPass)
-        m_port.Ask(std::string(ColorName(color)) + "はパスです", CUiButtons::Ok, CUiIcon::None);
+        m_port.Ask(std::string(ColorName(color)) + UiText("CGameController", "はパスです"),
+                   CUiButtons::Ok, CUiIcon::None);
 }
 
 int CGameController::SingleMove(int color, int& x, int& y) const {
@@ -204,9 +208,10 @@ void CGameController::StartGame() {
         return;
     }
     if (m_settings.StartWarn && m_settings.BlackPlayer == 1 && m_settings.WhitePlayer == 1) {
-        const CUiAnswer answer = m_port.Ask(
-            "コンピュータ同士の対局です\n観戦しますか？\n\n中断するには [ESC] を押してください",
-            CUiButtons::YesNo, CUiIcon::Question);
+        const CUiAnswer answer = m_port.Ask(UiText("CGameController",
+                                                   "コンピュータ同士の対局です\n観戦しますか？\n\n"
+                                                   "中断するには [ESC] を押してください"),
+                                            CUiButtons::YesNo, CUiIcon::Question);
         if (answer != CUiAnswer::Yes) return;
     }
     m_state.m_playing = 1;
@@ -249,9 +254,10 @@ void CGameController::ComputerMove(int color) {
         m_port.RunIdle();
         if (!m_state.m_playing) return;
 
-        m_port.SetStatusText(player.Name() + " が思考中です");
+        m_port.SetStatusText(player.Name() + UiText("CGameController", " が思考中です"));
         m_port.SetBusyIcon(true);
-        const std::string caption = m_port.SwapCaption("少しお待ちください...");
+        const std::string caption =
+            m_port.SwapCaption(UiText("CGameController", "少しお待ちください..."));
         m_thinking = 1;
         m_clock.StartClock();
 
@@ -268,7 +274,8 @@ void CGameController::ComputerMove(int color) {
         m_port.SetBusyIcon(false);
         m_port.SwapCaption(caption);
 
-        m_port.AppendOutput(std::string(color == BLACK ? "COM(黒)> " : "COM(白)> ") +
+        m_port.AppendOutput(std::string(color == BLACK ? UiText("CGameController", "COM(黒)> ")
+                                                       : UiText("CGameController", "COM(白)> ")) +
                             SquareText(x, y) + " = " + reply);
         const CReplyParts parts = SplitReply(reply);
         m_port.SetStatusText(parts.message);
@@ -295,7 +302,9 @@ void CGameController::ComputerMove(int color) {
         }
         int fx = 0, fy = 0;
         if (m_settings.AutoPut && SingleMove(next, fx, fy) == 1) {
-            m_port.AppendOutput(std::string(next == BLACK ? "指定打ち(黒)> " : "指定打ち(白)> ") +
+            m_port.AppendOutput(std::string(next == BLACK
+                                                ? UiText("CGameController", "指定打ち(黒)> ")
+                                                : UiText("CGameController", "指定打ち(白)> ")) +
                                 SquareText(fx, fy));
             PlayMove(fx, fy, next);
             if (m_state.m_pRecord->IsGameOver()) {
@@ -368,7 +377,9 @@ void CGameController::OnLeftButtonDown(int px, int py, bool ctrl, bool shift) {
     }
     if (!onBoard) return;
     if (m_state.m_pRecord->CanPut(x, y, m_state.m_turn)) {
-        m_port.AppendOutput(std::string(m_state.m_turn == BLACK ? "USER(黒)> " : "USER(白)> ") +
+        m_port.AppendOutput(std::string(m_state.m_turn == BLACK
+                                            ? UiText("CGameController", "USER(黒)> ")
+                                            : UiText("CGameController", "USER(白)> ")) +
                             SquareText(x, y));
         PlayMove(x, y, m_state.m_turn);
         m_state.m_turn = Opponent(m_state.m_turn);

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "model/UiText.h"
+
 CGameScore ScoreGame(int b, int w, int rule) {
     if (rule == RULE_JAPANESE) {
         // A side wiped out loses every square; otherwise the empty squares are shared, an odd
@@ -25,13 +27,13 @@ CGameScore ScoreGame(int b, int w, int rule) {
     score.white = w;
     char text[64];
     if (b > w)
-        std::snprintf(text, sizeof text, "黒の %d 石勝ちです", b - w);
+        std::snprintf(text, sizeof text, UiText("CGameScore", "黒の %d 石勝ちです").c_str(), b - w);
     else if (w > b)
-        std::snprintf(text, sizeof text, "白の %d 石勝ちです", w - b);
+        std::snprintf(text, sizeof text, UiText("CGameScore", "白の %d 石勝ちです").c_str(), w - b);
     else
-        std::snprintf(text, sizeof text, "引き分けです");
+        std::snprintf(text, sizeof text, "%s", UiText("CGameScore", "引き分けです").c_str());
     score.text = text;
-    std::snprintf(text, sizeof text, "終局 - %d 対 %d", b, w);
+    std::snprintf(text, sizeof text, UiText("CGameScore", "終局 - %d 対 %d").c_str(), b, w);
     score.caption = text;
     return score;
 }

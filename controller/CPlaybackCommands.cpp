@@ -5,6 +5,7 @@
 #include "controller/CGameController.h"
 #include "model/Colors.h"
 #include "model/SquareText.h"
+#include "model/UiText.h"
 
 bool CPlaybackCommands::IsEnabled(CommandId id) const {
     return id == CommandId::PlayRecord && !m_state.m_setupMode && m_state.Record().Length() > 0;
@@ -24,10 +25,11 @@ void CPlaybackCommands::PlayRecord() {
 
     CGameRecord& r = *m_state.m_pRecord;
     m_port.SetBusyIcon(true);
-    m_port.SetStatusText("棋譜を再生中です...");
-    const std::string caption = m_port.SwapCaption("ESCで棋譜の再生を終了します");
-    m_port.AppendOutput("棋譜の再生>");
-    m_port.AppendOutput("再生を開始しました");
+    m_port.SetStatusText(UiText("CPlaybackCommands", "棋譜を再生中です..."));
+    const std::string caption =
+        m_port.SwapCaption(UiText("CPlaybackCommands", "ESCで棋譜の再生を終了します"));
+    m_port.AppendOutput(UiText("CPlaybackCommands", "棋譜の再生>"));
+    m_port.AppendOutput(UiText("CPlaybackCommands", "再生を開始しました"));
 
     const int start = choice == 1 ? r.Current() : 0;
     const int length = r.Length();
@@ -51,7 +53,9 @@ void CPlaybackCommands::PlayRecord() {
         if (m_port.IsEscapeHeld()) break;
         m_port.Sleep(m_settings.PlayRecordDelay);
         const MoveEntry& e = entries[k];
-        m_port.AppendOutput(std::string(e.color == BLACK ? "黒> " : "白> ") + SquareText(e.x, e.y));
+        m_port.AppendOutput(std::string(e.color == BLACK ? UiText("CPlaybackCommands", "黒> ")
+                                                         : UiText("CPlaybackCommands", "白> ")) +
+                            SquareText(e.x, e.y));
         m_game.PlayMove(e.x, e.y, e.color);
         m_port.SetWaitCursor(false);
         m_port.PumpEvents(CUiPump::PaintOnly);
@@ -63,9 +67,9 @@ void CPlaybackCommands::PlayRecord() {
     r.GoTo(k);
     m_port.Redraw();
 
-    m_port.AppendOutput("再生を終了しました");
+    m_port.AppendOutput(UiText("CPlaybackCommands", "再生を終了しました"));
     m_port.SetBusyIcon(false);
-    m_port.SetStatusText("棋譜の再生を終了しました");
+    m_port.SetStatusText(UiText("CPlaybackCommands", "棋譜の再生を終了しました"));
     m_port.SwapCaption(caption);
     m_port.SetWaitCursor(false);
     if (r.IsGameOver()) m_game.GameEnd();

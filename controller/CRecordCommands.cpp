@@ -3,6 +3,7 @@
 
 #include "controller/CGameController.h"
 #include "model/BoardTransforms.h"
+#include "model/UiText.h"
 
 bool CRecordCommands::Owns(CommandId id) const {
     switch (id) {
@@ -160,8 +161,9 @@ void CRecordCommands::ToggleSetupMode() {
         return;
     }
     if (!r.Live().Equals(m_setupSnapshot)) {
-        const CUiAnswer answer = m_port.Ask("ボードの設定を有効にしますか？",
-                                            CUiButtons::YesNoCancel, CUiIcon::Question);
+        const CUiAnswer answer =
+            m_port.Ask(UiText("CRecordCommands", "ボードの設定を有効にしますか？"),
+                       CUiButtons::YesNoCancel, CUiIcon::Question);
         if (answer == CUiAnswer::Cancel) return;
         if (answer == CUiAnswer::Yes) {
             const CBoard edited(r.Live());

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "controller/CGameController.h"
+#include "model/UiText.h"
 #include "records/MoveListText.h"
 #include "records/RecordFile.h"
 
@@ -57,22 +58,27 @@ void CRecordFileCommands::Execute(CommandId id) {
 
 void CRecordFileCommands::WriteRecord(const std::string& path) {
     if (!WriteRecordFile(m_state.Record(), m_state.m_firstColor, path))
-        m_port.Ask(path + "が開けません", CUiButtons::Ok, CUiIcon::None);
+        m_port.Ask(path + UiText("CRecordFileCommands", "が開けません"), CUiButtons::Ok,
+                   CUiIcon::None);
 }
 
 void CRecordFileCommands::ReadRecord(const std::string& path) {
     const CRecordReadResult result = ReadRecordFile(*m_state.m_pRecord, m_state.m_firstColor, path);
     if (!result.opened) {
         // Nothing has changed.
-        m_port.Ask(path + "が開けません", CUiButtons::Ok, CUiIcon::None);
+        m_port.Ask(path + UiText("CRecordFileCommands", "が開けません"), CUiButtons::Ok,
+                   CUiIcon::None);
         return;
     }
     m_game.ResetGame();
     if (result.movesFailed) {
-        m_port.Ask("記譜の読み込みに失敗しました", CUiButtons::Ok, CUiIcon::None);
+        m_port.Ask(UiText("CRecordFileCommands", "記譜の読み込みに失敗しました"), CUiButtons::Ok,
+                   CUiIcon::None);
         m_game.ResetGame();
     }
-    if (result.indexFailed) m_port.Ask("手番設定に失敗しました", CUiButtons::Ok, CUiIcon::None);
+    if (result.indexFailed)
+        m_port.Ask(UiText("CRecordFileCommands", "手番設定に失敗しました"), CUiButtons::Ok,
+                   CUiIcon::None);
     m_state.m_playing = 0;
     m_port.Redraw();
 }
@@ -102,19 +108,24 @@ void CRecordFileCommands::Copy() {
         case CClipboardResult::Ok:
             break;
         case CClipboardResult::NoMemory:
-            m_port.Ask("グローバルメモリを確保できません", CUiButtons::Ok, CUiIcon::None);
+            m_port.Ask(UiText("CRecordFileCommands", "グローバルメモリを確保できません"),
+                       CUiButtons::Ok, CUiIcon::None);
             break;
         case CClipboardResult::CannotLock:
-            m_port.Ask("グローバルメモリをロックできません", CUiButtons::Ok, CUiIcon::None);
+            m_port.Ask(UiText("CRecordFileCommands", "グローバルメモリをロックできません"),
+                       CUiButtons::Ok, CUiIcon::None);
             break;
         case CClipboardResult::CannotOpen:
-            m_port.Ask("クリップボードをオ－プンできません", CUiButtons::Ok, CUiIcon::None);
+            m_port.Ask(UiText("CRecordFileCommands", "クリップボードをオ－プンできません"),
+                       CUiButtons::Ok, CUiIcon::None);
             break;
         case CClipboardResult::CannotEmpty:
-            m_port.Ask("クリップボードの内容を空にできません", CUiButtons::Ok, CUiIcon::None);
+            m_port.Ask(UiText("CRecordFileCommands", "クリップボードの内容を空にできません"),
+                       CUiButtons::Ok, CUiIcon::None);
             break;
         case CClipboardResult::CannotSet:
-            m_port.Ask("クリップボードにデータを設定できません", CUiButtons::Ok, CUiIcon::None);
+            m_port.Ask(UiText("CRecordFileCommands", "クリップボードにデータを設定できません"),
+                       CUiButtons::Ok, CUiIcon::None);
             break;
     }
 }
@@ -123,17 +134,19 @@ void CRecordFileCommands::Paste() {
     std::string clipboard;
     bool hasText = false;
     if (!m_port.GetClipboardText(clipboard, hasText)) {
-        m_port.Ask("クリップボードをオープンできません", CUiButtons::Ok, CUiIcon::None);
+        m_port.Ask(UiText("CRecordFileCommands", "クリップボードをオープンできません"),
+                   CUiButtons::Ok, CUiIcon::None);
         return;
     }
     if (!hasText) return;
     const std::string text = PrepareMoveListText(clipboard);
-    if (m_port.Ask("[" + text + "]\n\nこの棋譜を読み込みますか？", CUiButtons::YesNo,
-                   CUiIcon::Warning) != CUiAnswer::Yes)
+    if (m_port.Ask("[" + text + UiText("CRecordFileCommands", "]\n\nこの棋譜を読み込みますか？"),
+                   CUiButtons::YesNo, CUiIcon::Warning) != CUiAnswer::Yes)
         return;
     m_game.ResetGame();
     if (!ReadMoveListText(*m_state.m_pRecord, text)) {
-        m_port.Ask("記譜の読み込みに失敗しました", CUiButtons::Ok, CUiIcon::None);
+        m_port.Ask(UiText("CRecordFileCommands", "記譜の読み込みに失敗しました"), CUiButtons::Ok,
+                   CUiIcon::None);
         m_game.ResetGame();
     }
     m_state.m_playing = 0;

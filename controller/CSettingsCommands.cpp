@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "controller/CGameController.h"
+#include "model/UiText.h"
 
 void CSettingsCommands::Execute(CommandId id) {
     if (id != CommandId::Settings) return;
@@ -28,7 +29,8 @@ void CSettingsCommands::Execute(CommandId id) {
     m_book.Create();
     m_game.LoadBook();
     char line[128];
-    std::snprintf(line, sizeof line, "定石読み込み> %d 個の定石を読み込みました",
+    std::snprintf(line, sizeof line,
+                  UiText("CSettingsCommands", "定石読み込み> %d 個の定石を読み込みました").c_str(),
                   m_book.CountLines());
     m_port.AppendOutput(line);
 }

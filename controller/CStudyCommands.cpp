@@ -13,6 +13,7 @@
 #include "controller/CGameController.h"
 #include "controller/IllegalMoveText.h"
 #include "model/SquareText.h"
+#include "model/UiText.h"
 #include "players/CNimboPosState.h"
 #include "players/CPlayer.h"
 #include "players/PluginContract.h"
@@ -122,12 +123,13 @@ void CStudyCommands::JosekiSearch() {
     m_book.ListMoves(ToBookBoard(m_state.Record().Live()), ToBookSide(m_state.m_turn), moves,
                      count);
     if (count == 0) {
-        m_port.AppendOutput("定石探索> 現在の手に定石はありません");
-        m_port.Ask("現在の手に定石はありません", CUiButtons::Ok, CUiIcon::None);
+        m_port.AppendOutput(UiText("CStudyCommands", "定石探索> 現在の手に定石はありません"));
+        m_port.Ask(UiText("CStudyCommands", "現在の手に定石はありません"), CUiButtons::Ok,
+                   CUiIcon::None);
         return;
     }
     // A square the book lists twice (a symmetric position) is written and marked twice.
-    std::string line = "定石探索>";
+    std::string line = UiText("CStudyCommands", "定石探索>");
     std::vector<CUiSquare> marks;
     for (int i = 0; i < count; ++i) {
         const CUiSquare square{BookSquareX(moves[i]), BookSquareY(moves[i])};
@@ -146,13 +148,15 @@ void CStudyCommands::BestMoveSearch() {
     // whatever the game's players are connected to.
     CPlayer player(m_port.Window(), &m_book, &m_port);
     if (!player.Connect(path)) {
-        m_port.Ask(path + "の接続に失敗しました", CUiButtons::Ok, CUiIcon::None);
+        m_port.Ask(path + UiText("CStudyCommands", "の接続に失敗しました"), CUiButtons::Ok,
+                   CUiIcon::None);
         return;
     }
 
-    m_port.SetStatusText(player.Name() + " が最善手を探索しています");
+    m_port.SetStatusText(player.Name() + UiText("CStudyCommands", " が最善手を探索しています"));
     m_port.SetBusyIcon(true);
-    const std::string caption = m_port.SwapCaption("少しお待ちください...");
+    const std::string caption =
+        m_port.SwapCaption(UiText("CStudyCommands", "少しお待ちください..."));
     m_port.SetWaitCursor(true);
     player.m_color = m_state.m_turn;
     int x = -1, y = -1;
@@ -171,9 +175,9 @@ void CStudyCommands::BestMoveSearch() {
         m_port.Ask(IllegalMoveText(x, y), CUiButtons::Ok, CUiIcon::Error);
         return;
     }
-    const std::string found = SquareText(x, y) + " が最善手です";
+    const std::string found = SquareText(x, y) + UiText("CStudyCommands", " が最善手です");
     m_port.SetStatusText(found);
-    m_port.AppendOutput("最善手探索> " + found);
+    m_port.AppendOutput(UiText("CStudyCommands", "最善手探索> ") + found);
     m_game.MoveKeyCursor(x, y);
     m_port.Redraw();
     // With the keyboard cursor on, its frame already shows the square.
@@ -183,10 +187,11 @@ void CStudyCommands::BestMoveSearch() {
 void CStudyCommands::Lookahead() {
     SettleSideToMove();
     m_port.SetBusyIcon(true);
-    const std::string caption = m_port.SwapCaption("ESCで完全先読みを中止します");
+    const std::string caption =
+        m_port.SwapCaption(UiText("CStudyCommands", "ESCで完全先読みを中止します"));
     m_port.SetWaitCursor(true);
-    m_port.AppendOutput("完全先読み>");
-    m_port.AppendOutput("先読みを開始しました");
+    m_port.AppendOutput(UiText("CStudyCommands", "完全先読み>"));
+    m_port.AppendOutput(UiText("CStudyCommands", "先読みを開始しました"));
 
     CStudySolver solver(SolverThreads(), kTableBits);
     CPortStudyHost host(m_port, &solver.Abort());
@@ -205,14 +210,14 @@ void CStudyCommands::Lookahead() {
         }
 
     m_port.SetBusyIcon(false);
-    m_port.SetStatusText("完全先読みを終了しました");
+    m_port.SetStatusText(UiText("CStudyCommands", "完全先読みを終了しました"));
     m_port.SwapCaption(caption);
     m_port.SetWaitCursor(false);
     if (interrupted) {
-        m_port.AppendOutput("先読みを中断しました");
+        m_port.AppendOutput(UiText("CStudyCommands", "先読みを中断しました"));
         return;
     }
-    m_port.AppendOutput("先読みを終了しました");
+    m_port.AppendOutput(UiText("CStudyCommands", "先読みを終了しました"));
     if (m_settings.Sound) m_port.Beep();
     // Over the picture as it is: the board is not redrawn first.
     m_port.DrawSquareNumbers(numbers, m_settings.PosStrColor);
@@ -225,23 +230,25 @@ void CStudyCommands::EvaluationValues() {
     CNimboPosState nimbo;
     switch (nimbo.Load(m_port.ProgramDirectory())) {
         case CNimboPosState::CLoad::NotFound:
-            m_port.Ask("必要な DLL ファイル \"Nimbo.rvs\" が見つかりません", CUiButtons::Ok,
-                       CUiIcon::None);
+            m_port.Ask(
+                UiText("CStudyCommands", "必要な DLL ファイル \"Nimbo.rvs\" が見つかりません"),
+                CUiButtons::Ok, CUiIcon::None);
             return;
         case CNimboPosState::CLoad::NoExport:
-            m_port.Ask("最新版の Nimbo.rvs をインストールして下さい", CUiButtons::Ok,
-                       CUiIcon::None);
+            m_port.Ask(UiText("CStudyCommands", "最新版の Nimbo.rvs をインストールして下さい"),
+                       CUiButtons::Ok, CUiIcon::None);
             return;
         case CNimboPosState::CLoad::Ok:
             break;
     }
     const BookBoard board = ToBookBoard(m_state.Record().Live());
     m_port.SetBusyIcon(true);
-    m_port.SetStatusText("評価値算出中...");
-    const std::string caption = m_port.SwapCaption("少しお待ちください...");
+    m_port.SetStatusText(UiText("CStudyCommands", "評価値算出中..."));
+    const std::string caption =
+        m_port.SwapCaption(UiText("CStudyCommands", "少しお待ちください..."));
     m_port.SetWaitCursor(true);
-    m_port.AppendOutput("評価値算出>");
-    m_port.AppendOutput("算出を開始しました");
+    m_port.AppendOutput(UiText("CStudyCommands", "評価値算出>"));
+    m_port.AppendOutput(UiText("CStudyCommands", "算出を開始しました"));
 
     // Each query runs on a worker so the window keeps painting; it cannot be interrupted.
     CPortStudyHost host(m_port, nullptr);
@@ -251,11 +258,11 @@ void CStudyCommands::EvaluationValues() {
         [&nimbo](const BookBoard& b, int square, int side) { return nimbo.Value(b, square, side); },
         list);
 
-    m_port.AppendOutput("算出を終了しました");
+    m_port.AppendOutput(UiText("CStudyCommands", "算出を終了しました"));
     m_port.SetWaitCursor(false);
     m_port.SetBusyIcon(false);
     m_port.SwapCaption(caption);
-    m_port.SetStatusText("評価値算出を終了しました");
+    m_port.SetStatusText(UiText("CStudyCommands", "評価値算出を終了しました"));
     nimbo.Unload();
     if (list.count == 0) return;
 
@@ -281,10 +288,11 @@ void CStudyCommands::EndgameAnalysis() {
     CGameRecord& record = *m_state.m_pRecord;
     int g = record.Count(BLACK) - record.Count(WHITE);
     m_port.SetBusyIcon(true);
-    const std::string caption = m_port.SwapCaption("ESCで終盤解析を終了します");
+    const std::string caption =
+        m_port.SwapCaption(UiText("CStudyCommands", "ESCで終盤解析を終了します"));
     m_port.SetWaitCursor(true);
-    m_port.AppendOutput("終盤解析>");
-    m_port.AppendOutput("解析を開始しました");
+    m_port.AppendOutput(UiText("CStudyCommands", "終盤解析>"));
+    m_port.AppendOutput(UiText("CStudyCommands", "解析を開始しました"));
 
     CStudySolver solver(SolverThreads(), kTableBits);
     CPortStudyHost host(m_port, &solver.Abort());
@@ -303,9 +311,9 @@ void CStudyCommands::EndgameAnalysis() {
         if (m_settings.Sound) m_port.Beep();
     }
 
-    m_port.AppendOutput("解析を終了しました");
+    m_port.AppendOutput(UiText("CStudyCommands", "解析を終了しました"));
     m_port.SetBusyIcon(false);
-    m_port.SetStatusText("終盤解析を終了しました");
+    m_port.SetStatusText(UiText("CStudyCommands", "終盤解析を終了しました"));
     m_port.SwapCaption(caption);
     m_port.SetWaitCursor(false);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "book/COpeningTree.h"
+#include "model/UiText.h"
 #include "players/IPlayerMessages.h"
 #include "players/contract/BtlInterface.h"
 #include "players/contract/Cp932.h"
@@ -82,7 +83,8 @@ bool CPlayer::Setup(const std::string& path) {
     if (setup)
         setup(m_hWnd);
     else if (m_pMessages)
-        m_pMessages->ShowInformation("設定する項目がありません", "確認");
+        m_pMessages->ShowInformation(UiText("CPlayer", "設定する項目がありません"),
+                                     UiText("CPlayer", "確認"));
     return true;
 }
 
@@ -129,7 +131,7 @@ const std::string& CPlayer::ThinkRoutine(const CGameRecord& record, int& x, int&
         if (square != 0) {
             x = BookSquareX(square);
             y = BookSquareY(square);
-            m_reply = "定石通りです|0.00";
+            m_reply = UiText("CPlayer", "定石通りです") + "|0.00";
             return m_reply;
         }
     }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "model/AsciiCase.h"
+#include "model/UiText.h"
 #include "players/CPlayer.h"
 #include "players/IPlayerMessages.h"
 #include "players/PluginContract.h"
@@ -82,14 +83,14 @@ void ConnectPlayersAtStartup(CSettings& settings, CPlayer& black, CPlayer& white
         if (!choice.UsesPlugin()) continue;
         const std::string path = choice.name.toStdString();
         if (!choice.computer.Connect(path)) {
-            messages.ShowMessage(path + "の接続に失敗しました");
+            messages.ShowMessage(path + UiText("CPluginCatalog", "の接続に失敗しました"));
             choice.connect = 0;
         }
     }
 }
 
 void DisconnectPlayersForSettings(CPlayer& black, CPlayer& white, IPlayerMessages& messages) {
-    messages.AppendOutput("対局者設定> 外部リバーシルーチンを切断");
+    messages.AppendOutput(UiText("CPluginCatalog", "対局者設定> 外部リバーシルーチンを切断"));
     black.Disconnect();
     white.Disconnect();
 }
@@ -100,10 +101,12 @@ void ReconnectPlayersAfterSettings(CSettings& settings, CPlayer& black, CPlayer&
         if (!choice.UsesPlugin()) continue;
         const std::string path = choice.name.toStdString();
         if (choice.computer.Connect(path)) {
-            messages.AppendOutput("対局者設定> " + path + "に接続しました");
+            messages.AppendOutput(UiText("CPluginCatalog", "対局者設定> ") + path +
+                                  UiText("CPluginCatalog", "に接続しました"));
         } else {
-            messages.AppendOutput("対局者設定> " + path + "の接続に失敗しました");
-            messages.ShowMessage(path + "の接続に失敗しました");
+            messages.AppendOutput(UiText("CPluginCatalog", "対局者設定> ") + path +
+                                  UiText("CPluginCatalog", "の接続に失敗しました"));
+            messages.ShowMessage(path + UiText("CPluginCatalog", "の接続に失敗しました"));
             choice.connect = 0;
         }
     }

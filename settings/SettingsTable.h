@@ -92,5 +92,7 @@
     /* joseki file of the joseki search */ \
     TEXT(JosekiFileName, "", Joseki, "定石探索に使用する定石ファイル(&S):") \
     /* reversi routine of the best-move search */ \
-    TEXT(BestFileName, "", Joseki, "最善手探索に使用する外部リバーシルーチン(&B):")
+    TEXT(BestFileName, "", Joseki, "最善手探索に使用する外部リバーシルーチン(&B):") \
+    /* language of the menus and messages, from the next start: "" Japanese, "en" English */ \
+    TEXT(Language, "", Standard2, "表示言語 / Language(&L):")
 // clang-format on

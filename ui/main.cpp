@@ -1,13 +1,13 @@
 // orvalis: the desktop program. One copy per user; the main window with the board, shown as
 // it was left; on exit, Shift asks whether every stored setting should go.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QTranslator>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -16,6 +16,7 @@
 #include "ui/board/CQPainterCanvas.h"
 #include "ui/dialogs/DialogMessageBox.h"
 #include "ui/frame/CMainFrame.h"
+#include "ui/frame/UiLanguage.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -28,15 +29,19 @@ int main(int argc, char** argv) {
     if (!instance.tryLock(0)) return 0;
 
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(QLocale::Japanese), "qtbase", "_",
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtTranslator);
     RegisterBoardFontSubstitution();
 
     const QString programDir = QCoreApplication::applicationDirPath();
     CSettings settings;
     const CLoadResult loaded = settings.Load(programDir);
+    // The stored language, unless the command line names one for this run.
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+    CUiLanguage language = UiLanguageOf(settings.Language);
+    TakeLanguageOption(args, language);
+    if (!InstallUiLanguage(app, programDir, language))
+        std::fprintf(stderr, "orvalis: %s is missing; the texts stay Japanese\n",
+                     qPrintable(QDir(programDir).filePath("translations/orvalis_en.qm")));
     int exitCode = 0;
     {
         CMainFrame frame(settings, programDir);
@@ -55,8 +60,6 @@ int main(int argc, char** argv) {
                 frame.show();
                 break;
         }
-        QStringList args = QCoreApplication::arguments();
-        args.removeFirst();
         if (!args.isEmpty()) frame.OpenCommandLine(args.join(' '));
         // For smoke tests: close the window after a while, as a user would.
         if (const char* quit = std::getenv("ORVALIS_QUIT_AFTER_MS"))
@@ -64,7 +67,8 @@ int main(int argc, char** argv) {
         exitCode = app.exec();
     }
     if (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) {
-        QMessageBox box(QMessageBox::Question, kMessageBoxCaption, "レジストリ情報を削除しますか",
+        QMessageBox box(QMessageBox::Question, kMessageBoxCaption,
+                        QCoreApplication::translate("main", "レジストリ情報を削除しますか"),
                         QMessageBox::Yes | QMessageBox::No);
         UsePlainText(box);
         if (box.exec() == QMessageBox::Yes) DeleteAllSettings();

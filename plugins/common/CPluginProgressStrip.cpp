@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "model/UiText.h"
 #include "plugins/common/PluginWindow.h"
 
 CPluginProgressStrip::~CPluginProgressStrip() {
@@ -28,6 +29,11 @@ void CPluginProgressStrip::OnGuiThread(Work work) {
 
 void CPluginProgressStrip::Open(QWidget* host, bool visible) {
     if (host == nullptr || !PluginHasWidgets()) return;
+    // The engine's texts on the strip in the host's language: this module has its own copy of
+    // the hook, and the host's translators serve every module of the process.
+    SetUiTranslateHook([](const char* context, const char* source) {
+        return QCoreApplication::translate(context, source).toStdString();
+    });
     m_opened = true;
     QPointer<QWidget> owner = host->window();
     OnGuiThread([this, owner, visible](bool direct) {

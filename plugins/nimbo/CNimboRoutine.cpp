@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "model/SquareText.h"
+#include "model/UiText.h"
 #include "players/contract/Cp932.h"
 #include "plugins/nimbo/core/NimboBoard.h"
 
@@ -101,7 +102,7 @@ const char* CNimboRoutine::Think(const char* position) {
 
 const char* CNimboRoutine::Think(const BookBoard& board, int side) {
     if (m_settings.m_useJoseki) {
-        Show("定石を調べています...");
+        Show(UiText("CNimboRoutine", "定石を調べています...").c_str());
         const int square = m_tree.FindMove(board, BOOK_UNIFORM, side);
         if (square != 0) {
             return m_reply.Set(FormatNimboReply(square, Utf8ToCp932(kBookComment), 0));

@@ -2,6 +2,7 @@
 #include "plugins/nimbo/CNimboSetupDialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -27,7 +28,7 @@ QLineEdit* NumberEdit(const char* name, int value) {
 }
 
 QCheckBox* Switch(const char* name, const char* text, bool on) {
-    auto* box = new QCheckBox(QString::fromUtf8(text));
+    auto* box = new QCheckBox(QCoreApplication::translate("CNimboSetupDialog", text));
     box->setObjectName(QLatin1String(name));
     box->setChecked(on);
     return box;
@@ -58,11 +59,14 @@ CNimboNumbersCheck ApplyNimboNumbers(int depth, int kansakiDepth, int hisshoDept
 const char* NimboCheckMessage(CNimboNumbersCheck check) {
     switch (check) {
         case CNimboNumbersCheck::Depth:
-            return "探索する深さは 3 以上でなければなりません";
+            return QT_TRANSLATE_NOOP("CNimboSetupDialog",
+                                     "探索する深さは 3 以上でなければなりません");
         case CNimboNumbersCheck::KansakiDepth:
-            return "完全先読みは 0 以上でなければなりません";
+            return QT_TRANSLATE_NOOP("CNimboSetupDialog",
+                                     "完全先読みは 0 以上でなければなりません");
         case CNimboNumbersCheck::HisshoDepth:
-            return "必勝先読みは完全先読み以上でなければなりません";
+            return QT_TRANSLATE_NOOP("CNimboSetupDialog",
+                                     "必勝先読みは完全先読み以上でなければなりません");
         case CNimboNumbersCheck::Passed:
             break;
     }
@@ -78,7 +82,7 @@ void ShowNimboError(QWidget* parent, const QString& title, const QString& text) 
 
 CNimboSetupDialog::CNimboSetupDialog(QWidget* parent, CNimboSettings& settings, NimboErrorBox error)
     : QDialog(parent), m_settings(settings), m_error(std::move(error)) {
-    setWindowTitle(QString::fromUtf8("設定 - Nimbo"));
+    setWindowTitle(QCoreApplication::translate("CNimboSetupDialog", "設定 - Nimbo"));
     setObjectName(QString::fromUtf8("NimboSetup"));
 
     m_depth = NumberEdit("Depth", settings.m_depth);
@@ -100,14 +104,21 @@ CNimboSetupDialog::CNimboSetupDialog(QWidget* parent, CNimboSettings& settings, 
     }
     numbers->setRowStretch(row, 1);
 
-    m_showProgress = Switch("ShowProgress", "思考を表示する(&T)", settings.m_showProgress);
+    m_showProgress =
+        Switch("ShowProgress", QT_TRANSLATE_NOOP("CNimboSetupDialog", "思考を表示する(&T)"),
+               settings.m_showProgress);
     m_maemukiCut =
-        Switch("MaemukiCut", "思考を高速化する（すこし弱くなる）(&M)", settings.m_maemukiCut);
-    m_useJoseki = Switch("UseJoseki", "定石ファイルを使う(&J)", settings.m_useJoseki);
+        Switch("MaemukiCut",
+               QT_TRANSLATE_NOOP("CNimboSetupDialog", "思考を高速化する（すこし弱くなる）(&M)"),
+               settings.m_maemukiCut);
+    m_useJoseki =
+        Switch("UseJoseki", QT_TRANSLATE_NOOP("CNimboSetupDialog", "定石ファイルを使う(&J)"),
+               settings.m_useJoseki);
     m_josekiFile = new QLineEdit(QString::fromStdString(settings.m_josekiFile));
     m_josekiFile->setObjectName(QString::fromUtf8("JosekiFile"));
-    m_clientJoseki =
-        Switch("ClientJoseki", "クライアントの定石を使用する(&C)", settings.m_clientJoseki);
+    m_clientJoseki = Switch(
+        "ClientJoseki", QT_TRANSLATE_NOOP("CNimboSetupDialog", "クライアントの定石を使用する(&C)"),
+        settings.m_clientJoseki);
     auto* switches = new QVBoxLayout;
     switches->addWidget(m_showProgress);
     switches->addWidget(m_maemukiCut);
@@ -118,7 +129,8 @@ CNimboSetupDialog::CNimboSetupDialog(QWidget* parent, CNimboSettings& settings, 
 
     auto* buttons = new QDialogButtonBox(Qt::Vertical);
     buttons->addButton(QString::fromUtf8("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QString::fromUtf8("キャンセル"), QDialogButtonBox::RejectRole);
+    buttons->addButton(QCoreApplication::translate("CNimboSetupDialog", "キャンセル"),
+                       QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -134,15 +146,18 @@ CNimboSetupDialog::CNimboSetupDialog(QWidget* parent, CNimboSettings& settings, 
     line->setFrameShadow(QFrame::Sunken);
 
     auto* strength = new QHBoxLayout;
-    strength->addWidget(new QLabel(QString::fromUtf8("Nimboの強さを選択して下さい。")));
+    strength->addWidget(new QLabel(
+        QCoreApplication::translate("CNimboSetupDialog", "Nimboの強さを選択して下さい。")));
     strength->addStretch(1);
     const struct {
         const char* name;
         const char* text;
         int depth;
-    } presets[] = {{"Weak", "弱い(&E)", 3}, {"Normal", "普通(&N)", 5}, {"Strong", "強い(&H)", 7}};
+    } presets[] = {{"Weak", QT_TRANSLATE_NOOP("CNimboSetupDialog", "弱い(&E)"), 3},
+                   {"Normal", QT_TRANSLATE_NOOP("CNimboSetupDialog", "普通(&N)"), 5},
+                   {"Strong", QT_TRANSLATE_NOOP("CNimboSetupDialog", "強い(&H)"), 7}};
     for (const auto& p : presets) {
-        auto* button = new QPushButton(QString::fromUtf8(p.text));
+        auto* button = new QPushButton(QCoreApplication::translate("CNimboSetupDialog", p.text));
         button->setObjectName(QLatin1String(p.name));
         button->setAutoDefault(false);
         const int depth = p.depth;
@@ -171,7 +186,9 @@ void CNimboSetupDialog::accept() {
         QLineEdit* wrong = check == CNimboNumbersCheck::Depth          ? m_depth
                            : check == CNimboNumbersCheck::KansakiDepth ? m_kansakiDepth
                                                                        : m_hisshoDepth;
-        if (m_error) m_error(this, kTitle, QString::fromUtf8(NimboCheckMessage(check)));
+        if (m_error)
+            m_error(this, kTitle,
+                    QCoreApplication::translate("CNimboSetupDialog", NimboCheckMessage(check)));
         wrong->setFocus();
         wrong->selectAll();
         return;
@@ -190,14 +207,18 @@ int RunNimboSetup(QWidget* window, CNimboSettings& settings,
     CNimboSetupDialog dialog(window, settings, error);
     if (dialog.exec() != QDialog::Accepted) return 0;
     if (write && !write(settings) && error)
-        error(window, kTitle, QString::fromUtf8("レジストリへの登録に失敗しました"));
+        error(window, kTitle,
+              QCoreApplication::translate("CNimboSetupDialog", "レジストリへの登録に失敗しました"));
     return 1;
 }
 
 void ShowJosekiError(QWidget* window, int line, const NimboErrorBox& error) {
     if (!error) return;
     const QString text =
-        line == 0 ? QString::fromUtf8("定石ファイルが見つかりません\nファイル名を確認して下さい")
-                  : QString::fromUtf8("不正な定石です\n\nError Line: %1").arg(line);
-    error(window, QString::fromUtf8("Nimbo - 定石読み込み"), text);
+        line == 0
+            ? QCoreApplication::translate(
+                  "CNimboSetupDialog", "定石ファイルが見つかりません\nファイル名を確認して下さい")
+            : QCoreApplication::translate("CNimboSetupDialog", "不正な定石です\n\nError Line: %1")
+                  .arg(line);
+    error(window, QCoreApplication::translate("CNimboSetupDialog", "Nimbo - 定石読み込み"), text);
 }

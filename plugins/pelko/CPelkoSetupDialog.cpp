@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +23,7 @@ QLineEdit* NumberEdit(const char* name, int value) {
 }
 
 QCheckBox* Switch(const char* name, const char* text, bool on) {
-    auto* box = new QCheckBox(QString::fromUtf8(text));
+    auto* box = new QCheckBox(QCoreApplication::translate("CPelkoSetupDialog", text));
     box->setObjectName(QString::fromUtf8(name));
     box->setChecked(on);
     return box;
@@ -49,9 +50,11 @@ CPelkoNumbersCheck ApplyPelkoNumbers(int depth, int perfect, CPelkoSettings& set
 const char* PelkoCheckMessage(CPelkoNumbersCheck check) {
     switch (check) {
         case CPelkoNumbersCheck::Depth:
-            return "１～１６までの現実的な数値でなければなりません";
+            return QT_TRANSLATE_NOOP("CPelkoSetupDialog",
+                                     "１～１６までの現実的な数値でなければなりません");
         case CPelkoNumbersCheck::Perfect:
-            return "１～２４までの現実的な数値でなければなりません";
+            return QT_TRANSLATE_NOOP("CPelkoSetupDialog",
+                                     "１～２４までの現実的な数値でなければなりません");
         case CPelkoNumbersCheck::Passed:
             break;
     }
@@ -59,21 +62,24 @@ const char* PelkoCheckMessage(CPelkoNumbersCheck check) {
 }
 
 void ShowPelkoError(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8("ｴﾗｰ"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("CPelkoSetupDialog", "ｴﾗｰ"),
+                    text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 CPelkoSetupDialog::CPelkoSetupDialog(QWidget* parent, CPelkoSettings& settings, PelkoErrorBox error)
     : QDialog(parent), m_settings(settings), m_error(std::move(error)) {
-    setWindowTitle(QString::fromUtf8("Pelko RVS オプション設定"));
+    setWindowTitle(QCoreApplication::translate("CPelkoSetupDialog", "Pelko RVS オプション設定"));
     setObjectName(QString::fromUtf8("PelkoSetup"));
 
     // The edits and check boxes carry their control ids as object names.
     m_depth = NumberEdit("1003", settings.m_depth);
     m_perfect = NumberEdit("1004", settings.m_perfect);
-    m_showProgress = Switch("1008", "思考の表示　", settings.m_showProgress);
-    m_useJoseki = Switch("1005", "定石の利用", settings.m_useJoseki);
+    m_showProgress = Switch("1008", QT_TRANSLATE_NOOP("CPelkoSetupDialog", "思考の表示　"),
+                            settings.m_showProgress);
+    m_useJoseki =
+        Switch("1005", QT_TRANSLATE_NOOP("CPelkoSetupDialog", "定石の利用"), settings.m_useJoseki);
 
     auto* icon = new QLabel;
     icon->setObjectName(QString::fromUtf8("103"));
@@ -83,10 +89,11 @@ CPelkoSetupDialog::CPelkoSetupDialog(QWidget* parent, CPelkoSettings& settings, 
     const struct {
         const char* label;
         QLineEdit* edit;
-    } rows[] = {{"中盤読み", m_depth}, {"完全読み", m_perfect}};
+    } rows[] = {{QT_TRANSLATE_NOOP("CPelkoSetupDialog", "中盤読み"), m_depth},
+                {QT_TRANSLATE_NOOP("CPelkoSetupDialog", "完全読み"), m_perfect}};
     int row = 0;
     for (const auto& r : rows) {
-        auto* label = new QLabel(QString::fromUtf8(r.label));
+        auto* label = new QLabel(QCoreApplication::translate("CPelkoSetupDialog", r.label));
         label->setBuddy(r.edit);
         r.edit->setMaximumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 6);
         numbers->addWidget(label, row, 0);
@@ -99,7 +106,7 @@ CPelkoSetupDialog::CPelkoSetupDialog(QWidget* parent, CPelkoSettings& settings, 
     auto* ok = new QPushButton(QString::fromUtf8("OK"));
     ok->setObjectName(QString::fromUtf8("OK"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"));
+    auto* cancel = new QPushButton(QCoreApplication::translate("CPelkoSetupDialog", "ｷｬﾝｾﾙ"));
     cancel->setObjectName(QString::fromUtf8("Cancel"));
     cancel->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -120,13 +127,13 @@ CPelkoSetupDialog::CPelkoSetupDialog(QWidget* parent, CPelkoSettings& settings, 
         const char* text;
         int depth;
         int perfect;
-    } presets[] = {{"1016", "初級", 2, 10},
-                   {"1019", "中級", 5, 13},
-                   {"1020", "上級", 8, 16},
-                   {"1021", "名人", 11, 19}};
+    } presets[] = {{"1016", QT_TRANSLATE_NOOP("CPelkoSetupDialog", "初級"), 2, 10},
+                   {"1019", QT_TRANSLATE_NOOP("CPelkoSetupDialog", "中級"), 5, 13},
+                   {"1020", QT_TRANSLATE_NOOP("CPelkoSetupDialog", "上級"), 8, 16},
+                   {"1021", QT_TRANSLATE_NOOP("CPelkoSetupDialog", "名人"), 11, 19}};
     int index = 0;
     for (const auto& p : presets) {
-        auto* button = new QPushButton(QString::fromUtf8(p.text));
+        auto* button = new QPushButton(QCoreApplication::translate("CPelkoSetupDialog", p.text));
         button->setObjectName(QString::fromUtf8(p.id));
         button->setAutoDefault(false);
         const int depth = p.depth;
@@ -152,7 +159,9 @@ void CPelkoSetupDialog::accept() {
         ReadPelkoNumber(m_depth->text()), ReadPelkoNumber(m_perfect->text()), m_settings);
     if (check != CPelkoNumbersCheck::Passed) {
         QLineEdit* wrong = check == CPelkoNumbersCheck::Depth ? m_depth : m_perfect;
-        if (m_error) m_error(this, QString::fromUtf8(PelkoCheckMessage(check)));
+        if (m_error)
+            m_error(this,
+                    QCoreApplication::translate("CPelkoSetupDialog", PelkoCheckMessage(check)));
         wrong->setFocus();
         wrong->selectAll();
         return;
@@ -167,6 +176,7 @@ int RunPelkoSetup(QWidget* window, CPelkoSettings& settings,
     CPelkoSetupDialog dialog(window, settings, error);
     if (dialog.exec() != QDialog::Accepted) return 0;
     if (write && !write(settings) && error)
-        error(window, QString::fromUtf8("レジストリへの登録に失敗しました"));
+        error(window,
+              QCoreApplication::translate("CPelkoSetupDialog", "レジストリへの登録に失敗しました"));
     return 1;
 }

@@ -1,5 +1,6 @@
 // The think library "Pipa.btl": the four entry points around the Pipa core and its about box.
 // No exception leaves an entry point; texts handed out are owned here and never change.
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QString>
 #include <QWidget>
@@ -37,7 +38,8 @@ int btl_about(OrvalisWindow window) {
     try {
         QWidget* owner = PluginWindowOwner(window);
         if (owner == nullptr) return 0;
-        QMessageBox box(QMessageBox::Information, QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ情報"),
+        QMessageBox box(QMessageBox::Information,
+                        QCoreApplication::translate("PipaPlugin", "ﾊﾞｰｼﾞｮﾝ情報"),
                         QString::fromUtf8("Pipa\n") + PluginCopyright(), QMessageBox::Ok, owner);
         box.setTextFormat(Qt::PlainText);
         box.exec();

@@ -1,5 +1,6 @@
 // The think library "Rilo.btl": the four entry points around the Rilo core and its about box.
 // No exception leaves an entry point; texts handed out are owned here and never change.
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -48,7 +49,7 @@ int btl_about(OrvalisWindow window) {
         if (owner == nullptr) return 0;
         // The dialog is a child of the host's window for as long as it is shown.
         QDialog dialog(owner);
-        dialog.setWindowTitle(QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ情報 - Rilo"));
+        dialog.setWindowTitle(QCoreApplication::translate("RiloPlugin", "ﾊﾞｰｼﾞｮﾝ情報 - Rilo"));
         auto* layout = new QVBoxLayout(&dialog);
         layout->addWidget(new QLabel(QString::fromUtf8("Orvalis Think Library - Rilo"), &dialog));
         layout->addWidget(new QLabel(PluginCopyright(), &dialog));

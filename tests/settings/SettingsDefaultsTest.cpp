@@ -69,6 +69,7 @@ constexpr CDefaultRow kDefaults[] = {
     {"KeyCursorColor", DWORD, 0, nullptr},      // RGB(0, 0, 0)
     {"JosekiFileName", SZ, 0, ""},
     {"BestFileName", SZ, 0, ""},
+    {"Language", SZ, 0, ""},
 };
 
 const CSettingField* FindField(const char* name) {
@@ -203,6 +204,7 @@ TEST(SettingsDefaults, SheetPagesAndControlTexts) {
         {"PosStrColor", P::Color, "ボード座標"},
         {"JosekiFileName", P::Joseki, "定石探索に使用する定石ファイル(&S):"},
         {"BestFileName", P::Joseki, "最善手探索に使用する外部リバーシルーチン(&B):"},
+        {"Language", P::Standard2, "表示言語 / Language(&L):"},
     };
     for (const CSettingField& field : kSettingFields) {
         SCOPED_TRACE(field.name);

@@ -1,6 +1,7 @@
 // The evaluation-value dialog: a two-column report view and the 着手 and キャンセル buttons.
 #include "ui/dialogs/CEvalDialog.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -19,8 +20,8 @@ CEvalDialog::CEvalDialog(std::vector<int> squares, std::vector<int> values, QWid
       m_squares(std::move(squares)),
       m_values(std::move(values)),
       m_list(new QTreeWidget),
-      m_play(new QPushButton(QStringLiteral("着手"))) {
-    setWindowTitle(QStringLiteral("評価値算出"));
+      m_play(new QPushButton(QCoreApplication::translate("CEvalDialog", "着手"))) {
+    setWindowTitle(QCoreApplication::translate("CEvalDialog", "評価値算出"));
 
     m_list->setObjectName(QStringLiteral("evaluationList"));
     m_list->setRootIsDecorated(false);
@@ -31,7 +32,8 @@ CEvalDialog::CEvalDialog(std::vector<int> squares, std::vector<int> values, QWid
     m_list->setAllColumnsShowFocus(true);
     m_list->setFixedSize(kListWidth, kListHeight);
     m_list->setColumnCount(2);
-    m_list->setHeaderLabels({QStringLiteral("場所"), QStringLiteral("評価値")});
+    m_list->setHeaderLabels({QCoreApplication::translate("CEvalDialog", "場所"),
+                             QCoreApplication::translate("CEvalDialog", "評価値")});
     m_list->headerItem()->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
     m_list->header()->setStretchLastSection(false);
     m_list->header()->setSectionsMovable(false);
@@ -51,7 +53,7 @@ CEvalDialog::CEvalDialog(std::vector<int> squares, std::vector<int> values, QWid
     m_play->setObjectName(QStringLiteral("playButton"));
     m_play->setDefault(true);
     m_play->setEnabled(false);
-    auto* cancel = new QPushButton(QStringLiteral("キャンセル"));
+    auto* cancel = new QPushButton(QCoreApplication::translate("CEvalDialog", "キャンセル"));
     cancel->setObjectName(QStringLiteral("cancelButton"));
 
     auto* buttons = new QVBoxLayout;
@@ -80,7 +82,7 @@ void CEvalDialog::accept() {
     const QList<QTreeWidgetItem*> selected = m_list->selectedItems();
     if (selected.isEmpty()) {
         m_messageBox(this, QMessageBox::NoIcon, QString::fromUtf8(kMessageBoxCaption),
-                     QStringLiteral("着手場所を選択して下さい"));
+                     QCoreApplication::translate("CEvalDialog", "着手場所を選択して下さい"));
         return;
     }
     m_chosen = selected.first()->data(0, Qt::UserRole).toInt();

@@ -1,6 +1,7 @@
 // The game-end dialog.
 #include "ui/dialogs/CGameEndDialog.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -21,8 +22,8 @@ CGameEndDialog::CGameEndDialog(const QString& caption, const QString& text, QWid
     m_result->setMinimumWidth(240);
     m_result->setContentsMargins(0, 12, 0, 12);
 
-    auto* newGame = new QPushButton(QStringLiteral("新規対局(&S)"));
-    auto* close = new QPushButton(QStringLiteral("閉じる(&C)"));
+    auto* newGame = new QPushButton(QCoreApplication::translate("CGameEndDialog", "新規対局(&S)"));
+    auto* close = new QPushButton(QCoreApplication::translate("CGameEndDialog", "閉じる(&C)"));
     newGame->setObjectName(QStringLiteral("newGameButton"));
     close->setObjectName(QStringLiteral("closeButton"));
     // Enter closes unless the user moved to "新規対局" on purpose.

@@ -2,6 +2,7 @@
 #include "ui/dialogs/CPlayRecordDialog.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,10 +19,12 @@ CPlayRecordDialog::CPlayRecordDialog(int startChoice, int interval, QWidget* par
       m_interval(interval),
       m_start(new QButtonGroup(this)),
       m_delay(new QSpinBox) {
-    setWindowTitle(QStringLiteral("棋譜を再生"));
+    setWindowTitle(QCoreApplication::translate("CPlayRecordDialog", "棋譜を再生"));
 
-    auto* fromFirst = new QRadioButton(QStringLiteral("初手から再生する(&S)"));
-    auto* fromCurrent = new QRadioButton(QStringLiteral("現在の位置から再生する(&C)"));
+    auto* fromFirst =
+        new QRadioButton(QCoreApplication::translate("CPlayRecordDialog", "初手から再生する(&S)"));
+    auto* fromCurrent = new QRadioButton(
+        QCoreApplication::translate("CPlayRecordDialog", "現在の位置から再生する(&C)"));
     fromFirst->setObjectName(QStringLiteral("fromFirstButton"));
     fromCurrent->setObjectName(QStringLiteral("fromCurrentButton"));
     m_start->addButton(fromFirst, 0);
@@ -31,7 +34,7 @@ CPlayRecordDialog::CPlayRecordDialog(int startChoice, int interval, QWidget* par
     m_delay->setRange(0, std::numeric_limits<int>::max());
     m_delay->setSingleStep(100);
     m_delay->setAlignment(Qt::AlignRight);
-    auto* unit = new QLabel(QStringLiteral("ミリ秒"));
+    auto* unit = new QLabel(QCoreApplication::translate("CPlayRecordDialog", "ミリ秒"));
     unit->setBuddy(m_delay);
 
     auto* intervalRow = new QHBoxLayout;
@@ -41,7 +44,8 @@ CPlayRecordDialog::CPlayRecordDialog(int startChoice, int interval, QWidget* par
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    buttons->button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("CPlayRecordDialog", "キャンセル"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fromFirst);

@@ -1,6 +1,7 @@
 // The player dialog: its lists, the selection rules and the plug-in settings.
 #include "ui/dialogs/CPlayerDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -64,18 +65,20 @@ CPlayerDialog::CPlayerDialog(std::string programDir, QWidget* parent)
       m_setupMessages(*this),
       m_whiteList(MakePlayerList("whiteList")),
       m_blackList(MakePlayerList("blackList")) {
-    setWindowTitle(QStringLiteral("対局者設定"));
+    setWindowTitle(QCoreApplication::translate("CPlayerDialog", "対局者設定"));
 
-    auto* blackLabel = new QLabel(QStringLiteral("先手(&B):"));
-    auto* whiteLabel = new QLabel(QStringLiteral("後手(&W):"));
+    auto* blackLabel = new QLabel(QCoreApplication::translate("CPlayerDialog", "先手(&B):"));
+    auto* whiteLabel = new QLabel(QCoreApplication::translate("CPlayerDialog", "後手(&W):"));
     blackLabel->setBuddy(m_blackList);
     whiteLabel->setBuddy(m_whiteList);
-    auto* blackSettings = new QPushButton(QStringLiteral("設定(&F)..."));
-    auto* whiteSettings = new QPushButton(QStringLiteral("設定(&A)..."));
+    auto* blackSettings =
+        new QPushButton(QCoreApplication::translate("CPlayerDialog", "設定(&F)..."));
+    auto* whiteSettings =
+        new QPushButton(QCoreApplication::translate("CPlayerDialog", "設定(&A)..."));
     blackSettings->setObjectName(QStringLiteral("blackSettingsButton"));
     whiteSettings->setObjectName(QStringLiteral("whiteSettingsButton"));
 
-    auto* players = new QGroupBox(QStringLiteral("対局者"));
+    auto* players = new QGroupBox(QCoreApplication::translate("CPlayerDialog", "対局者"));
     auto* grid = new QGridLayout(players);
     grid->addWidget(blackLabel, 0, 0);
     grid->addWidget(whiteLabel, 0, 1);
@@ -85,8 +88,9 @@ CPlayerDialog::CPlayerDialog(std::string programDir, QWidget* parent)
     grid->addWidget(whiteSettings, 2, 1, Qt::AlignRight);
     grid->setRowStretch(1, 1);
 
-    auto* directory = new QPushButton(QStringLiteral("ディレクトリ(&D)"));
-    auto* swap = new QPushButton(QStringLiteral("黒白交代(&C)"));
+    auto* directory =
+        new QPushButton(QCoreApplication::translate("CPlayerDialog", "ディレクトリ(&D)"));
+    auto* swap = new QPushButton(QCoreApplication::translate("CPlayerDialog", "黒白交代(&C)"));
     directory->setObjectName(QStringLiteral("directoryButton"));
     swap->setObjectName(QStringLiteral("swapButton"));
     // Enter belongs to OK, whichever of the other buttons was pressed last.
@@ -95,7 +99,8 @@ CPlayerDialog::CPlayerDialog(std::string programDir, QWidget* parent)
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    buttons->button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("CPlayerDialog", "キャンセル"));
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(directory);
@@ -132,8 +137,8 @@ void CPlayerDialog::OnInitDialog() {
     ScanPlugins(m_catalog, m_programDir);
     for (QListWidget* list : {m_blackList, m_whiteList}) {
         list->clear();
-        list->addItem(QStringLiteral("あなた"));
-        list->addItem(QStringLiteral("入門用"));
+        list->addItem(QCoreApplication::translate("CPlayerDialog", "あなた"));
+        list->addItem(QCoreApplication::translate("CPlayerDialog", "入門用"));
         for (const std::string& name : m_catalog.names)
             list->addItem(QString::fromStdString(Cp932ToUtf8(name)));
     }
@@ -181,7 +186,9 @@ void CPlayerDialog::OnSettings(const CSide& side) {
     const int row = SelectedRow(side.list);
     if (row < kFirstPluginRow ||
         static_cast<std::size_t>(row - kFirstPluginRow) >= m_catalog.paths.size()) {
-        m_setupMessages.ShowInformation("設定する項目がありません", "確認");
+        m_setupMessages.ShowInformation(
+            QCoreApplication::translate("CPlayerDialog", "設定する項目がありません").toStdString(),
+            QCoreApplication::translate("CPlayerDialog", "確認").toStdString());
         return;
     }
     side.path = m_catalog.paths[static_cast<std::size_t>(row - kFirstPluginRow)];
@@ -189,7 +196,10 @@ void CPlayerDialog::OnSettings(const CSide& side) {
     // dialog it opens is owned by this one.
     CPlayer player(static_cast<OrvalisWindow>(static_cast<QWidget*>(this)), nullptr,
                    &m_setupMessages);
-    if (!player.Setup(side.path)) m_setupMessages.ShowMessage(side.path + "の接続に失敗しました");
+    if (!player.Setup(side.path))
+        m_setupMessages.ShowMessage(
+            side.path +
+            QCoreApplication::translate("CPlayerDialog", "の接続に失敗しました").toStdString());
 }
 
 void CPlayerDialog::OnSwap() {

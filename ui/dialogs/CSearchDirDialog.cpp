@@ -1,6 +1,7 @@
 // The search-directory dialog and the folder picker.
 #include "ui/dialogs/CSearchDirDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -23,13 +24,15 @@ bool AcceptPickedFolder(const QString& picked, QString& path) {
 bool BrowseForFolder(QWidget* owner, const QString& initialFolder, QString& path) {
     // Qt's own dialog, as for the program's files.
     const QString picked = QFileDialog::getExistingDirectory(
-        owner, QStringLiteral("外部リバーシルーチンを読み込むフォルダを選択して下さい"),
+        owner,
+        QCoreApplication::translate("CSearchDirDialog",
+                                    "外部リバーシルーチンを読み込むフォルダを選択して下さい"),
         initialFolder, QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     return AcceptPickedFolder(picked, path);
 }
 
 CSearchDirDialog::CSearchDirDialog(QWidget* parent) : QDialog(parent), m_list(new QListWidget) {
-    setWindowTitle(QStringLiteral("検索ディレクトリの設定"));
+    setWindowTitle(QCoreApplication::translate("CSearchDirDialog", "検索ディレクトリの設定"));
 
     m_list->setObjectName(QStringLiteral("directoryList"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -41,9 +44,9 @@ CSearchDirDialog::CSearchDirDialog(QWidget* parent) : QDialog(parent), m_list(ne
     m_list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setMinimumSize(360, 160);
 
-    auto* add = new QPushButton(QStringLiteral("追加(&A)"));
-    auto* remove = new QPushButton(QStringLiteral("削除(&D)"));
-    auto* change = new QPushButton(QStringLiteral("変更(&S)"));
+    auto* add = new QPushButton(QCoreApplication::translate("CSearchDirDialog", "追加(&A)"));
+    auto* remove = new QPushButton(QCoreApplication::translate("CSearchDirDialog", "削除(&D)"));
+    auto* change = new QPushButton(QCoreApplication::translate("CSearchDirDialog", "変更(&S)"));
     add->setObjectName(QStringLiteral("addButton"));
     remove->setObjectName(QStringLiteral("deleteButton"));
     change->setObjectName(QStringLiteral("changeButton"));
@@ -52,7 +55,8 @@ CSearchDirDialog::CSearchDirDialog(QWidget* parent) : QDialog(parent), m_list(ne
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    buttons->button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("CSearchDirDialog", "キャンセル"));
 
     auto* side = new QVBoxLayout;
     side->addWidget(add);

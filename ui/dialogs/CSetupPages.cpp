@@ -4,6 +4,7 @@
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -64,7 +65,8 @@ private:
 }  // namespace
 
 CStandardPropertyPage::CStandardPropertyPage()
-    : CSetupPropertyPage("standard.svg", QStringLiteral("基本的な設定を行います。")) {
+    : CSetupPropertyPage("standard.svg",
+                         QCoreApplication::translate("CSetupPages", "基本的な設定を行います。")) {
     QVBoxLayout* body = Body();
     for (std::int32_t CSettings::*member :
          {&CSettings::MultiThread, &CSettings::RememberWindowSize, &CSettings::KeyCursor,
@@ -78,46 +80,71 @@ CStandardPropertyPage::CStandardPropertyPage()
 }
 
 CStandard2PropertyPage::CStandard2PropertyPage()
-    : CSetupPropertyPage("standard2.svg", QStringLiteral("基本的な設定を行います。")) {
+    : CSetupPropertyPage("standard2.svg",
+                         QCoreApplication::translate("CSetupPages", "基本的な設定を行います。")) {
     QVBoxLayout* body = Body();
     for (std::int32_t CSettings::*member : {&CSettings::OldToolBar, &CSettings::ShowSystemTray,
                                             &CSettings::StartWarn, &CSettings::ShowNextPos})
         AddCheck(body, member);
 
     auto* delay = new QHBoxLayout;
-    delay->addWidget(new QLabel(QStringLiteral("１手あたり")));
+    delay->addWidget(new QLabel(QCoreApplication::translate("CSetupPages", "１手あたり")));
     AddNumber(delay, &CSettings::ThinkDelay, 0, 60000);
     body->addLayout(delay);
 
-    auto* status = new QGroupBox(QString::fromUtf8(FieldOf(&CSettings::ShowStatusSpace).label));
+    auto* status = new QGroupBox(SettingLabel(FieldOf(&CSettings::ShowStatusSpace)));
     auto* statusRow = new QHBoxLayout(status);
     statusRow->addWidget(new CSheetIcon("statusbar.svg", 32), 0, Qt::AlignTop);
     statusRow->addSpacing(8);
     auto* radios = new QVBoxLayout;
-    AddRadios(radios, &CSettings::ShowStatusSpace, {"ボードの空きの数(&N)", "手数(&O)"}, true);
+    AddRadios(radios, &CSettings::ShowStatusSpace,
+              {QT_TRANSLATE_NOOP("CSetupPages", "ボードの空きの数(&N)"),
+               QT_TRANSLATE_NOOP("CSetupPages", "手数(&O)")},
+              true);
     statusRow->addLayout(radios, 1);
     body->addSpacing(6);
     body->addWidget(status);
+
+    // The language counts from the next start; the sheet says so when it changes.
+    auto* languageRow = new QHBoxLayout;
+    auto* languageLabel = new QLabel(SettingLabel(FieldOf(&CSettings::Language)));
+    auto* language = new QComboBox;
+    language->setObjectName(QStringLiteral("Language"));
+    language->addItem(QCoreApplication::translate("CSetupPages", "日本語"), QString());
+    language->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    languageLabel->setBuddy(language);
+    languageRow->addWidget(languageLabel);
+    languageRow->addWidget(language);
+    languageRow->addStretch(1);
+    body->addSpacing(6);
+    body->addLayout(languageRow);
+    Bind(
+        [language](const CSettings& values) {
+            language->setCurrentIndex(values.Language.compare("en", Qt::CaseInsensitive) == 0);
+        },
+        [language](CSettings& values) { values.Language = language->currentData().toString(); });
 }
 
 CSoundPropertyPage::CSoundPropertyPage(const CSetupContext& context)
-    : CSetupPropertyPage("sound.svg", QStringLiteral("サウンドに関する設定を行います。")),
+    : CSetupPropertyPage("sound.svg", QCoreApplication::translate(
+                                          "CSetupPages", "サウンドに関する設定を行います。")),
       m_context(context) {
     QVBoxLayout* body = Body();
     AddCheck(body, &CSettings::Sound);
     AddCheck(body, &CSettings::AnimateEffect);
     AddCheck(body, &CSettings::UseSoundFile);
-    AddFileRow(&CSettings::SoundFileName, "参照(&R)...");
+    AddFileRow(&CSettings::SoundFileName, QT_TRANSLATE_NOOP("CSetupPages", "参照(&R)..."));
     body->addSpacing(6);
     AddCheck(body, &CSettings::FinishSound);
-    AddFileRow(&CSettings::FinishSoundFile, "参照(&B)...");
+    AddFileRow(&CSettings::FinishSoundFile, QT_TRANSLATE_NOOP("CSetupPages", "参照(&B)..."));
 }
 
 void CSoundPropertyPage::AddFileRow(QString CSettings::*member, const char* browseText) {
     const QString name = QString::fromLatin1(FieldOf(member).name);
     auto* row = new QHBoxLayout;
     QLineEdit* box = AddText(row, member);
-    QPushButton* browse = PageButton(QString::fromUtf8(browseText), name + "Browse");
+    QPushButton* browse =
+        PageButton(QCoreApplication::translate("CSetupPages", browseText), name + "Browse");
     QPushButton* play = PageButton(QStringLiteral(">>"), name + "Play");
     row->addWidget(browse);
     row->addWidget(play);
@@ -133,13 +160,20 @@ void CSoundPropertyPage::AddFileRow(QString CSettings::*member, const char* brow
 }
 
 CCursorPropertyPage::CCursorPropertyPage()
-    : CSetupPropertyPage("cursor.svg", QStringLiteral("カーソルの設定を行います。")) {
-    AddRadios(Body(), &CSettings::CursorType, {"標準(&D)", "旧バージョン(&O)"});
+    : CSetupPropertyPage("cursor.svg",
+                         QCoreApplication::translate("CSetupPages", "カーソルの設定を行います。")) {
+    AddRadios(Body(), &CSettings::CursorType,
+              {QT_TRANSLATE_NOOP("CSetupPages", "標準(&D)"),
+               QT_TRANSLATE_NOOP("CSetupPages", "旧バージョン(&O)")});
 }
 
 CRulePropertyPage::CRulePropertyPage()
-    : CSetupPropertyPage("rule.svg", QStringLiteral("ルールの設定を行います。")) {
-    AddRadios(Body(), &CSettings::Rule, {"日本方式(J)", "アメリカ方式(&A)", "IOS方式(&I)"});
+    : CSetupPropertyPage("rule.svg",
+                         QCoreApplication::translate("CSetupPages", "ルールの設定を行います。")) {
+    AddRadios(Body(), &CSettings::Rule,
+              {QT_TRANSLATE_NOOP("CSetupPages", "日本方式(J)"),
+               QT_TRANSLATE_NOOP("CSetupPages", "アメリカ方式(&A)"),
+               QT_TRANSLATE_NOOP("CSetupPages", "IOS方式(&I)")});
 }
 
 CColorSwatch::CColorSwatch() {
@@ -162,15 +196,21 @@ void CColorSwatch::paintEvent(QPaintEvent* event) {
 }
 
 CColorPropertyPage::CColorPropertyPage(const CSetupContext& context)
-    : CSetupPropertyPage("color.svg", QStringLiteral("色の設定を行います。")), m_context(context) {
+    : CSetupPropertyPage("color.svg",
+                         QCoreApplication::translate("CSetupPages", "色の設定を行います。")),
+      m_context(context) {
     static const struct {
         std::int32_t CSettings::*member;
         const char* button;
     } colors[] = {
-        {&CSettings::FirstColor, "設定(&F)"},     {&CSettings::AfterColor, "設定(&W)"},
-        {&CSettings::BoardColor, "設定(&B)"},     {&CSettings::OtherColor, "設定(&O)"},
-        {&CSettings::LineColor, "設定(&I)"},      {&CSettings::LastColor, "設定(&L)"},
-        {&CSettings::KeyCursorColor, "設定(&K)"}, {&CSettings::PosStrColor, "設定(&Z)"},
+        {&CSettings::FirstColor, QT_TRANSLATE_NOOP("CSetupPages", "設定(&F)")},
+        {&CSettings::AfterColor, QT_TRANSLATE_NOOP("CSetupPages", "設定(&W)")},
+        {&CSettings::BoardColor, QT_TRANSLATE_NOOP("CSetupPages", "設定(&B)")},
+        {&CSettings::OtherColor, QT_TRANSLATE_NOOP("CSetupPages", "設定(&O)")},
+        {&CSettings::LineColor, QT_TRANSLATE_NOOP("CSetupPages", "設定(&I)")},
+        {&CSettings::LastColor, QT_TRANSLATE_NOOP("CSetupPages", "設定(&L)")},
+        {&CSettings::KeyCursorColor, QT_TRANSLATE_NOOP("CSetupPages", "設定(&K)")},
+        {&CSettings::PosStrColor, QT_TRANSLATE_NOOP("CSetupPages", "設定(&Z)")},
     };
     // Two columns of four, read down the left column first.
     auto* grid = new QGridLayout;
@@ -182,9 +222,10 @@ CColorPropertyPage::CColorPropertyPage(const CSetupContext& context)
         const QString name = QString::fromLatin1(field.name);
         auto* swatch = new CColorSwatch;
         swatch->setObjectName(name + "Swatch");
-        QPushButton* button = PageButton(QString::fromUtf8(colors[i].button), name + "Button");
+        QPushButton* button = PageButton(
+            QCoreApplication::translate("CSetupPages", colors[i].button), name + "Button");
         const int row = i % 4, column = i / 4 * 4;
-        grid->addWidget(new QLabel(QString::fromUtf8(field.label)), row, column);
+        grid->addWidget(new QLabel(SettingLabel(field)), row, column);
         grid->addWidget(swatch, row, column + 1);
         grid->addWidget(button, row, column + 2);
         m_swatches[static_cast<std::size_t>(i)] = swatch;
@@ -229,16 +270,18 @@ void CColorPropertyPage::Choose(int index) {
 }
 
 CJosekiPropertyPage::CJosekiPropertyPage(const CSetupContext& context)
-    : CSetupPropertyPage("study.svg", QStringLiteral("研究に関する設定を行います。")),
+    : CSetupPropertyPage(
+          "study.svg", QCoreApplication::translate("CSetupPages", "研究に関する設定を行います。")),
       m_context(context),
       m_routines(new QComboBox) {
     QVBoxLayout* body = Body();
-    auto* fileLabel = new QLabel(QString::fromUtf8(FieldOf(&CSettings::JosekiFileName).label));
+    auto* fileLabel = new QLabel(SettingLabel(FieldOf(&CSettings::JosekiFileName)));
     body->addWidget(fileLabel);
     auto* row = new QHBoxLayout;
     QLineEdit* file = AddText(row, &CSettings::JosekiFileName);
     fileLabel->setBuddy(file);
-    QPushButton* browse = PageButton(QStringLiteral("参照(&R)..."), "JosekiFileNameBrowse");
+    QPushButton* browse = PageButton(QCoreApplication::translate("CSetupPages", "参照(&R)..."),
+                                     "JosekiFileNameBrowse");
     row->addWidget(browse);
     body->addLayout(row);
     connect(browse, &QPushButton::clicked, this, [this, file] {
@@ -248,7 +291,7 @@ CJosekiPropertyPage::CJosekiPropertyPage(const CSetupContext& context)
     });
 
     body->addSpacing(10);
-    auto* routineLabel = new QLabel(QString::fromUtf8(FieldOf(&CSettings::BestFileName).label));
+    auto* routineLabel = new QLabel(SettingLabel(FieldOf(&CSettings::BestFileName)));
     m_routines->setObjectName(QString::fromLatin1(FieldOf(&CSettings::BestFileName).name));
     // A long routine name widens the list when it opens, not the page.
     m_routines->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -270,7 +313,7 @@ CJosekiPropertyPage::CJosekiPropertyPage(const CSetupContext& context)
 void CJosekiPropertyPage::FillRoutines(const QString& bestFileName) {
     ScanPlugins(m_catalog, m_context.programDir);
     m_routines->clear();
-    m_routines->addItem(QStringLiteral("(なし)"));
+    m_routines->addItem(QCoreApplication::translate("CSetupPages", "(なし)"));
     int selected = 0;
     for (std::size_t i = 0; i < m_catalog.paths.size(); ++i) {
         m_routines->addItem(QString::fromStdString(Cp932ToUtf8(m_catalog.names[i])));

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,15 +40,57 @@ CCustomColors::CCustomColors() {
     std::copy(std::begin(first), std::end(first), colors.begin());
 }
 
+// The labels of settings/SettingsTable.h once more, for lupdate, which does not read macro
+// arguments: a label added there is added here too (the English sheet test finds one missing).
+[[maybe_unused]] constexpr const char* kSettingLabels[] = {
+    QT_TRANSLATE_NOOP("CSettings", "マルチスレッド対応(&M)"),
+    QT_TRANSLATE_NOOP("CSettings", "ミリ秒のディレイをかける(&T)"),
+    QT_TRANSLATE_NOOP("CSettings", "パスを自動化する(&P)"),
+    QT_TRANSLATE_NOOP("CSettings", "指定打ちを自動化する(&S)"),
+    QT_TRANSLATE_NOOP("CSettings", "コンピュータ同士の対局開始時に警告を表示する(&W)"),
+    QT_TRANSLATE_NOOP("CSettings", "キーボードカーソルを使用する(&K)"),
+    QT_TRANSLATE_NOOP("CSettings", "アニメーションする(&N)"),
+    QT_TRANSLATE_NOOP("CSettings", "ミリ秒のディレイをかける(&D)"),
+    QT_TRANSLATE_NOOP("CSettings", "全ての石を同時にひっくり返す(&W)"),
+    QT_TRANSLATE_NOOP("CSettings", "効果音を鳴らす(&E)"),
+    QT_TRANSLATE_NOOP("CSettings", "アニメーション中も効果音を鳴らす(&W)"),
+    QT_TRANSLATE_NOOP("CSettings", "サウンドファイルを使う(&S)"),
+    QT_TRANSLATE_NOOP("CSettings", "終局時に効果音を鳴らす(&F)"),
+    QT_TRANSLATE_NOOP("CSettings", "評価値を表示する(&T)"),
+    QT_TRANSLATE_NOOP("CSettings", "ステータスバー"),
+    QT_TRANSLATE_NOOP("CSettings", "ボード座標を表示する(&Z)"),
+    QT_TRANSLATE_NOOP("CSettings", "次に置いた手を表示する(&F)"),
+    QT_TRANSLATE_NOOP("CSettings", "旧式のツールバーを使用する(&O) <再起動後に有効>"),
+    QT_TRANSLATE_NOOP("CSettings", "システムトレイにアイコンを表示する(&I) <再起動後に有効>"),
+    QT_TRANSLATE_NOOP("CSettings", "ウインドウサイズを記憶する(&R)"),
+    QT_TRANSLATE_NOOP("CSettings", "先手の石"),
+    QT_TRANSLATE_NOOP("CSettings", "後手の石"),
+    QT_TRANSLATE_NOOP("CSettings", "ボード"),
+    QT_TRANSLATE_NOOP("CSettings", "石が置ける位置"),
+    QT_TRANSLATE_NOOP("CSettings", "最後に置いた位置"),
+    QT_TRANSLATE_NOOP("CSettings", "マス目"),
+    QT_TRANSLATE_NOOP("CSettings", "ボード座標"),
+    QT_TRANSLATE_NOOP("CSettings", "キーボードカーソル"),
+    QT_TRANSLATE_NOOP("CSettings", "定石探索に使用する定石ファイル(&S):"),
+    QT_TRANSLATE_NOOP("CSettings", "最善手探索に使用する外部リバーシルーチン(&B):"),
+    QT_TRANSLATE_NOOP("CSettings", "表示言語 / Language(&L):"),
+};
+
+QString SettingLabel(const CSettingField& field) {
+    return QCoreApplication::translate("CSettings", field.label);
+}
+
 QString CheckNumber(const QString& text, int minimum, int maximum, int& value) {
     static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
     const QString number = text.trimmed();
-    if (!integer.match(number).hasMatch()) return QStringLiteral("整数を入力してください。");
+    if (!integer.match(number).hasMatch())
+        return QCoreApplication::translate("CSetupPages", "整数を入力してください。");
     bool fits = false;
     const qlonglong parsed = number.toLongLong(&fits);
     // Digits too many for any number count as out of range: the text is an integer.
     if (!fits || parsed < minimum || parsed > maximum)
-        return QStringLiteral("%1 から %2 までの整数を入力してください。")
+        return QCoreApplication::translate("CSetupPages",
+                                           "%1 から %2 までの整数を入力してください。")
             .arg(minimum)
             .arg(maximum);
     value = static_cast<int>(parsed);
@@ -120,7 +163,7 @@ void CSetupPropertyPage::Bind(std::function<void(const CSettings&)> show,
 
 QCheckBox* CSetupPropertyPage::AddCheck(QBoxLayout* layout, std::int32_t CSettings::*member) {
     const CSettingField& field = FieldOf(member);
-    auto* box = new QCheckBox(QString::fromUtf8(field.label));
+    auto* box = new QCheckBox(SettingLabel(field));
     box->setObjectName(Name(field));
     layout->addWidget(box);
     Bind([box, member](const CSettings& values) { box->setChecked(values.*member != 0); },
@@ -136,7 +179,7 @@ QLineEdit* CSetupPropertyPage::AddNumber(QBoxLayout* layout, std::int32_t CSetti
     // Room for the largest number and a little more, not the width of a text box.
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
     box->setAlignment(Qt::AlignRight);
-    auto* label = new QLabel(QString::fromUtf8(field.label));
+    auto* label = new QLabel(SettingLabel(field));
     label->setBuddy(box);
     auto* row = new QHBoxLayout;
     row->addWidget(box);
@@ -165,7 +208,7 @@ QButtonGroup* CSetupPropertyPage::AddRadios(QBoxLayout* layout, std::int32_t CSe
     auto* group = new QButtonGroup(this);
     int index = 0;
     for (const char* text : texts) {
-        auto* button = new QRadioButton(QString::fromUtf8(text));
+        auto* button = new QRadioButton(QCoreApplication::translate("CSetupPages", text));
         button->setObjectName(Name(field) + QString::number(index));
         group->addButton(button, index++);
         layout->addWidget(button);

@@ -55,6 +55,9 @@ struct CNumberCheckFailure {
 // The check of a number box: an integer from `minimum` to `maximum`. Returns the message for
 // `text`, empty when it passes (then `value` holds the number). Blanks around the number are
 // allowed, as is a sign.
+// The text of a setting's control on its page, in the user's language.
+QString SettingLabel(const CSettingField& field);
+
 QString CheckNumber(const QString& text, int minimum, int maximum, int& value);
 
 // Windows colour values (red + 256 green + 65536 blue) and Qt colours.

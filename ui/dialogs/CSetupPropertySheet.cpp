@@ -1,6 +1,7 @@
 // The settings sheet: its tabs, OK and キャンセル, and when the pages are filled and read.
 #include "ui/dialogs/CSetupPropertySheet.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,28 +13,29 @@
 CSetupPropertySheet::CSetupPropertySheet(const CSettings& settings, const CSetupContext& context,
                                          QWidget* owner)
     : QDialog(owner), m_values(settings), m_context(context), m_tabs(new QTabWidget) {
-    setWindowTitle(QStringLiteral("設定"));
+    setWindowTitle(QCoreApplication::translate("CSetupPropertySheet", "設定"));
     m_tabs->setObjectName(QStringLiteral("pages"));
     const struct {
         CSetupPropertyPage* page;
         const char* tab;
     } pages[] = {
-        {new CStandardPropertyPage, "基本１"},
-        {new CStandard2PropertyPage, "基本２"},
-        {new CSoundPropertyPage(context), "サウンド"},
-        {new CCursorPropertyPage, "カーソル"},
-        {new CRulePropertyPage, "ルール"},
-        {new CColorPropertyPage(context), "カラー"},
-        {new CJosekiPropertyPage(context), "研究"},
+        {new CStandardPropertyPage, QT_TRANSLATE_NOOP("CSetupPropertySheet", "基本１")},
+        {new CStandard2PropertyPage, QT_TRANSLATE_NOOP("CSetupPropertySheet", "基本２")},
+        {new CSoundPropertyPage(context), QT_TRANSLATE_NOOP("CSetupPropertySheet", "サウンド")},
+        {new CCursorPropertyPage, QT_TRANSLATE_NOOP("CSetupPropertySheet", "カーソル")},
+        {new CRulePropertyPage, QT_TRANSLATE_NOOP("CSetupPropertySheet", "ルール")},
+        {new CColorPropertyPage(context), QT_TRANSLATE_NOOP("CSetupPropertySheet", "カラー")},
+        {new CJosekiPropertyPage(context), QT_TRANSLATE_NOOP("CSetupPropertySheet", "研究")},
     };
     for (const auto& p : pages) {
-        m_tabs->addTab(p.page, QString::fromUtf8(p.tab));
+        m_tabs->addTab(p.page, QCoreApplication::translate("CSetupPropertySheet", p.tab));
         m_pages.push_back(p.page);
     }
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    buttons->button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("CSetupPropertySheet", "キャンセル"));
     connect(buttons, &QDialogButtonBox::accepted, this, &CSetupPropertySheet::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CSetupPropertySheet::reject);
 
@@ -87,6 +89,14 @@ void CSetupPropertySheet::accept() {
 bool RunSetupPropertySheet(CSettings& settings, const CSetupContext& context, QWidget* owner) {
     CSetupPropertySheet sheet(settings, context, owner);
     if (sheet.exec() != QDialog::Accepted) return false;
+    const auto english = [](const QString& code) {
+        return code.trimmed().compare("en", Qt::CaseInsensitive) == 0;
+    };
+    const bool languageChanged = english(sheet.Values().Language) != english(settings.Language);
     settings = sheet.Values();
+    // Both languages, since the user may read only the one just chosen.
+    if (languageChanged)
+        context.messageBox(owner, QMessageBox::Information, QString::fromUtf8(kMessageBoxCaption),
+                           QString::fromUtf8(kLanguageChangeText));
     return true;
 }

@@ -45,4 +45,8 @@ private:
 
 // Runs the sheet modally over `owner` on `settings`; true and `settings` changed as the pages
 // left them on OK, untouched on cancel.
+// Told when the language is changed: it counts from the next start.
+inline constexpr char kLanguageChangeText[] =
+    "表示言語は次回の起動時に切り替わります。\nThe language changes when Orvalis is started again.";
+
 bool RunSetupPropertySheet(CSettings& settings, const CSetupContext& context, QWidget* owner);

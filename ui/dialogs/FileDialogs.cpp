@@ -1,6 +1,7 @@
 // The file dialogs and the folders they remember.
 #include "ui/dialogs/FileDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,9 +16,9 @@ struct CKindInfo {
 
 const CKindInfo& Info(CFileKind kind) {
     static const CKindInfo kinds[] = {
-        {"棋譜ファイル(*.kif)", "*.kif", "kif"},
-        {"定石ファイル(*.jsk)", "*.jsk", "jsk"},
-        {"サウンドファイル(*.wav)", "*.wav", "wav"},
+        {QT_TRANSLATE_NOOP("FileDialogs", "棋譜ファイル(*.kif)"), "*.kif", "kif"},
+        {QT_TRANSLATE_NOOP("FileDialogs", "定石ファイル(*.jsk)"), "*.jsk", "jsk"},
+        {QT_TRANSLATE_NOOP("FileDialogs", "サウンドファイル(*.wav)"), "*.wav", "wav"},
     };
     return kinds[static_cast<int>(kind)];
 }
@@ -48,7 +49,7 @@ void CRecentFolders::Remember(CFileKind kind, const QString& path) {
 bool AskOpenFile(QWidget* owner, CRecentFolders& folders, CFileKind kind, QString& path) {
     const CKindInfo& info = Info(kind);
     QFileDialog dialog(owner, QString(), StartFolder(folders, kind),
-                       QString::fromUtf8(info.filter));
+                       QCoreApplication::translate("FileDialogs", info.filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -61,7 +62,7 @@ bool AskSaveFile(QWidget* owner, CRecentFolders& folders, CFileKind kind,
                  const QString& proposedName, QString& path) {
     const CKindInfo& info = Info(kind);
     QFileDialog dialog(owner, QString(), StartFolder(folders, kind),
-                       QString::fromUtf8(info.filter));
+                       QCoreApplication::translate("FileDialogs", info.filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

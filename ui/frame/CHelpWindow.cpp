@@ -2,6 +2,7 @@
 #include "ui/frame/CHelpWindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
@@ -16,7 +17,7 @@ const char* const kIndexPage = "index.html";
 CHelpWindow::CHelpWindow(const QString& helpDir, QWidget* owner)
     : QMainWindow(owner), m_browser(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Orvalis ヘルプ"));
+    setWindowTitle(QCoreApplication::translate("CHelpWindow", "Orvalis ヘルプ"));
     m_browser->setOpenExternalLinks(true);
     m_browser->setSearchPaths({helpDir});
     setCentralWidget(m_browser);
@@ -25,21 +26,23 @@ CHelpWindow::CHelpWindow(const QString& helpDir, QWidget* owner)
     QAction* back = AddAction(
         "helpBack",
         QIcon::fromTheme(QStringLiteral("go-previous"), look->standardIcon(QStyle::SP_ArrowBack)),
-        QStringLiteral("戻る"), {QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)});
+        QCoreApplication::translate("CHelpWindow", "戻る"),
+        {QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)});
     QAction* forward = AddAction(
         "helpForward",
         QIcon::fromTheme(QStringLiteral("go-next"), look->standardIcon(QStyle::SP_ArrowForward)),
-        QStringLiteral("進む"),
+        QCoreApplication::translate("CHelpWindow", "進む"),
         {QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)});
     QAction* home = AddAction(
         "helpHome",
         QIcon::fromTheme(QStringLiteral("go-home"), look->standardIcon(QStyle::SP_DirHomeIcon)),
-        QStringLiteral("目次"),
+        QCoreApplication::translate("CHelpWindow", "目次"),
         {QKeySequence(Qt::ALT | Qt::Key_Home), QKeySequence(Qt::Key_HomePage)});
-    QAction* close = AddAction("helpClose", QIcon(), QStringLiteral("閉じる"),
-                               {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    QAction* close =
+        AddAction("helpClose", QIcon(), QCoreApplication::translate("CHelpWindow", "閉じる"),
+                  {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
 
-    auto* bar = new QToolBar(QStringLiteral("ヘルプ"), this);
+    auto* bar = new QToolBar(QCoreApplication::translate("CHelpWindow", "ヘルプ"), this);
     bar->setObjectName(QStringLiteral("HelpToolbar"));
     bar->setMovable(false);
     bar->setFloatable(false);

@@ -6,6 +6,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,7 @@
 #include "ui/frame/CStatusPanes.h"
 #include "ui/frame/CommandIcons.h"
 #include "ui/frame/CommandTable.h"
+#include "ui/frame/UiLanguage.h"
 
 namespace {
 
@@ -94,8 +96,8 @@ void CMainFrame::CreateActions() {
         // The id travels with the action, so that every menu and bar showing it can be traced
         // back to its row.
         action->setData(static_cast<int>(info.id));
-        action->setStatusTip(QString::fromUtf8(info.prompt));
-        action->setToolTip(QString::fromUtf8(info.tooltip));
+        action->setStatusTip(CommandText(info.prompt));
+        action->setToolTip(CommandText(info.tooltip));
         const QList<QKeySequence> keys = CommandKeys(info);
         if (!keys.isEmpty()) {
             action->setShortcuts(keys);
@@ -111,12 +113,12 @@ void CMainFrame::CreateActions() {
 
 void CMainFrame::CreateMenus() {
     for (const CMenuPopup& popup : MenuBar()) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.title));
+        QMenu* menu = menuBar()->addMenu(CommandText(popup.title));
         for (const CMenuEntry& entry : popup.items) {
             if (entry.id == kSeparator)
                 menu->addSeparator();
             else if (entry.submenu)
-                menu->addMenu(QString::fromUtf8(entry.submenu))->addAction(m_actions[entry.id]);
+                menu->addMenu(CommandText(entry.submenu))->addAction(m_actions[entry.id]);
             else
                 menu->addAction(m_actions[entry.id]);
         }
@@ -129,7 +131,7 @@ void CMainFrame::CreateMenus() {
             continue;
         }
         QAction* source = m_actions[item.id];
-        QAction* action = m_boardMenu->addAction(source->icon(), QString::fromUtf8(item.text));
+        QAction* action = m_boardMenu->addAction(source->icon(), CommandText(item.text));
         action->setData(static_cast<int>(item.id));
         connect(action, &QAction::triggered, source, &QAction::trigger);
     }
@@ -151,11 +153,11 @@ void CMainFrame::CreateToolbars() {
                 bar->addAction(m_actions[id]);
         }
     };
-    m_mainToolbar = new QToolBar("ツールバー", this);
+    m_mainToolbar = new QToolBar(QCoreApplication::translate("CMainFrame", "ツールバー"), this);
     m_mainToolbar->setObjectName("MainToolbar");
     fill(m_mainToolbar, MainToolbarButtons());
     addToolBar(Qt::TopToolBarArea, m_mainToolbar);
-    m_setupToolbar = new QToolBar("ボード設定", this);
+    m_setupToolbar = new QToolBar(QCoreApplication::translate("CMainFrame", "ボード設定"), this);
     m_setupToolbar->setObjectName("SetupToolbar");
     fill(m_setupToolbar, SetupToolbarButtons());
     addToolBar(Qt::LeftToolBarArea, m_setupToolbar);
@@ -213,21 +215,24 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
 void CMainFrame::ShowStatusMenu(const QPoint& global) {
     QMenu menu(this);
     const auto add = [](QMenu* to, const char* text, CommandId id, int checked) {
-        QAction* action = to->addAction(QString::fromUtf8(text));
+        QAction* action = to->addAction(QCoreApplication::translate("CMainFrame", text));
         action->setData(static_cast<int>(id));
         if (checked >= 0) {
             action->setCheckable(true);
             action->setChecked(checked != 0);
         }
     };
-    add(&menu, "評価値の表示(&V)", CommandId::StatusShowValue, m_settings.ShowState != 0);
+    add(&menu, QT_TRANSLATE_NOOP("CMainFrame", "評価値の表示(&V)"), CommandId::StatusShowValue,
+        m_settings.ShowState != 0);
     menu.addSeparator();
-    QMenu* items = menu.addMenu("表示項目(&I)");
-    add(items, "ボードの空きの数(&S)", CommandId::StatusEmptySquares,
-        m_settings.ShowStatusSpace != 0);
-    add(items, "手数(&N)", CommandId::StatusMoveNumber, m_settings.ShowStatusSpace == 0);
+    QMenu* items = menu.addMenu(QCoreApplication::translate("CMainFrame", "表示項目(&I)"));
+    add(items, QT_TRANSLATE_NOOP("CMainFrame", "ボードの空きの数(&S)"),
+        CommandId::StatusEmptySquares, m_settings.ShowStatusSpace != 0);
+    add(items, QT_TRANSLATE_NOOP("CMainFrame", "手数(&N)"), CommandId::StatusMoveNumber,
+        m_settings.ShowStatusSpace == 0);
     menu.addSeparator();
-    add(&menu, "ステータスバーを隠す(&S)", CommandId::StatusHide, -1);
+    add(&menu, QT_TRANSLATE_NOOP("CMainFrame", "ステータスバーを隠す(&S)"), CommandId::StatusHide,
+        -1);
     if (QAction* chosen = menu.exec(global)) {
         switch (static_cast<CommandId>(chosen->data().toInt())) {
             case CommandId::StatusShowValue:
@@ -256,7 +261,9 @@ QString CMainFrame::PaneText(int pane) const {
 void CMainFrame::SetStatusText(const QString& text) {
     m_lastStatus = text;
     if (m_prompt.isEmpty())
-        m_panes->SetText(0, text.isEmpty() ? QString("F1 キーを押すとヘルプを表示します") : text);
+        m_panes->SetText(0, text.isEmpty() ? QCoreApplication::translate(
+                                                 "CMainFrame", "F1 キーを押すとヘルプを表示します")
+                                           : text);
 }
 
 void CMainFrame::SetBusyIcon(bool busy) {
@@ -364,28 +371,33 @@ void CMainFrame::OpenCommandLine(const QString& path) {
 void CMainFrame::ShowAbout() {
     qint64 total = 0, available = 0;
     MemoryStatus(total, available);
-    QMessageBox box(QMessageBox::NoIcon, "バージョン情報", QString(), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon,
+                    QCoreApplication::translate("CMainFrame", "バージョン情報"), QString(),
+                    QMessageBox::Ok, this);
     box.setIconPixmap(ApplicationIcon().pixmap(48, 48));
     box.setText(QString("%1\nOrvalis Professional Edition").arg(kWindowTitle));
-    box.setInformativeText(QString("物理メモリ: %1KB\n空き物理メモリ: %2KB\nユーザー名: %3")
-                               .arg(total / 1000)
-                               .arg(available / 1000)
-                               .arg(AccountUserName()));
+    box.setInformativeText(
+        QCoreApplication::translate("CMainFrame",
+                                    "物理メモリ: %1KB\n空き物理メモリ: %2KB\nユーザー名: %3")
+            .arg(total / 1000)
+            .arg(available / 1000)
+            .arg(AccountUserName()));
     // The user name is the account's, whatever characters it holds.
     UsePlainText(box);
     box.exec();
 }
 
 void CMainFrame::ShowHelp(const QString& page) {
-    if (!m_help) m_help = new CHelpWindow(QDir(m_programDir).filePath("help"), this);
+    if (!m_help) m_help = new CHelpWindow(HelpDirectory(m_programDir), this);
     m_help->ShowPage(page);
 }
 
 void CMainFrame::OpenHomePage() {
     // There is no public home page: the installed help index stands in for it.
-    const QString index = QDir(m_programDir).filePath("help/index.html");
+    const QString index = QDir(HelpDirectory(m_programDir)).filePath("index.html");
     if (!QFile::exists(index) || !QDesktopServices::openUrl(QUrl::fromLocalFile(index))) {
-        QMessageBox box(QMessageBox::Critical, kMessageBoxCaption, "ブラウザの起動に失敗しました",
+        QMessageBox box(QMessageBox::Critical, kMessageBoxCaption,
+                        QCoreApplication::translate("CMainFrame", "ブラウザの起動に失敗しました"),
                         QMessageBox::Ok, this);
         UsePlainText(box);
         box.exec();

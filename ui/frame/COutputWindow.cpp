@@ -2,13 +2,14 @@
 #include "ui/frame/COutputWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
 COutputWindow::COutputWindow(QWidget* parent) : QDialog(parent), m_edit(new QPlainTextEdit(this)) {
-    setWindowTitle("アウトプット");
+    setWindowTitle(QCoreApplication::translate("COutputWindow", "アウトプット"));
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     m_edit->setReadOnly(true);
     m_edit->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -1,6 +1,7 @@
 // Status pane texts and the widget that lays the panes out.
 #include "ui/frame/CStatusPanes.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -26,10 +27,10 @@ std::array<QString, 5> StatusPaneTexts(CGameController& c, const CSettings& s) {
     const int black = r.Count(BLACK);
     const int white = r.Count(WHITE);
     std::array<QString, 5> texts;
-    texts[0] = c.State().m_setupMode       ? "設定"
-               : over                      ? "終局"
-               : c.State().m_turn == WHITE ? "白番"
-                                           : "黒番";
+    texts[0] = c.State().m_setupMode       ? QCoreApplication::translate("CStatusPanes", "設定")
+               : over                      ? QCoreApplication::translate("CStatusPanes", "終局")
+               : c.State().m_turn == WHITE ? QCoreApplication::translate("CStatusPanes", "白番")
+                                           : QCoreApplication::translate("CStatusPanes", "黒番");
     texts[1] = QString::asprintf("●%02d ○%02d", black, white);
     if (s.ShowStatusSpace)
         texts[2] = QString::asprintf("%02d", 64 - black - white);
@@ -45,7 +46,8 @@ std::array<QString, 5> StatusPaneTexts(CGameController& c, const CSettings& s) {
 }
 
 std::array<QString, 5> StatusPaneSizingTexts() {
-    return {"黒番", "●02 ○02", "60", "●00:00 ○00:00", "+00.00"};
+    return {QCoreApplication::translate("CStatusPanes", "黒番"), "●02 ○02", "60", "●00:00 ○00:00",
+            "+00.00"};
 }
 
 std::array<int, 6> StatusPaneWidths(int room, int gap, const std::array<int, 5>& wanted) {

@@ -30,6 +30,8 @@ struct CCommandInfo {
 const QList<CCommandInfo>& CommandTable();
 // The accelerator keys of a command.
 QList<QKeySequence> CommandKeys(const CCommandInfo& info);
+// A text of these tables (label, prompt, tooltip, title) in the user's language.
+QString CommandText(const char* text);
 // "label\tshown" as a menu shows it.
 QString MenuText(const CCommandInfo& info);
 

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "model/SquareText.h"
+#include "model/UiText.h"
 #include "plugins/nimbo/core/CNimboEval.h"
 #include "plugins/nimbo/core/NimboBits.h"
 #include "plugins/nimbo/core/NimboBoard.h"
@@ -311,7 +312,8 @@ void KmhOrder(const BookBoard& board, EmptyList& list, const CNimboSearchSetting
               const NimboProgress& progress) {
     const int depth = KmhDepth(list.m_count, settings);
     char text[64];
-    std::snprintf(text, sizeof text, "KMH(depth = %d) を実行中...", depth);
+    std::snprintf(text, sizeof text, UiText("NimboSearch", "KMH(depth = %d) を実行中...").c_str(),
+                  depth);
     Show(progress, text);
 
     int score[64];
@@ -360,15 +362,23 @@ CNimboMove ThinkMove(const BookBoard& board, const EmptyList& list,
         const int row = BookSquareY(square);
         if (!chosen) {
             if (phase == CPhase::Exact)
-                std::snprintf(text, sizeof text, "%c%d から読み切りを開始します. ", letter, row);
+                std::snprintf(text, sizeof text,
+                              UiText("NimboSearch", "%c%d から読み切りを開始します. ").c_str(),
+                              letter, row);
             else if (phase == CPhase::Wld)
-                std::snprintf(text, sizeof text, "%c%d から必勝先読みを開始します. ", letter, row);
+                std::snprintf(text, sizeof text,
+                              UiText("NimboSearch", "%c%d から必勝先読みを開始します. ").c_str(),
+                              letter, row);
             else
-                std::snprintf(text, sizeof text, "%c%d から探索を開始します. (depth = %d)", letter,
-                              row, depth);
+                std::snprintf(
+                    text, sizeof text,
+                    UiText("NimboSearch", "%c%d から探索を開始します. (depth = %d)").c_str(),
+                    letter, row, depth);
         } else {
-            std::snprintf(text, sizeof text, "%c%d を調べています. [%+d %c%d]", letter, row, best,
-                          ColumnLetter(BookSquareX(move.m_square)), BookSquareY(move.m_square));
+            std::snprintf(text, sizeof text,
+                          UiText("NimboSearch", "%c%d を調べています. [%+d %c%d]").c_str(), letter,
+                          row, best, ColumnLetter(BookSquareX(move.m_square)),
+                          BookSquareY(move.m_square));
         }
         Show(progress, text);
 

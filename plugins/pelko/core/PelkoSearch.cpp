@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "model/SquareText.h"
+#include "model/UiText.h"
 
 namespace {
 
@@ -187,12 +188,16 @@ int CPelkoEngine::MidRoot(int side, int alpha, int beta, bool show, int preorder
             const char letter = ColumnLetter(BookSquareX(square));
             const int row = BookSquareY(square);
             if (k == 1)
-                std::snprintf(text, sizeof text, "中盤探索： %c%d (%d/%d) を調べています.", letter,
-                              row, k, count);
+                std::snprintf(
+                    text, sizeof text,
+                    UiText("PelkoSearch", "中盤探索： %c%d (%d/%d) を調べています.").c_str(),
+                    letter, row, k, count);
             else
                 std::snprintf(text, sizeof text,
-                              "中盤探索： %c%d (%d/%d) を調べています. 最善手[%+d %c%d]", letter,
-                              row, k, count, best, ColumnLetter(BookSquareX(bestSquare)),
+                              UiText("PelkoSearch",
+                                     "中盤探索： %c%d (%d/%d) を調べています. 最善手[%+d %c%d]")
+                                  .c_str(),
+                              letter, row, k, count, best, ColumnLetter(BookSquareX(bestSquare)),
                               BookSquareY(bestSquare));
             Show(text);
         }
@@ -278,7 +283,8 @@ int CPelkoEngine::EndRoot(int side, int alpha, int beta, int kind, int preorder,
                           int count, PelkoLine& line) {
     const CStoneCount stones = CountStones(m_board);
     const int diff = (stones.m_black - stones.m_white) * side;
-    const char* name = kind == 1 ? "必勝" : "完全";
+    const std::string name =
+        kind == 1 ? UiText("PelkoSearch", "必勝") : UiText("PelkoSearch", "完全");
     int best = kRootFloor;
     int bestSquare = 0;
     int k = 0;
@@ -293,13 +299,17 @@ int CPelkoEngine::EndRoot(int side, int alpha, int beta, int kind, int preorder,
             const char letter = ColumnLetter(BookSquareX(square));
             const int row = BookSquareY(square);
             if (k == 1)
-                std::snprintf(text, sizeof text, "%s読み： %c%d (%d/%d) を調べています.", name,
-                              letter, row, k, count);
+                std::snprintf(
+                    text, sizeof text,
+                    UiText("PelkoSearch", "%s読み： %c%d (%d/%d) を調べています.").c_str(),
+                    name.c_str(), letter, row, k, count);
             else
-                std::snprintf(text, sizeof text,
-                              "%s読み： %c%d (%d/%d) を調べています. 最善手[%+d %c%d]", name,
-                              letter, row, k, count, best, ColumnLetter(BookSquareX(bestSquare)),
-                              BookSquareY(bestSquare));
+                std::snprintf(
+                    text, sizeof text,
+                    UiText("PelkoSearch", "%s読み： %c%d (%d/%d) を調べています. 最善手[%+d %c%d]")
+                        .c_str(),
+                    name.c_str(), letter, row, k, count, best,
+                    ColumnLetter(BookSquareX(bestSquare)), BookSquareY(bestSquare));
             Show(text);
         }
         m_board.cells[square] = static_cast<std::int8_t>(side);
@@ -338,7 +348,7 @@ CPelkoResult CPelkoEngine::PelkoSearch(int depth, int perfect, int count) {
     PelkoLine line{};
     CPelkoResult result;
     if (n > perfect + 2 && n > depth) {
-        Show("順序づけ探索");
+        Show(UiText("PelkoSearch", "順序づけ探索").c_str());
         for (; j < 2 * depth / 3; j += 2, g += 4) OrderingPass(j, g / 3, count);
         result.m_value = MidRoot(BOOK_BLACK, -9999, 9999, true, 2 * depth / 3, depth, count, line);
         result.m_kind = 0;
@@ -346,7 +356,7 @@ CPelkoResult CPelkoEngine::PelkoSearch(int depth, int perfect, int count) {
         const bool exact = n <= perfect;
         const int limit = exact ? n / 2 : (n - 2) / 2;
         if (n > 12) {
-            Show("順序づけ探索");
+            Show(UiText("PelkoSearch", "順序づけ探索").c_str());
             for (; j <= limit; j += 2, g += 4) OrderingPass(j, g / 3, count);
         }
         const int window = exact ? 64 : 1;

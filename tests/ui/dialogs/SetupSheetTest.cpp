@@ -146,7 +146,7 @@ TEST_F(SetupSheet, TabsHeadsAndTexts) {
 // One row per setting of the sheet: the value it opens with, what the user makes of it, and
 // the control's kind. Colours are changed through the colour dialog in their own test, the
 // routine in the routine test.
-enum class Kind { Check, Number, Radio, InvertedRadio, Text, Color, Routine };
+enum class Kind { Check, Number, Radio, InvertedRadio, Text, Color, Routine, Language };
 struct CControlCase {
     const char* name;
     Page page;
@@ -190,6 +190,7 @@ const CControlCase kControls[] = {
     {"KeyCursorColor", kColor, Kind::Color, 0x010203, 0x010203},
     {"JosekiFileName", kJoseki, Kind::Text, 0, 0, "/j/DEFAULT.JSK", "/k/other.jsk"},
     {"BestFileName", kJoseki, Kind::Routine, 0, 0, "", ""},
+    {"Language", kStandard2, Kind::Language, 0, 0, "", "en"},
 };
 
 const CSettingField& FieldNamed(const char* name) {
@@ -253,6 +254,12 @@ void ExpectShown(const QWidget* sheet, const CControlCase& c, std::int32_t value
                 EXPECT_EQ(list->currentText(), QStringLiteral("(なし)"));
             }
             break;
+        case Kind::Language:
+            if (QComboBox* list = Child<QComboBox>(sheet, c.name)) {
+                EXPECT_EQ(list->currentText(),
+                          *text ? QStringLiteral("English") : QStringLiteral("日本語"));
+            }
+            break;
     }
 }
 
@@ -285,6 +292,10 @@ void Change(QWidget* sheet, const CControlCase& c) {
             ClickIndicator(button);
             break;
         }
+        case Kind::Language:
+            if (QComboBox* list = Child<QComboBox>(sheet, c.name))
+                list->setCurrentIndex(list->findData(QString::fromUtf8(c.textAfter)));
+            break;
         case Kind::Color:
         case Kind::Routine:
             break;
@@ -472,6 +483,37 @@ TEST_F(SetupSheet, CancelChangesNothing) {
     });
     EXPECT_TRUE(RunSetupPropertySheet(settings, m_context, &m_owner));
     EXPECT_EQ(settings.Rule, 0);
+}
+
+TEST_F(SetupSheet, AChangedLanguageIsStoredAndSaysItCountsFromTheNextStart) {
+    const struct {
+        const char* before;
+        int choice;  // the list's row: 日本語, English
+        const char* after;
+        bool told;
+    } cases[] = {{"", 1, "en", true},
+                 {"en", 0, "", true},
+                 {"", 0, "", false},
+                 {"en", 1, "en", false},
+                 {"ja", 0, "", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " -> " + std::to_string(c.choice));
+        m_boxes.clear();
+        CSettings settings;
+        settings.Language = QString::fromUtf8(c.before);
+        WhenModal([&](QWidget* modal) {
+            auto* sheet = static_cast<CSetupPropertySheet*>(modal);
+            sheet->Tabs()->setCurrentIndex(kStandard2);
+            Child<QComboBox>(sheet, "Language")->setCurrentIndex(c.choice);
+            sheet->accept();
+        });
+        EXPECT_TRUE(RunSetupPropertySheet(settings, m_context, &m_owner));
+        EXPECT_EQ(settings.Language, QString::fromUtf8(c.after));
+        ASSERT_EQ(m_boxes.size(), c.told ? 1u : 0u);
+        if (c.told) {
+            EXPECT_EQ(m_boxes[0].text, QString::fromUtf8(kLanguageChangeText));
+        }
+    }
 }
 
 TEST_F(SetupSheet, ColourDialogStartsOnTheSwatchAndKeepsTheCustomColours) {
