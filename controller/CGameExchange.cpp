@@ -100,14 +100,8 @@ std::string ImportFailureText(const CImportFailure& f) {
         case CImportError::BadMove:
             text += move + " は手として読めません";
             break;
-        case CImportError::WrongSide:
-            text += move + " は手番でない側の手です";
-            break;
         case CImportError::IllegalMove:
             text += move + " は打てない手です";
-            break;
-        case CImportError::IllegalPass:
-            text += move + " は打てる手があるのにパスしています";
             break;
         case CImportError::TooLarge:
             text += "ファイルが大きすぎます";

@@ -112,7 +112,8 @@ public:
                 Trim(std::string_view(m.value).substr(0, m.value.find('/')));
             CImportError error;
             if (EqualsNoCaseAscii(text, "pa") || EqualsNoCaseAscii(text, "pass")) {
-                error = replay.Pass(m.color);
+                replay.Pass(m.color);
+                error = CImportError::None;
             } else if (text.size() == 2 && ColumnOfLetter(text[0]) >= 1 &&
                        ColumnOfLetter(text[0]) <= 8 && RowOfDigit(text[1]) >= 1 &&
                        RowOfDigit(text[1]) <= 8) {

@@ -5,10 +5,6 @@ CMoveReplay::CMoveReplay(const CBoard& start, int firstColor)
     : m_board(start), m_toMove(firstColor == WHITE ? WHITE : BLACK) {}
 
 CImportError CMoveReplay::Move(int x, int y, int color) {
-    if (color != m_toMove) {
-        if (m_board.HasMove(m_toMove)) return CImportError::WrongSide;
-        m_toMove = color;
-    }
     if (x < 1 || x > 8 || y < 1 || y > 8 || !m_board.PutQuiet(x, y, color))
         return CImportError::IllegalMove;
     m_moves.push_back({x, y, color});
@@ -19,20 +15,13 @@ CImportError CMoveReplay::Move(int x, int y, int color) {
 
 CImportError CMoveReplay::MoveInferred(int x, int y) {
     if (x < 1 || x > 8 || y < 1 || y > 8) return CImportError::IllegalMove;
-    const int color = m_board.CanPut(x, y, m_toMove) ? m_toMove : Opponent(m_toMove);
-    return Move(x, y, color) == CImportError::None ? CImportError::None : CImportError::IllegalMove;
+    return Move(x, y, m_board.CanPut(x, y, m_toMove) ? m_toMove : Opponent(m_toMove));
 }
 
-CImportError CMoveReplay::Pass(int color) {
+void CMoveReplay::Pass(int color) {
     if (color == EMPTY) color = m_toMove;
-    if (color != m_toMove) {
-        if (m_board.HasMove(m_toMove)) return CImportError::WrongSide;
-        m_toMove = color;
-    }
-    if (m_board.HasMove(color)) return CImportError::IllegalPass;
     ++m_steps;
     m_toMove = Opponent(color);
-    return CImportError::None;
 }
 
 void LoadImportedGame(const CImportedGame& game, CGameRecord& record, int& firstColor) {

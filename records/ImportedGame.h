@@ -38,9 +38,7 @@ enum class CImportError {
     BoardSize,     // a board other than 8 x 8
     BadBoard,      // the start position cannot be read
     BadMove,       // a move that is no square and no pass
-    WrongSide,     // a move or pass of the side that is not to move while that side can move
     IllegalMove,   // a square the side cannot play
-    IllegalPass,   // a pass of a side that has a legal move
     TooLarge,      // more text than is read
 };
 
@@ -60,19 +58,20 @@ inline CImportFailure ImportFailure(CImportError error, std::string token = {}, 
     return failure;
 }
 
-// Replays moves on a board from a start position, keeping the side to move: passes are
-// either written (Pass) or inferred from a move the side to move cannot play.
+// Replays moves on a board from a start position, keeping the side to move. As in the record
+// file and the move list, a side's pass is taken from what follows, not checked against the
+// position: a move of the side not expected, a written pass, or (MoveInferred) a move the
+// side expected cannot play. Only a move that is illegal for its side fails.
 class CMoveReplay {
 public:
     CMoveReplay(const CBoard& start, int firstColor);
 
-    // A move of `color`: legal when that side is to move, or when the side to move has no
-    // legal move (it passed without saying so).
+    // A move of `color`, whichever side was expected.
     CImportError Move(int x, int y, int color);
-    // A move of whichever side can play it, the side to move first (as the move lists read).
+    // A move of the side expected if it can play it, else of the other side.
     CImportError MoveInferred(int x, int y);
-    // A pass of `color`, or of the side to move when `color` is EMPTY.
-    CImportError Pass(int color = EMPTY);
+    // A pass of `color`, or of the side expected when `color` is EMPTY.
+    void Pass(int color = EMPTY);
 
     const std::vector<MoveEntry>& Moves() const { return m_moves; }
     // Moves and passes so far.

@@ -63,7 +63,11 @@ CTranscriptRead ReadTranscript(std::string_view text, CImportedGame& game) {
     CMoveReplay replay(result.start, BLACK);
     for (std::size_t n = 0; n < steps.size(); ++n) {
         const CStep& s = steps[n];
-        const CImportError error = s.x == 0 ? replay.Pass() : replay.MoveInferred(s.x, s.y);
+        if (s.x == 0) {
+            replay.Pass();
+            continue;
+        }
+        const CImportError error = replay.MoveInferred(s.x, s.y);
         if (error != CImportError::None) {
             read.failure = ImportFailure(error, s.x == 0 ? std::string("--") : SquareText(s.x, s.y),
                                          static_cast<int>(n) + 1);

@@ -149,7 +149,6 @@ TEST_F(ExchangeTest, UnreadableTextsAreReportedAndChangeNothing) {
          failed + "8×8 の盤の棋譜ではありません: 10"},
         {"open GGF", "(;GM[Othello]B[F5]", failed + "棋譜が途中で終わっています"},
         {"illegal transcript move", "1. f5 f5", failed + "2手目 f5 は打てない手です"},
-        {"pass with a move", "f5 -- d6", failed + "2手目 -- は打てる手があるのにパスしています"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -49,7 +49,8 @@ TEST(Ggf, AServerGameKeepsItsMovesAndInformation) {
 
 TEST(Ggf, PassesAndSetUpStarts) {
     // Written pass, then the same with the pass left out.
-    for (const char* moves : {"B[C1]W[PA]B[C8]", "B[c1]B[c8]", "B[C1]W[pa]B[C8//3]"}) {
+    for (const char* moves : {"B[C1]W[PA]B[C8]", "B[c1]B[c8]", "B[C1]W[pa]B[C8//3]",
+                              "B[PA]W[PA]B[C1]W[PA]B[C8]W[PA]"}) {
         SCOPED_TRACE(moves);
         CImportedGame game;
         ASSERT_FALSE(ReadGgfGame(std::string("(;GM[Othello]") + kPassBoard + moves + ";)", game));
@@ -89,8 +90,6 @@ TEST(Ggf, RefusedGames) {
         {"stray character", start + "B[F5]?W[D6];)", CImportError::Syntax, 0},
         {"not a square", start + "B[F5]W[Z9];)", CImportError::BadMove, 2},
         {"illegal move", start + "B[F5]W[A1];)", CImportError::IllegalMove, 2},
-        {"wrong side", start + "B[F5]B[D6];)", CImportError::WrongSide, 2},
-        {"pass with a move", start + "B[PA];)", CImportError::IllegalPass, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,7 +243,8 @@ TEST(Transcript, Read) {
          "BWBWBWBWW"},
         {"inferred pass", "d3 c3 b3 b2 f5 a3 a1 c1 e3", true, false, ok, "d3c3b3b2f5a3a1c1e3",
          "BWBWBWBWW"},
-        {"pass that is not one", "f5 -- d6", true, true, CImportError::IllegalPass, "", ""},
+        // Passes are taken as written, as the move list infers them: d6 is white's.
+        {"pass where a move was possible", "f5 -- d6", true, true, ok, "f5d6", "BW"},
         {"illegal move", "1. f5 f5", true, true, CImportError::IllegalMove, "", ""},
         {"other words", "f5 d6 resign", false, false, ok, "", ""},
         {"row nine", "f5 d9", false, false, ok, "", ""},

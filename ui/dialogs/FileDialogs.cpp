@@ -18,6 +18,7 @@ const CKindInfo& Info(CFileKind kind) {
         {"棋譜ファイル(*.kif)", "*.kif", "kif"},
         {"定石ファイル(*.jsk)", "*.jsk", "jsk"},
         {"サウンドファイル(*.wav)", "*.wav", "wav"},
+        {"GGF棋譜ファイル(*.ggf)", "*.ggf", "ggf"},
     };
     return kinds[static_cast<int>(kind)];
 }
@@ -37,12 +38,19 @@ bool Choose(QFileDialog& dialog, CRecentFolders& folders, CFileKind kind, QStrin
 
 }  // namespace
 
+namespace {
+int FolderSlot(CFileKind kind) {
+    return kind == CFileKind::GgfRecord ? static_cast<int>(CFileKind::Record)
+                                        : static_cast<int>(kind);
+}
+}  // namespace
+
 QString CRecentFolders::Folder(CFileKind kind) const {
-    return m_folders[static_cast<int>(kind)];
+    return m_folders[FolderSlot(kind)];
 }
 
 void CRecentFolders::Remember(CFileKind kind, const QString& path) {
-    m_folders[static_cast<int>(kind)] = QFileInfo(path).absolutePath();
+    m_folders[FolderSlot(kind)] = QFileInfo(path).absolutePath();
 }
 
 bool AskOpenFile(QWidget* owner, CRecentFolders& folders, CFileKind kind, QString& path) {
@@ -55,6 +63,28 @@ bool AskOpenFile(QWidget* owner, CRecentFolders& folders, CFileKind kind, QStrin
     dialog.setDefaultSuffix(QString::fromLatin1(info.extension));
     dialog.selectFile(QString::fromLatin1(info.pattern));
     return Choose(dialog, folders, kind, path);
+}
+
+bool AskOpenRecordFile(QWidget* owner, CRecentFolders& folders, QString& path) {
+    const CKindInfo& kif = Info(CFileKind::Record);
+    const CKindInfo& ggf = Info(CFileKind::GgfRecord);
+    QFileDialog dialog(owner, QString(), StartFolder(folders, CFileKind::Record),
+                       QString::fromUtf8(kif.filter));
+    dialog.setNameFilters({QString::fromUtf8(kif.filter), QString::fromUtf8(ggf.filter)});
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QString::fromLatin1(kif.extension));
+    dialog.selectFile(QString::fromLatin1(kif.pattern));
+    // Choosing the GGF filter puts its pattern in the name box, as the dialog opened with it.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, ggf, kif](const QString& filter) {
+                         const bool isGgf = filter == QString::fromUtf8(ggf.filter);
+                         const CKindInfo& k = isGgf ? ggf : kif;
+                         dialog.setDefaultSuffix(QString::fromLatin1(k.extension));
+                         dialog.selectFile(QString::fromLatin1(k.pattern));
+                     });
+    return Choose(dialog, folders, CFileKind::Record, path);
 }
 
 bool AskSaveFile(QWidget* owner, CRecentFolders& folders, CFileKind kind,
