@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -49,6 +50,10 @@ CGameChooserDialog::CGameChooserDialog(const QList<CGameChoiceRow>& games, int s
     m_list->addTopLevelItems(items);
     for (int column = 0; column < m_list->columnCount(); ++column)
         m_list->resizeColumnToContents(column);
+    // Qt sizes a long list by its first rows: the numbers grow to the last one.
+    const int numberWidth = m_list->fontMetrics().horizontalAdvance(QString::number(games.size())) +
+                            2 * m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
+    if (m_list->columnWidth(0) < numberWidth) m_list->setColumnWidth(0, numberWidth);
     m_list->setMinimumSize(560, 280);
     if (!items.isEmpty()) m_list->setCurrentItem(items.first());
 

@@ -39,6 +39,14 @@ TEST(GameChooserDialog, ListsTheGamesWithTheFirstSelected) {
     EXPECT_FALSE(dialog.OpenButton()->isEnabled());
 }
 
+// A long list shows its last number whole.
+TEST(GameChooserDialog, TheNumbersOfALongListFit) {
+    QList<CGameChoiceRow> games(12000, kGames.front());
+    CGameChooserDialog dialog(games, 0);
+    QTreeWidget* list = dialog.List();
+    EXPECT_GE(list->columnWidth(0), list->fontMetrics().horizontalAdvance(QStringLiteral("12000")));
+}
+
 TEST(GameChooserDialog, OpenDoubleClickAndCancel) {
     int chosen = -1;
     WhenModal([](QWidget* modal) {
