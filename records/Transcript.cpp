@@ -1,6 +1,7 @@
 // The transcript reader.
 #include "records/Transcript.h"
 
+#include "model/AsciiCase.h"
 #include "model/SquareText.h"
 
 namespace {
@@ -46,6 +47,10 @@ CTranscriptRead ReadTranscript(std::string_view text, CImportedGame& game) {
             steps.push_back({0, 0});
             read.marked = true;
             i += 2;
+        } else if (EqualsNoCaseAscii(text.substr(i, 4), "pass")) {
+            steps.push_back({0, 0});
+            read.marked = true;
+            i += 4;
         } else if (IsSquare(text, i)) {
             steps.push_back({ColumnOfLetter(text[i]), RowOfDigit(text[i + 1])});
             i += 2;

@@ -1,5 +1,5 @@
 // Transcripts: the moves of a game from the standard start as people write them, "F5 D6 C3",
-// "f5d6c3", "1. f5 d6 2. c3", "f5, d6, c3", with "--" for a pass. Passes that are not written
+// "f5d6c3", "1. f5 d6 2. c3", "f5, d6, c3", with "--" (or "pass") for a pass. Passes that are not written
 // are inferred from legality, as in the move-list text.
 #pragma once
 

@@ -241,6 +241,8 @@ TEST(Transcript, Read) {
         {"black's move after a dotted number", "1. f5 d6 2... c3", true, true, ok, "f5d6c3", "BWB"},
         {"written pass", "d3 c3 b3 b2 f5 a3 a1 c1 -- e3", true, true, ok, "d3c3b3b2f5a3a1c1e3",
          "BWBWBWBWW"},
+        {"pass as a word", "d3 c3 b3 b2 f5 a3 a1 c1 PASS e3", true, true, ok,
+         "d3c3b3b2f5a3a1c1e3", "BWBWBWBWW"},
         {"inferred pass", "d3 c3 b3 b2 f5 a3 a1 c1 e3", true, false, ok, "d3c3b3b2f5a3a1c1e3",
          "BWBWBWBWW"},
         // Passes are taken as written, as the move list infers them: d6 is white's.
