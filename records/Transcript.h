@@ -1,6 +1,6 @@
 // Transcripts: the moves of a game from the standard start as people write them, "F5 D6 C3",
-// "f5d6c3", "1. f5 d6 2. c3", "f5, d6, c3", with "--" (or "pass") for a pass. Passes that are not written
-// are inferred from legality, as in the move-list text.
+// "f5d6c3", "1. f5 d6 2. c3", "f5, d6, c3", with "--" or "pass" for a pass. Passes that are
+// not written are inferred from legality, as in the move-list text.
 #pragma once
 
 #include <string_view>
