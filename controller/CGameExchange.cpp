@@ -106,6 +106,9 @@ std::string ImportFailureText(const CImportFailure& f) {
         case CImportError::TooLarge:
             text += "ファイルが大きすぎます";
             break;
+        case CImportError::TooManyMoves:
+            text += "手が多すぎます";
+            break;
     }
     return text;
 }
@@ -178,13 +181,13 @@ void CGameExchange::ReadGgf(const std::string& path) {
     }
     std::vector<CImportedGame> games;
     std::vector<CImportFailure> failures;
-    ReadGgfGames(bytes, games, failures);
+    const int notRead = ReadGgfGames(bytes, games, failures);
     if (games.empty()) {
         ReportFailure(FirstFailure(failures));
         return;
     }
     int chosen = 0;
-    if (Choose(games, static_cast<int>(failures.size()), chosen)) Load(games[chosen]);
+    if (Choose(games, static_cast<int>(failures.size()) + notRead, chosen)) Load(games[chosen]);
 }
 
 void CGameExchange::SaveGgf() {
@@ -200,13 +203,13 @@ void CGameExchange::WriteGgf(const std::string& path) {
 bool CGameExchange::PasteGgf(std::string_view text) {
     std::vector<CImportedGame> games;
     std::vector<CImportFailure> failures;
-    ReadGgfGames(text, games, failures);
+    const int notRead = ReadGgfGames(text, games, failures);
     if (games.empty()) {
         ReportFailure(FirstFailure(failures));
         return true;
     }
     int chosen = 0;
-    if (!Choose(games, static_cast<int>(failures.size()), chosen)) return true;
+    if (!Choose(games, static_cast<int>(failures.size()) + notRead, chosen)) return true;
     const CImportedGame& game = games[chosen];
     std::string about = GameInfoText(game.info);
     about += (about.empty() ? "" : ", ") + Format("%d手", static_cast<int>(game.moves.size()));

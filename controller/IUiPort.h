@@ -119,8 +119,8 @@ public:
     virtual bool AskOpenPath(std::string& path) = 0;
     // The save dialog for "*.ggf"; false on cancel.
     virtual bool AskSaveGgfPath(const std::string& proposedName, std::string& path) = 0;
-    // The chooser of one of the games of a file (`skipped` more could not be read); true with
-    // the index of the chosen row, false on cancel.
+    // The chooser of one of the games of a file (`skipped` more could not be read or were past
+    // the most that are read); true with the index of the chosen row, false on cancel.
     virtual bool ChooseGame(const std::vector<CUiGameRow>& games, int skipped, int& chosen) = 0;
 
     // The result dialog; true when the user asks for a new game.

@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::size_t kTokenLimit = 16;  // bytes of a failing value kept for the message
 constexpr std::size_t kInfoLimit = 256;  // bytes kept of each piece of game information
+// Moves and passes of one game: 60 squares, with a pass between two moves at most.
+constexpr std::size_t kMoveTokenLimit = 2 * CGameRecord::kMaxMoves + 2;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
@@ -83,6 +85,8 @@ public:
                 if (!TypeIs8x8(value))
                     return ImportFailure(CImportError::BoardSize, Cut(value, kTokenLimit));
             } else if (name == "B" || name == "W") {
+                if (moves.size() >= kMoveTokenLimit)
+                    return ImportFailure(CImportError::TooManyMoves);
                 moves.push_back({name == "B" ? BLACK : WHITE, value});
             } else if (name == "PB") {
                 game.info.black = Cut(value, kInfoLimit);
@@ -228,18 +232,23 @@ bool LooksLikeGgf(std::string_view text) {
     return text.substr(i, 2) == "(;";
 }
 
-void ReadGgfGames(std::string_view text, std::vector<CImportedGame>& games,
-                  std::vector<CImportFailure>& failures) {
+int ReadGgfGames(std::string_view text, std::vector<CImportedGame>& games,
+                 std::vector<CImportFailure>& failures) {
     if (text.size() > kGgfReadLimit) {
         failures.push_back(ImportFailure(CImportError::TooLarge));
-        return;
+        return 0;
     }
     int number = 0;
+    int notRead = 0;
     std::size_t pos = 0;
     for (;;) {
         const std::size_t open = text.find("(;", pos);
         if (open == std::string_view::npos) break;
         pos = open + 2;
+        if (number == kGgfGameLimit) {
+            ++notRead;
+            continue;
+        }
         ++number;
         CImportedGame game;
         CGameParser parser(text, pos);
@@ -259,6 +268,7 @@ void ReadGgfGames(std::string_view text, std::vector<CImportedGame>& games,
         games.push_back(std::move(game));
     }
     if (number == 0) failures.push_back(ImportFailure(CImportError::NoGame));
+    return notRead;
 }
 
 CImportFailure ReadGgfGame(std::string_view text, CImportedGame& game) {

@@ -15,10 +15,14 @@ constexpr std::size_t kGgfReadLimit = 32u << 20;
 // The text starts, after blanks and line ends, with "(;": it is meant as a GGF game.
 bool LooksLikeGgf(std::string_view text);
 
+// The most games of one text that are read; the rest are only counted.
+constexpr int kGgfGameLimit = 20000;
+
 // Every game of the text, each checked on its own. Games that fail are left out and their
-// failures listed (with the game's number); a text with no "(;" at all gives NoGame.
-void ReadGgfGames(std::string_view text, std::vector<CImportedGame>& games,
-                  std::vector<CImportFailure>& failures);
+// failures listed (with the game's number); a text with no "(;" at all gives NoGame. Returns
+// the number of games after the first kGgfGameLimit, which are not read.
+int ReadGgfGames(std::string_view text, std::vector<CImportedGame>& games,
+                 std::vector<CImportFailure>& failures);
 // The first game of the text; its failure when it cannot be read.
 CImportFailure ReadGgfGame(std::string_view text, CImportedGame& game);
 

@@ -40,6 +40,7 @@ enum class CImportError {
     BadMove,       // a move that is no square and no pass
     IllegalMove,   // a square the side cannot play
     TooLarge,      // more text than is read
+    TooManyMoves,  // more moves and passes than a game can hold
 };
 
 struct CImportFailure {

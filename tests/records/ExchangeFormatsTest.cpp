@@ -88,6 +88,15 @@ TEST(Ggf, RefusedGames) {
         {"short board", start + "BO[8 ---- *];)", CImportError::BadBoard, 0},
         {"bad side", start + "BO[8 " + std::string(64, '-') + " ?];)", CImportError::BadBoard, 0},
         {"stray character", start + "B[F5]?W[D6];)", CImportError::Syntax, 0},
+        {"endless passes",
+         start +
+             [] {
+                 std::string passes;
+                 for (int i = 0; i < 200; ++i) passes += "B[PA]";
+                 return passes;
+             }() +
+             ";)",
+         CImportError::TooManyMoves, 0},
         {"not a square", start + "B[F5]W[Z9];)", CImportError::BadMove, 2},
         {"illegal move", start + "B[F5]W[A1];)", CImportError::IllegalMove, 2},
     };
@@ -118,6 +127,17 @@ TEST(Ggf, EveryGameOfAFileWithTheBrokenOnesCounted) {
     EXPECT_EQ(failures[0].error, CImportError::IllegalMove);
     EXPECT_EQ(failures[1].game, 3);
     EXPECT_EQ(failures[1].error, CImportError::BoardSize);
+}
+
+// Past the most games read, the rest are only counted.
+TEST(Ggf, AFileOfManyGamesIsReadUpToTheLimit) {
+    std::string text;
+    for (int i = 0; i < kGgfGameLimit + 5; ++i) text += "(;GM[Othello]B[F5];)\n";
+    std::vector<CImportedGame> games;
+    std::vector<CImportFailure> failures;
+    EXPECT_EQ(ReadGgfGames(text, games, failures), 5);
+    EXPECT_EQ(games.size(), static_cast<std::size_t>(kGgfGameLimit));
+    EXPECT_TRUE(failures.empty());
 }
 
 TEST(Ggf, WrittenGamesReadBackTheSame) {
@@ -241,8 +261,8 @@ TEST(Transcript, Read) {
         {"black's move after a dotted number", "1. f5 d6 2... c3", true, true, ok, "f5d6c3", "BWB"},
         {"written pass", "d3 c3 b3 b2 f5 a3 a1 c1 -- e3", true, true, ok, "d3c3b3b2f5a3a1c1e3",
          "BWBWBWBWW"},
-        {"pass as a word", "d3 c3 b3 b2 f5 a3 a1 c1 PASS e3", true, true, ok,
-         "d3c3b3b2f5a3a1c1e3", "BWBWBWBWW"},
+        {"pass as a word", "d3 c3 b3 b2 f5 a3 a1 c1 PASS e3", true, true, ok, "d3c3b3b2f5a3a1c1e3",
+         "BWBWBWBWW"},
         {"inferred pass", "d3 c3 b3 b2 f5 a3 a1 c1 e3", true, false, ok, "d3c3b3b2f5a3a1c1e3",
          "BWBWBWBWW"},
         // Passes are taken as written, as the move list infers them: d6 is white's.

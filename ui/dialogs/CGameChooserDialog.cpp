@@ -20,7 +20,8 @@ CGameChooserDialog::CGameChooserDialog(const QList<CGameChoiceRow>& games, int s
         QStringLiteral("このファイルには %1 局の棋譜があります。開く棋譜を選んでください。")
             .arg(games.size());
     if (skipped > 0)
-        heading += QStringLiteral("\n(読めなかった %1 局は一覧にありません)").arg(skipped);
+        heading +=
+            QStringLiteral("\n(読めないか数が多すぎる %1 局は一覧にありません)").arg(skipped);
     m_heading->setObjectName(QStringLiteral("heading"));
     m_heading->setTextFormat(Qt::PlainText);
     m_heading->setText(heading);

@@ -22,7 +22,7 @@ TEST(GameChooserDialog, ListsTheGamesWithTheFirstSelected) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("棋譜の選択"));
     EXPECT_EQ(dialog.Heading()->text(),
               QStringLiteral("このファイルには 3 局の棋譜があります。開く棋譜を選んでください。\n"
-                             "(読めなかった 2 局は一覧にありません)"));
+                             "(読めないか数が多すぎる 2 局は一覧にありません)"));
     EXPECT_EQ(dialog.Heading()->textFormat(), Qt::PlainText);
     QTreeWidget* list = dialog.List();
     ASSERT_EQ(list->columnCount(), 6);
