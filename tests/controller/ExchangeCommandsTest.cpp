@@ -117,6 +117,23 @@ TEST_F(ExchangeTest, PasteTakesGgfBoardTextsAndTranscripts) {
     }
 }
 
+// Several GGF games pasted at once open the chooser; cancelling it leaves the game alone.
+TEST_F(ExchangeTest, PastingSeveralGgfGamesOpensTheChooser) {
+    const std::string two = kGame + "(;GM[Othello]PB[carol]B[E6];)";
+    Load("f5");
+    m_port.gameChoice = -1;
+    Paste(two);
+    EXPECT_EQ(m_port.gameRows.size(), 2u);
+    EXPECT_TRUE(m_port.asked.empty());
+    EXPECT_EQ(Moves(), "f5");
+
+    m_port.gameChoice = 1;
+    Paste(two);
+    EXPECT_EQ(m_port.asked,
+              std::vector<std::string>{"[GGF: 黒 carol, 1手]" + std::string(kQuestion)});
+    EXPECT_EQ(Moves(), "e6");
+}
+
 // The same game as GGF, as a transcript and as a bare move list gives one record.
 TEST_F(ExchangeTest, OneGameInThreeTextsGivesOneRecord) {
     const char* moves = "d3 c3 b3 b2 f5 a3 a1 c1 e3";  // black passes before e3
