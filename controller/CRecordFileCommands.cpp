@@ -6,6 +6,7 @@
 
 #include "controller/CGameController.h"
 #include "model/UiText.h"
+#include "records/BoardText.h"
 #include "records/MoveListText.h"
 #include "records/RecordFile.h"
 
@@ -15,6 +16,8 @@ bool CRecordFileCommands::Owns(CommandId id) const {
         case CommandId::Save:
         case CommandId::Copy:
         case CommandId::Paste:
+        case CommandId::SaveGgf:
+        case CommandId::CopyPosition:
             return true;
         default:
             return false;
@@ -27,6 +30,8 @@ bool CRecordFileCommands::IsEnabled(CommandId id) const {
     switch (id) {
         case CommandId::Open:
         case CommandId::Save:
+        case CommandId::SaveGgf:
+        case CommandId::CopyPosition:
             return !setup;
         case CommandId::Copy:
             return !setup && r.IsStandardStart() && r.Current() > 0;
@@ -51,6 +56,12 @@ void CRecordFileCommands::Execute(CommandId id) {
         case CommandId::Paste:
             Paste();
             break;
+        case CommandId::SaveGgf:
+            m_exchange.SaveGgf();
+            break;
+        case CommandId::CopyPosition:
+            CopyPosition();
+            break;
         default:
             break;
     }
@@ -63,6 +74,10 @@ void CRecordFileCommands::WriteRecord(const std::string& path) {
 }
 
 void CRecordFileCommands::ReadRecord(const std::string& path) {
+    if (CGameExchange::IsGgfPath(path)) {
+        m_exchange.ReadGgf(path);
+        return;
+    }
     const CRecordReadResult result = ReadRecordFile(*m_state.m_pRecord, m_state.m_firstColor, path);
     if (!result.opened) {
         // Nothing has changed.
@@ -104,7 +119,17 @@ void CRecordFileCommands::Open() {
 }
 
 void CRecordFileCommands::Copy() {
-    switch (m_port.SetClipboardText(CopyMoveListText(m_state.Record()))) {
+    ReportCopy(m_port.SetClipboardText(CopyMoveListText(m_state.Record())));
+}
+
+void CRecordFileCommands::CopyPosition() {
+    const CGameRecord& record = m_state.Record();
+    ReportCopy(m_port.SetClipboardText(
+        FormatBoardText(record.Live(), SideToMove(record, m_state.m_firstColor))));
+}
+
+void CRecordFileCommands::ReportCopy(CClipboardResult result) {
+    switch (result) {
         case CClipboardResult::Ok:
             break;
         case CClipboardResult::NoMemory:
@@ -139,6 +164,8 @@ void CRecordFileCommands::Paste() {
         return;
     }
     if (!hasText) return;
+    // A GGF game, a board text or a transcript; any other text is read as a move list.
+    if (m_exchange.TryPaste(clipboard)) return;
     const std::string text = PrepareMoveListText(clipboard);
     if (m_port.Ask("[" + text + UiText("CRecordFileCommands", "]\n\nこの棋譜を読み込みますか？"),
                    CUiButtons::YesNo, CUiIcon::Warning) != CUiAnswer::Yes)

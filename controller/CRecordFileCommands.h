@@ -1,10 +1,12 @@
 // CRecordFileCommands: the record as a file and as move-list text on the clipboard — open,
-// save, copy and paste, and reading or writing a named file — with their enabling rules.
+// save, copy and paste, and reading or writing a named file — with their enabling rules; GGF
+// files, the position as a board text, and other programs' texts pasted go through CGameExchange.
 #pragma once
 
 #include <string>
 
 #include "controller/CBoardWndState.h"
+#include "controller/CGameExchange.h"
 #include "controller/ICommandHandler.h"
 #include "controller/IUiPort.h"
 
@@ -13,7 +15,7 @@ class CGameController;
 class CRecordFileCommands : public ICommandHandler {
 public:
     CRecordFileCommands(CGameController& game, CBoardWndState& state, IUiPort& port)
-        : m_game(game), m_state(state), m_port(port) {}
+        : m_game(game), m_state(state), m_port(port), m_exchange(game, state, port) {}
 
     bool Owns(CommandId id) const override;
     bool IsEnabled(CommandId id) const override;
@@ -28,8 +30,11 @@ private:
     void Open();
     void Copy();
     void Paste();
+    void CopyPosition();
+    void ReportCopy(CClipboardResult result);
 
     CGameController& m_game;
     CBoardWndState& m_state;
     IUiPort& m_port;
+    CGameExchange m_exchange;
 };

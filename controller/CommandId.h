@@ -52,4 +52,7 @@ enum class CommandId : int {
     StatusEmptySquares = 32856,  // ボードの空きの数
     StatusMoveNumber = 32857,    // 手数
     StatusHide = 32861,          // ステータスバーを隠す
+    // Other programs' formats (33010 to 33019), in 棋譜(&R)
+    SaveGgf = 33010,       // GGF形式で保存
+    CopyPosition = 33011,  // 局面をコピー
 };

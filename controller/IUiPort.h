@@ -39,6 +39,15 @@ struct CUiSquareNumber {
     bool operator==(const CUiSquareNumber&) const = default;
 };
 
+// One game of a file that holds several, as the chooser lists it (outside text, shown plain).
+struct CUiGameRow {
+    std::string black;
+    std::string white;
+    std::string result;
+    std::string date;
+    int moves = 0;
+};
+
 // What putting text on the clipboard did.
 enum class CClipboardResult { Ok, NoMemory, CannotLock, CannotOpen, CannotEmpty, CannotSet };
 
@@ -105,9 +114,14 @@ public:
     virtual bool GetClipboardText(std::string& text, bool& hasText) = 0;
     virtual bool ClipboardHasText() = 0;
 
-    // File dialogs for "*.kif"; false on cancel.
+    // File dialogs for records ("*.kif", and "*.ggf" to open); false on cancel.
     virtual bool AskSavePath(const std::string& proposedName, std::string& path) = 0;
     virtual bool AskOpenPath(std::string& path) = 0;
+    // The save dialog for "*.ggf"; false on cancel.
+    virtual bool AskSaveGgfPath(const std::string& proposedName, std::string& path) = 0;
+    // The chooser of one of the games of a file (`skipped` more could not be read or were past
+    // the most that are read); true with the index of the chosen row, false on cancel.
+    virtual bool ChooseGame(const std::vector<CUiGameRow>& games, int skipped, int& chosen) = 0;
 
     // The result dialog; true when the user asks for a new game.
     virtual bool GameEndDialog(const std::string& caption, const std::string& text) = 0;

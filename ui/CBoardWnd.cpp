@@ -18,6 +18,7 @@
 #include "ui/board/CQPainterCanvas.h"
 #include "ui/board/CViewBoard.h"
 #include "ui/dialogs/CEvalDialog.h"
+#include "ui/dialogs/CGameChooserDialog.h"
 #include "ui/dialogs/CGameEndDialog.h"
 #include "ui/dialogs/CPlayRecordDialog.h"
 #include "ui/dialogs/CPlayerDialog.h"
@@ -524,9 +525,27 @@ bool CBoardWnd::AskSavePath(const std::string& proposedName, std::string& path) 
 
 bool CBoardWnd::AskOpenPath(std::string& path) {
     QString chosen;
-    if (!AskOpenFile(window(), m_folders, CFileKind::Record, chosen)) return false;
+    if (!AskOpenRecordFile(window(), m_folders, chosen)) return false;
     path = chosen.toStdString();
     return true;
+}
+
+bool CBoardWnd::AskSaveGgfPath(const std::string& proposedName, std::string& path) {
+    QString chosen;
+    if (!AskSaveFile(window(), m_folders, CFileKind::GgfRecord,
+                     QString::fromStdString(proposedName), chosen))
+        return false;
+    path = chosen.toStdString();
+    return true;
+}
+
+bool CBoardWnd::ChooseGame(const std::vector<CUiGameRow>& games, int skipped, int& chosen) {
+    QList<CGameChoiceRow> rows;
+    rows.reserve(static_cast<qsizetype>(games.size()));
+    for (const CUiGameRow& g : games)
+        rows.append({QString::fromStdString(g.black), QString::fromStdString(g.white),
+                     QString::fromStdString(g.result), QString::fromStdString(g.date), g.moves});
+    return RunGameChooserDialog(rows, skipped, chosen, window());
 }
 
 // Like every dialog of the program, the result and playback dialogs belong to the main window,

@@ -29,6 +29,55 @@
     </message>
 </context>
 <context>
+    <name>CGameChooserDialog</name>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>棋譜の選択</source>
+        <translation>Choose a game</translation>
+    </message>
+    <message>
+        <source>このファイルには %1 局の棋譜があります。開く棋譜を選んでください。</source>
+        <translation>This file holds %1 games. Choose the game to open.</translation>
+    </message>
+    <message>
+        <source>
+(読めないか数が多すぎる %1 局は一覧にありません)</source>
+        <translation>
+(%1 games that cannot be read or are too many are not listed)</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>黒</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>結果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>手数</source>
+        <translation>Moves</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>CGameController</name>
     <message>
         <source>黒</source>
@@ -106,6 +155,85 @@ Press [ESC] to stop the game</translation>
     <message>
         <source>閉じる(&amp;C)</source>
         <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>CGameExchange</name>
+    <message>
+        <source>%d局目: </source>
+        <translation>Game %d: </translation>
+    </message>
+    <message>
+        <source>%d手目 </source>
+        <translation>Move %d </translation>
+    </message>
+    <message>
+        <source>GGFの棋譜がありません</source>
+        <translation>The text holds no GGF game</translation>
+    </message>
+    <message>
+        <source>棋譜が途中で終わっています</source>
+        <translation>The game ends in the middle</translation>
+    </message>
+    <message>
+        <source>GGFの書式として読めない文字があります: </source>
+        <translation>Characters that are not GGF: </translation>
+    </message>
+    <message>
+        <source>オセロの棋譜 (GM[Othello]) ではありません</source>
+        <translation>Not an Othello game (GM[Othello])</translation>
+    </message>
+    <message>
+        <source>8×8 の盤の棋譜ではありません: </source>
+        <translation>Not a game on the 8x8 board: </translation>
+    </message>
+    <message>
+        <source>開始局面 (BO) が読めません</source>
+        <translation>The start position (BO) cannot be read</translation>
+    </message>
+    <message>
+        <source> は手として読めません</source>
+        <translation> cannot be read as a move</translation>
+    </message>
+    <message>
+        <source> は打てない手です</source>
+        <translation> is not a legal move</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます</source>
+        <translation>The file is too large</translation>
+    </message>
+    <message>
+        <source>手が多すぎます</source>
+        <translation>Too many moves</translation>
+    </message>
+    <message>
+        <source>黒 </source>
+        <translation>Black </translation>
+    </message>
+    <message>
+        <source>白 </source>
+        <translation>White </translation>
+    </message>
+    <message>
+        <source>結果 </source>
+        <translation>Result </translation>
+    </message>
+    <message>
+        <source>棋譜情報&gt; </source>
+        <translation>Game&gt; </translation>
+    </message>
+    <message>
+        <source>%d手</source>
+        <translation>%d moves</translation>
+    </message>
+    <message>
+        <source>]
+
+この局面を読み込みますか？</source>
+        <translation>]
+
+Read this position?</translation>
     </message>
 </context>
 <context>
@@ -1503,6 +1631,30 @@ Read this record?</translation>
         <source>ヘルプ(&amp;H)...	F1</source>
         <translation>&amp;Help...	F1</translation>
     </message>
+    <message>
+        <source>局面をコピー(&amp;M)</source>
+        <translation>Copy &amp;position</translation>
+    </message>
+    <message>
+        <source>表示している局面を盤面のテキストとしてクリップボードにコピーする</source>
+        <translation>Copy the shown position to the clipboard as a board text</translation>
+    </message>
+    <message>
+        <source>局面をコピー</source>
+        <translation>Copy position</translation>
+    </message>
+    <message>
+        <source>GGF形式で保存(&amp;G)...</source>
+        <translation>Save as &amp;GGF...</translation>
+    </message>
+    <message>
+        <source>棋譜をGGF形式で保存する</source>
+        <translation>Save the record as a GGF file</translation>
+    </message>
+    <message>
+        <source>GGF形式で保存</source>
+        <translation>Save as GGF</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -1517,6 +1669,10 @@ Read this record?</translation>
     <message>
         <source>サウンドファイル(*.wav)</source>
         <translation>Sound files (*.wav)</translation>
+    </message>
+    <message>
+        <source>GGF棋譜ファイル(*.ggf)</source>
+        <translation>GGF game files (*.ggf)</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,11 @@ public:
     std::vector<std::string> evaluationRows;
     int evaluationChoice = -1;
     std::string programDir;
+    // The game chooser's rows as "black|white|result|date|moves" and skipped count, and the
+    // row it answers (-1: cancel).
+    std::vector<std::string> gameRows;
+    int skippedGames = -1;
+    int gameChoice = 0;
 
     CUiAnswer Ask(const std::string& text, CUiButtons buttons, CUiIcon) override {
         asked.push_back(text);
@@ -159,6 +164,21 @@ public:
     bool AskOpenPath(std::string& path) override {
         path = openPath;
         return dialogOk;
+    }
+    bool AskSaveGgfPath(const std::string& proposed, std::string& path) override {
+        log.push_back("ggfsavedialog:" + proposed);
+        path = savePath;
+        return dialogOk;
+    }
+    bool ChooseGame(const std::vector<CUiGameRow>& games, int skipped, int& chosen) override {
+        for (const CUiGameRow& g : games)
+            gameRows.push_back(g.black + "|" + g.white + "|" + g.result + "|" + g.date + "|" +
+                               std::to_string(g.moves));
+        skippedGames = skipped;
+        log.push_back("choosegame");
+        if (gameChoice < 0) return false;
+        chosen = gameChoice;
+        return true;
     }
     bool GameEndDialog(const std::string& cap, const std::string& text) override {
         gameEnds.push_back(cap + "|" + text);

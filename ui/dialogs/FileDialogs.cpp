@@ -19,6 +19,7 @@ const CKindInfo& Info(CFileKind kind) {
         {QT_TRANSLATE_NOOP("FileDialogs", "棋譜ファイル(*.kif)"), "*.kif", "kif"},
         {QT_TRANSLATE_NOOP("FileDialogs", "定石ファイル(*.jsk)"), "*.jsk", "jsk"},
         {QT_TRANSLATE_NOOP("FileDialogs", "サウンドファイル(*.wav)"), "*.wav", "wav"},
+        {QT_TRANSLATE_NOOP("FileDialogs", "GGF棋譜ファイル(*.ggf)"), "*.ggf", "ggf"},
     };
     return kinds[static_cast<int>(kind)];
 }
@@ -38,12 +39,19 @@ bool Choose(QFileDialog& dialog, CRecentFolders& folders, CFileKind kind, QStrin
 
 }  // namespace
 
+namespace {
+int FolderSlot(CFileKind kind) {
+    return kind == CFileKind::GgfRecord ? static_cast<int>(CFileKind::Record)
+                                        : static_cast<int>(kind);
+}
+}  // namespace
+
 QString CRecentFolders::Folder(CFileKind kind) const {
-    return m_folders[static_cast<int>(kind)];
+    return m_folders[FolderSlot(kind)];
 }
 
 void CRecentFolders::Remember(CFileKind kind, const QString& path) {
-    m_folders[static_cast<int>(kind)] = QFileInfo(path).absolutePath();
+    m_folders[FolderSlot(kind)] = QFileInfo(path).absolutePath();
 }
 
 bool AskOpenFile(QWidget* owner, CRecentFolders& folders, CFileKind kind, QString& path) {
@@ -56,6 +64,29 @@ bool AskOpenFile(QWidget* owner, CRecentFolders& folders, CFileKind kind, QStrin
     dialog.setDefaultSuffix(QString::fromLatin1(info.extension));
     dialog.selectFile(QString::fromLatin1(info.pattern));
     return Choose(dialog, folders, kind, path);
+}
+
+bool AskOpenRecordFile(QWidget* owner, CRecentFolders& folders, QString& path) {
+    const CKindInfo& kif = Info(CFileKind::Record);
+    const CKindInfo& ggf = Info(CFileKind::GgfRecord);
+    const QString kifFilter = QCoreApplication::translate("FileDialogs", kif.filter);
+    const QString ggfFilter = QCoreApplication::translate("FileDialogs", ggf.filter);
+    QFileDialog dialog(owner, QString(), StartFolder(folders, CFileKind::Record), kifFilter);
+    dialog.setNameFilters({kifFilter, ggfFilter});
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QString::fromLatin1(kif.extension));
+    dialog.selectFile(QString::fromLatin1(kif.pattern));
+    // Choosing the GGF filter puts its pattern in the name box, as the dialog opened with it.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, ggf, kif, ggfFilter](const QString& filter) {
+                         const bool isGgf = filter == ggfFilter;
+                         const CKindInfo& k = isGgf ? ggf : kif;
+                         dialog.setDefaultSuffix(QString::fromLatin1(k.extension));
+                         dialog.selectFile(QString::fromLatin1(k.pattern));
+                     });
+    return Choose(dialog, folders, CFileKind::Record, path);
 }
 
 bool AskSaveFile(QWidget* owner, CRecentFolders& folders, CFileKind kind,

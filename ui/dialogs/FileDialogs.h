@@ -7,7 +7,8 @@
 
 class QWidget;
 
-enum class CFileKind { Record, Joseki, Sound };
+// GgfRecord files share the folder of the records.
+enum class CFileKind { Record, Joseki, Sound, GgfRecord };
 
 // The folder last used for each kind of file. It lives in memory only, so every run starts
 // again in the working directory.
@@ -31,6 +32,9 @@ private:
 
 // The open dialog: the name box holds the kind's pattern ("*.kif"); the file must exist.
 bool AskOpenFile(QWidget* owner, CRecentFolders& folders, CFileKind kind, QString& path);
+// The open dialog of records: the filter of the .kif records first, then "GGF棋譜ファイル(*.ggf)",
+// so that either kind can be chosen; otherwise as AskOpenFile for the Record kind.
+bool AskOpenRecordFile(QWidget* owner, CRecentFolders& folders, QString& path);
 // The save dialog: proposes `proposedName`, adds the kind's extension to a name without one
 // and asks before replacing a file.
 bool AskSaveFile(QWidget* owner, CRecentFolders& folders, CFileKind kind,

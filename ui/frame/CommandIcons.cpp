@@ -63,6 +63,7 @@ const char* IconFile(CommandId id) {
         case CommandId::Open:
             return "open.svg";
         case CommandId::Save:
+        case CommandId::SaveGgf:
             return "save.svg";
         case CommandId::BoardReset:
             return "board-reset.svg";
@@ -85,6 +86,7 @@ const char* IconFile(CommandId id) {
         case CommandId::RotateRight:
             return "rotate-right.svg";
         case CommandId::Copy:
+        case CommandId::CopyPosition:
             return "copy.svg";
         case CommandId::Paste:
             return "paste.svg";

@@ -120,6 +120,28 @@ TEST_F(FileDialogs, SavingProposesTheNameAndAddsTheExtension) {
     EXPECT_EQ(seen.folder, target);
 }
 
+// The records' open dialog offers GGF files beside .kif records, and a GGF file saved lands in
+// the records' folder.
+TEST_F(FileDialogs, RecordsOpenAsKifOrGgf) {
+    const QString ggf = File("games", "server.ggf");
+    CSeenDialog seen;
+    AnswerNextDialog(seen, ggf);
+    QString path;
+    EXPECT_TRUE(AskOpenRecordFile(&m_owner, m_folders, path));
+    EXPECT_EQ(path, ggf);
+    EXPECT_EQ(seen.filters, (QStringList{QStringLiteral("棋譜ファイル(*.kif)"),
+                                         QStringLiteral("GGF棋譜ファイル(*.ggf)")}));
+    EXPECT_EQ(seen.nameBox, QStringLiteral("*.kif"));
+
+    AnswerNextDialog(seen, QStringLiteral("copy"));
+    EXPECT_TRUE(AskSaveFile(&m_owner, m_folders, CFileKind::GgfRecord,
+                            QStringLiteral("2026-01-02.ggf"), path));
+    EXPECT_EQ(seen.filters, QStringList{QStringLiteral("GGF棋譜ファイル(*.ggf)")});
+    EXPECT_EQ(seen.folder, QFileInfo(ggf).absolutePath());
+    EXPECT_EQ(path, QFileInfo(ggf).absolutePath() + QStringLiteral("/copy.ggf"));
+    EXPECT_EQ(m_folders.Folder(CFileKind::Record), QFileInfo(ggf).absolutePath());
+}
+
 TEST_F(FileDialogs, AFolderThatHasGoneGivesTheWorkingDirectory) {
     const QString file = File("gone", "game.kif");
     m_folders.Remember(CFileKind::Record, file);

@@ -72,6 +72,8 @@ TEST(CommandTable, KeepsTheMenuNumbersLabelsAndKeys) {
         {57601, "棋譜を開く(&O)...", "Ctrl+O"},
         {57603, "棋譜の保存(&S)...", "Ctrl+S"},
         {32850, "棋譜の再生(&R)...", "Ctrl+R"},
+        {33011, "局面をコピー(&M)", ""},
+        {33010, "GGF形式で保存(&G)...", ""},
         {32784, "ボード初期化(&I)", "Delete"},
         {32785, "ボード設定(&E)", "Ctrl+E"},
         {32807, "黒先手(&B)", ""},
@@ -169,7 +171,7 @@ TEST_F(MainFrame, EveryControllerCommandOfTheMenusReachesTheController) {
         BlackFirst,    WhiteFirst,     SwapColors, RemoveAll,
         FlipTopBottom, FlipLeftRight,  RotateLeft, RotateRight,
         JosekiSearch,  BestMove,       Lookahead,  EvaluationValues,
-        Settings,      EndgameAnalysis};
+        Settings,      EndgameAnalysis, SaveGgf,   CopyPosition};
     CRecordingTarget target;
     m_frame->SetCommandTarget(&target);
     int reached = 0;

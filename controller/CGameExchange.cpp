@@ -1,0 +1,261 @@
+// CGameExchange: GGF files, and GGF games, board texts and transcripts from the clipboard.
+#include "controller/CGameExchange.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "controller/CGameController.h"
+#include "model/AsciiCase.h"
+#include "model/CFile.h"
+#include "model/SquareText.h"
+#include "model/UiText.h"
+#include "records/BoardText.h"
+#include "records/GgfFile.h"
+#include "records/Transcript.h"
+
+namespace {
+
+// Clipboard texts longer than this are left to the move-list reading, which looks at their
+// first bytes only.
+constexpr std::size_t kPasteTextLimit = 1u << 20;
+// Games of a file beyond this many are not listed.
+constexpr std::size_t kGgfFileLimit = 16u << 20;
+
+std::string Format(const char* format, int number, const std::string& text = {}) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, number);
+    return buffer + text;
+}
+
+// "F5D6C3": the moves of a game in capitals, as the move-list text shows them.
+std::string MovesText(const CImportedGame& game) {
+    std::string text;
+    for (const MoveEntry& m : game.moves) text += SquareTextUpper(m.x, m.y);
+    return text;
+}
+
+std::string LocalDateName(const char* extension) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#if defined(_WIN32)
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    char name[40];
+    std::snprintf(name, sizeof name, "%04d-%02d-%02d.%s", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, extension);
+    return name;
+}
+
+// The whole file, at most `limit` + 1 bytes; false when it is no readable regular file.
+bool ReadWholeFile(const std::string& path, std::size_t limit, std::string& bytes) {
+    const CFile file(path);
+    if (!file) return false;
+    char buffer[1 << 16];
+    while (bytes.size() <= limit) {
+        const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
+        bytes.append(buffer, n);
+        if (n < sizeof buffer) break;
+    }
+    return std::ferror(file.get()) == 0;
+}
+
+// The failure to report when no game could be read; the game's number only when there were
+// several.
+CImportFailure FirstFailure(const std::vector<CImportFailure>& failures) {
+    if (failures.empty()) return ImportFailure(CImportError::NoGame);
+    CImportFailure first = failures.front();
+    if (failures.size() == 1) first.game = 0;
+    return first;
+}
+
+}  // namespace
+
+std::string ImportFailureText(const CImportFailure& f) {
+    std::string text =
+        f.game > 0 ? Format(UiText("CGameExchange", "%d局目: ").c_str(), f.game) : std::string();
+    const std::string move =
+        f.move > 0 ? Format(UiText("CGameExchange", "%d手目 ").c_str(), f.move, f.token)
+                   : std::string();
+    switch (f.error) {
+        case CImportError::None:
+            break;
+        case CImportError::NoGame:
+            text += UiText("CGameExchange", "GGFの棋譜がありません");
+            break;
+        case CImportError::Unterminated:
+            text += UiText("CGameExchange", "棋譜が途中で終わっています");
+            break;
+        case CImportError::Syntax:
+            text += UiText("CGameExchange", "GGFの書式として読めない文字があります: ") + f.token;
+            break;
+        case CImportError::NotOthello:
+            text += UiText("CGameExchange", "オセロの棋譜 (GM[Othello]) ではありません");
+            break;
+        case CImportError::BoardSize:
+            text += UiText("CGameExchange", "8×8 の盤の棋譜ではありません: ") + f.token;
+            break;
+        case CImportError::BadBoard:
+            text += UiText("CGameExchange", "開始局面 (BO) が読めません");
+            break;
+        case CImportError::BadMove:
+            text += move + UiText("CGameExchange", " は手として読めません");
+            break;
+        case CImportError::IllegalMove:
+            text += move + UiText("CGameExchange", " は打てない手です");
+            break;
+        case CImportError::TooLarge:
+            text += UiText("CGameExchange", "ファイルが大きすぎます");
+            break;
+        case CImportError::TooManyMoves:
+            text += UiText("CGameExchange", "手が多すぎます");
+            break;
+    }
+    return text;
+}
+
+std::string GameInfoText(const CGameInfo& info) {
+    std::string text;
+    const auto add = [&text](const std::string& label, const std::string& value) {
+        if (value.empty()) return;
+        if (!text.empty()) text += ", ";
+        text += label + PlainLine(value, 40);
+    };
+    add(UiText("CGameExchange", "黒 "), info.black);
+    add(UiText("CGameExchange", "白 "), info.white);
+    add(UiText("CGameExchange", "結果 "), info.result);
+    return text;
+}
+
+bool CGameExchange::IsGgfPath(const std::string& path) {
+    return EndsWithNoCaseAscii(path, ".ggf");
+}
+
+CGameInfo CGameExchange::CurrentInfo() const {
+    return RecordHoldsGame(m_state.Record(), m_loaded) ? m_loaded.info : CGameInfo{};
+}
+
+void CGameExchange::Load(const CImportedGame& game) {
+    m_game.ResetGame();
+    LoadImportedGame(game, *m_state.m_pRecord, m_state.m_firstColor);
+    m_loaded = game;
+    m_state.m_playing = 0;
+    // The side to move follows the game at once, so that a pasted position is shown with
+    // the side it names.
+    m_game.UpdateTurn();
+    const std::string info = GameInfoText(game.info);
+    if (!info.empty()) {
+        // The lines of a hidden output window are lost.
+        m_port.ShowOutputWindow();
+        m_port.AppendOutput(UiText("CGameExchange", "棋譜情報> ") + info);
+    }
+    m_port.Redraw();
+}
+
+bool CGameExchange::Choose(const std::vector<CImportedGame>& games, int skipped, int& chosen) {
+    chosen = 0;
+    if (games.size() == 1) return true;
+    std::vector<CUiGameRow> rows;
+    rows.reserve(games.size());
+    for (const CImportedGame& g : games)
+        rows.push_back({PlainLine(g.info.black, 40), PlainLine(g.info.white, 40),
+                        PlainLine(g.info.result, 20), PlainLine(g.info.date, 40),
+                        static_cast<int>(g.moves.size())});
+    return m_port.ChooseGame(rows, skipped, chosen) && chosen >= 0 &&
+           chosen < static_cast<int>(games.size());
+}
+
+void CGameExchange::ReportFailure(const CImportFailure& failure) {
+    m_port.Ask(UiText("CRecordFileCommands", "記譜の読み込みに失敗しました") + "\n\n" +
+                   ImportFailureText(failure),
+               CUiButtons::Ok, CUiIcon::None);
+}
+
+void CGameExchange::ReadGgf(const std::string& path) {
+    std::string bytes;
+    if (!ReadWholeFile(path, kGgfFileLimit, bytes)) {
+        m_port.Ask(path + UiText("CRecordFileCommands", "が開けません"), CUiButtons::Ok,
+                   CUiIcon::None);
+        return;
+    }
+    if (bytes.size() > kGgfFileLimit) {
+        ReportFailure(ImportFailure(CImportError::TooLarge));
+        return;
+    }
+    std::vector<CImportedGame> games;
+    std::vector<CImportFailure> failures;
+    const int notRead = ReadGgfGames(bytes, games, failures);
+    if (games.empty()) {
+        ReportFailure(FirstFailure(failures));
+        return;
+    }
+    int chosen = 0;
+    if (Choose(games, static_cast<int>(failures.size()) + notRead, chosen)) Load(games[chosen]);
+}
+
+void CGameExchange::SaveGgf() {
+    std::string path;
+    if (m_port.AskSaveGgfPath(LocalDateName("ggf"), path)) WriteGgf(path);
+}
+
+void CGameExchange::WriteGgf(const std::string& path) {
+    if (!WriteGgfFile(m_state.Record(), m_state.m_firstColor, CurrentInfo(), GgfDateNow(), path))
+        m_port.Ask(path + UiText("CRecordFileCommands", "が開けません"), CUiButtons::Ok,
+                   CUiIcon::None);
+}
+
+bool CGameExchange::PasteGgf(std::string_view text) {
+    std::vector<CImportedGame> games;
+    std::vector<CImportFailure> failures;
+    const int notRead = ReadGgfGames(text, games, failures);
+    if (games.empty()) {
+        ReportFailure(FirstFailure(failures));
+        return true;
+    }
+    int chosen = 0;
+    if (!Choose(games, static_cast<int>(failures.size()) + notRead, chosen)) return true;
+    const CImportedGame& game = games[chosen];
+    std::string about = GameInfoText(game.info);
+    about += (about.empty() ? "" : ", ") +
+             Format(UiText("CGameExchange", "%d手").c_str(), static_cast<int>(game.moves.size()));
+    if (m_port.Ask(
+            "[GGF: " + about + UiText("CRecordFileCommands", "]\n\nこの棋譜を読み込みますか？"),
+            CUiButtons::YesNo, CUiIcon::Warning) == CUiAnswer::Yes)
+        Load(game);
+    return true;
+}
+
+bool CGameExchange::TryPaste(std::string_view clipboard) {
+    const std::size_t nul = clipboard.find('\0');
+    if (nul != std::string_view::npos) clipboard = clipboard.substr(0, nul);
+    if (clipboard.size() > kPasteTextLimit) return false;
+    if (LooksLikeGgf(clipboard)) return PasteGgf(clipboard);
+
+    CImportedGame game;
+    CBoard board;
+    int side = BLACK;
+    if (ReadBoardText(clipboard, board, side)) {
+        if (m_port.Ask("[" + FormatBoardText(board, side) +
+                           UiText("CGameExchange", "]\n\nこの局面を読み込みますか？"),
+                       CUiButtons::YesNo, CUiIcon::Warning) != CUiAnswer::Yes)
+            return true;
+        game.start = board;
+        game.firstColor = side;
+        Load(game);
+        return true;
+    }
+
+    // Bare moves are the move-list text's: they stay with its reading and its messages.
+    const CTranscriptRead transcript = ReadTranscript(clipboard, game);
+    if (!transcript.recognised || !transcript.marked) return false;
+    if (transcript.failure) {
+        ReportFailure(transcript.failure);
+        return true;
+    }
+    if (m_port.Ask("[" + MovesText(game) +
+                       UiText("CRecordFileCommands", "]\n\nこの棋譜を読み込みますか？"),
+                   CUiButtons::YesNo, CUiIcon::Warning) == CUiAnswer::Yes)
+        Load(game);
+    return true;
+}

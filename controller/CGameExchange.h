@@ -1,0 +1,55 @@
+// CGameExchange: games in other programs' texts — GGF files opened and saved, and GGF games,
+// board texts and transcripts pasted — and the game information (players, result) that a GGF
+// game brings, kept for as long as the record holds that game.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "controller/CBoardWndState.h"
+#include "controller/IUiPort.h"
+#include "records/ImportedGame.h"
+
+class CGameController;
+
+class CGameExchange {
+public:
+    CGameExchange(CGameController& game, CBoardWndState& state, IUiPort& port)
+        : m_game(game), m_state(state), m_port(port) {}
+
+    // A path that names a GGF file (".ggf" in any case).
+    static bool IsGgfPath(const std::string& path);
+    // Opens a GGF file: its one game, or the game chosen among several. Failures are reported
+    // and leave the current game as it was.
+    void ReadGgf(const std::string& path);
+    // The save dialog, then WriteGgf.
+    void SaveGgf();
+    void WriteGgf(const std::string& path);
+
+    // Clipboard text that is a GGF game, a board text, or a transcript with more than bare
+    // moves (numbers, commas, passes): asks, loads it and returns true. false for every other
+    // text, which the move-list reading then takes as it always has.
+    bool TryPaste(std::string_view clipboard);
+
+    // The information of the game the record holds, empty when it holds no GGF game.
+    CGameInfo CurrentInfo() const;
+
+private:
+    // Replaces the game: the record, the game state, the kept information and the screen.
+    void Load(const CImportedGame& game);
+    bool PasteGgf(std::string_view text);
+    void ReportFailure(const CImportFailure& failure);
+    // The game to load of one or more: the chooser when there are several; false on cancel.
+    bool Choose(const std::vector<CImportedGame>& games, int skipped, int& chosen);
+
+    CGameController& m_game;
+    CBoardWndState& m_state;
+    IUiPort& m_port;
+    CImportedGame m_loaded;  // the last GGF game loaded, with its information
+};
+
+// The message for a text that could not be read as a game.
+std::string ImportFailureText(const CImportFailure& failure);
+// "黒 alice, 白 bob, 結果 +18.000": the information present, for lists and questions.
+std::string GameInfoText(const CGameInfo& info);

@@ -1,0 +1,307 @@
+// Other programs' texts through the controller: GGF files opened and saved, GGF games, board
+// texts and transcripts pasted, the position copied as a board text.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "records/GgfFile.h"
+#include "tests/controller/ControllerTestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kGame =
+    "(;GM[Othello]PC[GGS/os]DT[2003.10.23_09:12:47.GMT]PB[alice]PW[bob]TI[05:00//02:00]"
+    "TY[8]RE[+18.000]BO[8 -------- -------- -------- ---O*--- ---*O--- -------- -------- "
+    "-------- *]B[F5//1.02]W[D6/-1.50/2.3]B[C3/0.5/0.01];)\n";
+const std::string kStart = std::string(27, '-') + "OX------XO" + std::string(27, '-');
+const char* const kQuestion = "\n\nこの棋譜を読み込みますか？";
+
+class ExchangeTest : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        m_dir = fs::temp_directory_path() /
+                ("orvalis-exchange-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+    std::string Path(const char* name) { return (m_dir / name).string(); }
+    void Write(const char* name, const std::string& text) {
+        std::ofstream(Path(name), std::ios::binary) << text;
+    }
+    std::string Read(const char* name) {
+        std::ifstream in(Path(name), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void Paste(const std::string& text) {
+        m_port.clipboard = text;
+        m_port.clipboardHasText = true;
+        C().Execute(CommandId::Paste);
+    }
+    std::string Colors() {
+        std::string s;
+        for (int i = 0; i < R().Length(); ++i) s += R().Move(i).color == BLACK ? 'B' : 'W';
+        return s;
+    }
+    fs::path m_dir;
+};
+
+TEST_F(ExchangeTest, PasteTakesGgfBoardTextsAndTranscripts) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string question;
+        const char* moves;
+        bool standardStart;
+        int turn;
+        std::vector<std::string> output;
+    };
+    const Case cases[] = {
+        {"GGF game",
+         kGame,
+         "[GGF: 黒 alice, 白 bob, 結果 +18.000, 3手]" + std::string(kQuestion),
+         "f5d6c3",
+         true,
+         WHITE,
+         {"棋譜情報> 黒 alice, 白 bob, 結果 +18.000"}},
+        {"board text, white to move",
+         "\n" + std::string(27, '-') + "OX------XXX" + std::string(26, '-') + " O\n",
+         "[" + std::string(27, '-') + "OX------XXX" + std::string(26, '-') +
+             " O]\n\nこの局面を読み込みますか？",
+         "",
+         false,
+         WHITE,
+         {}},
+        {"numbered transcript",
+         "1. f5 d6 2. c3",
+         "[F5D6C3]" + std::string(kQuestion),
+         "f5d6c3",
+         true,
+         WHITE,
+         {}},
+        {"transcript with commas",
+         "F5, D6, C3",
+         "[F5D6C3]" + std::string(kQuestion),
+         "f5d6c3",
+         true,
+         WHITE,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load("e6f4");
+        C().StartGame();
+        m_port.ClearRecords();
+        m_port.answers = {CUiAnswer::No};
+        Paste(c.text);
+        EXPECT_EQ(m_port.asked, std::vector<std::string>{c.question});
+        EXPECT_EQ(Moves(), "e6f4");  // No leaves the game alone
+        EXPECT_EQ(C().State().m_playing, 1);
+
+        m_port.ClearRecords();
+        Paste(c.text);
+        EXPECT_EQ(m_port.asked, std::vector<std::string>{c.question});
+        EXPECT_EQ(Moves(), c.moves);
+        EXPECT_EQ(R().Current(), R().Length());
+        EXPECT_EQ(R().IsStandardStart() != 0, c.standardStart);
+        EXPECT_EQ(C().State().m_turn, c.turn);
+        EXPECT_EQ(C().State().m_playing, 0);
+        EXPECT_EQ(m_port.output, c.output);
+    }
+}
+
+// Several GGF games pasted at once open the chooser; cancelling it leaves the game alone.
+TEST_F(ExchangeTest, PastingSeveralGgfGamesOpensTheChooser) {
+    const std::string two = kGame + "(;GM[Othello]PB[carol]B[E6];)";
+    Load("f5");
+    m_port.gameChoice = -1;
+    Paste(two);
+    EXPECT_EQ(m_port.gameRows.size(), 2u);
+    EXPECT_TRUE(m_port.asked.empty());
+    EXPECT_EQ(Moves(), "f5");
+
+    m_port.gameChoice = 1;
+    Paste(two);
+    EXPECT_EQ(m_port.asked,
+              std::vector<std::string>{"[GGF: 黒 carol, 1手]" + std::string(kQuestion)});
+    EXPECT_EQ(Moves(), "e6");
+}
+
+// The same game as GGF, as a transcript and as a bare move list gives one record.
+TEST_F(ExchangeTest, OneGameInThreeTextsGivesOneRecord) {
+    const char* moves = "d3 c3 b3 b2 f5 a3 a1 c1 e3";  // black passes before e3
+    const std::string texts[] = {
+        "(;GM[Othello]B[D3]W[C3]B[B3]W[B2]B[F5]W[A3]B[A1]W[C1]B[PA]W[E3];)",
+        "1. d3 c3 2. b3 b2 3. f5 a3 4. a1 c1 5. -- e3",
+        moves,
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        C().Execute(CommandId::BoardReset);
+        Paste(text);
+        EXPECT_EQ(Moves(), "d3c3b3b2f5a3a1c1e3");
+        EXPECT_EQ(Colors(), "BWBWBWBWW");
+        EXPECT_TRUE(R().IsStandardStart());
+    }
+}
+
+TEST_F(ExchangeTest, UnreadableTextsAreReportedAndChangeNothing) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string message;
+    };
+    const std::string failed = "記譜の読み込みに失敗しました\n\n";
+    const Case cases[] = {
+        {"illegal GGF move", "(;GM[Othello]B[F5]W[A1];)", failed + "2手目 W[A1] は打てない手です"},
+        {"other game", "(;GM[Chess];)", failed + "オセロの棋譜 (GM[Othello]) ではありません"},
+        {"10 x 10", "(;GM[Othello]BO[10 " + std::string(100, '-') + " *];)",
+         failed + "8×8 の盤の棋譜ではありません: 10"},
+        {"open GGF", "(;GM[Othello]B[F5]", failed + "棋譜が途中で終わっています"},
+        {"illegal transcript move", "1. f5 f5", failed + "2手目 f5 は打てない手です"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load("e6f4");
+        C().StartGame();
+        m_port.ClearRecords();
+        Paste(c.text);
+        EXPECT_EQ(m_port.asked, std::vector<std::string>{c.message});
+        EXPECT_EQ(Moves(), "e6f4");
+        EXPECT_EQ(C().State().m_playing, 1);
+    }
+}
+
+// Texts the new readers do not take keep the move-list reading, its question and its message.
+TEST_F(ExchangeTest, OtherTextsAreStillMoveLists) {
+    const struct {
+        const char* text;
+        const char* shown;
+        const char* moves;
+        bool failed;
+    } cases[] = {
+        {"F5D6C3x", "F5D6C3x", "f5d6c3", false},
+        {"F5 D6\r\nC3", "F5D6C3", "f5d6c3", false},
+        {"f5 d6 resign", "f5d6resign", "", true},
+        {"(f5)", "(f5)", "", true},
+        {"hello", "hello", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        m_port.ClearRecords();
+        Paste(c.text);
+        ASSERT_FALSE(m_port.asked.empty());
+        EXPECT_EQ(m_port.asked.front(), "[" + std::string(c.shown) + "]" + kQuestion);
+        EXPECT_EQ(m_port.Asked("記譜の読み込みに失敗しました"), c.failed ? 1 : 0);
+        EXPECT_EQ(Moves(), c.moves);
+    }
+}
+
+TEST_F(ExchangeTest, OpeningGgfFiles) {
+    m_settings.WhitePlayer = 0;  // two people: starting a game plays nothing
+    m_port.ClearRecords();
+    Write("one.GGF", kGame);
+    Write("three.ggf", kGame + "(;GM[Othello]PB[x]B[F5]W[A1];)\n" +
+                           "(;GM[Othello]PB[carol]PW[dave]RE[-2.000:r]B[E6];)\n" + kGame);
+    Write("bad.ggf", "(;GM[Othello]BO[6 ------ *];)");
+    fs::create_directory(Path("folder.ggf"));
+
+    m_port.openPath = Path("one.GGF");
+    C().Execute(CommandId::Open);
+    EXPECT_TRUE(m_port.asked.empty());
+    EXPECT_EQ(Moves(), "f5d6c3");
+    EXPECT_EQ(m_port.output, std::vector<std::string>{"棋譜情報> 黒 alice, 白 bob, 結果 +18.000"});
+    EXPECT_EQ(m_port.gameRows.size(), 0u);
+
+    // Several games: the chooser lists the ones that read, and says how many did not.
+    m_port.gameChoice = 1;
+    C().ReadRecord(Path("three.ggf"));
+    EXPECT_EQ(m_port.gameRows,
+              (std::vector<std::string>{"alice|bob|+18.000|2003.10.23_09:12:47.GMT|3",
+                                        "carol|dave|-2.000:r||1",
+                                        "alice|bob|+18.000|2003.10.23_09:12:47.GMT|3"}));
+    EXPECT_EQ(m_port.skippedGames, 1);
+    EXPECT_EQ(Moves(), "e6");
+
+    // Cancel, failures: the game stays.
+    m_port.gameChoice = -1;
+    m_port.ClearRecords();
+    C().StartGame();
+    C().ReadRecord(Path("three.ggf"));
+    for (const std::string& path : {Path("bad.ggf"), Path("folder.ggf"), Path("missing.ggf")})
+        C().ReadRecord(path);
+    EXPECT_EQ(m_port.asked,
+              (std::vector<std::string>{
+                  "記譜の読み込みに失敗しました\n\n8×8 の盤の棋譜ではありません: 6",
+                  Path("folder.ggf") + "が開けません", Path("missing.ggf") + "が開けません"}));
+    EXPECT_EQ(Moves(), "e6");
+    EXPECT_EQ(C().State().m_playing, 1);
+}
+
+TEST_F(ExchangeTest, SavingAsGgfKeepsTheInformationOfTheGameItCameWith) {
+    Write("in.ggf", kGame);
+    C().ReadRecord(Path("in.ggf"));
+    C().Execute(CommandId::Back);
+    m_port.savePath = Path("out.ggf");
+    C().Execute(CommandId::SaveGgf);
+    EXPECT_EQ(m_port.log.back().rfind("ggfsavedialog:", 0), 0u);
+    EXPECT_EQ(m_port.log.back().substr(m_port.log.back().size() - 4), ".ggf");
+    EXPECT_EQ(Read("out.ggf"),
+              "(;GM[Othello]PC[Orvalis]DT[2003.10.23_09:12:47.GMT]PB[alice]PW[bob]RE[+18.000]"
+              "TI[05:00//02:00]TY[8]BO[8 -------- -------- -------- ---O*--- ---*O--- -------- "
+              "-------- -------- *]B[F5]W[D6]B[C3];)\n");
+
+    // Opened again it is the same game.
+    C().Execute(CommandId::BoardReset);
+    C().ReadRecord(Path("out.ggf"));
+    EXPECT_EQ(Moves(), "f5d6c3");
+
+    // Another game has none of it.
+    Load("f5f6");
+    m_port.savePath = Path("own.ggf");
+    C().Execute(CommandId::SaveGgf);
+    const std::string own = Read("own.ggf");
+    EXPECT_EQ(own.find("alice"), std::string::npos) << own;
+    EXPECT_NE(own.find("B[F5]W[F6];)"), std::string::npos) << own;
+
+    m_port.ClearRecords();
+    fs::create_directory(Path("folder.ggf"));
+    m_port.savePath = Path("folder.ggf");
+    C().Execute(CommandId::SaveGgf);
+    EXPECT_EQ(m_port.asked, std::vector<std::string>{Path("folder.ggf") + "が開けません"});
+}
+
+TEST_F(ExchangeTest, CopyPositionGivesTheBoardTextOfTheShownPosition) {
+    C().Execute(CommandId::CopyPosition);
+    EXPECT_EQ(m_port.clipboard, kStart + " X");
+    Load("f5d6");
+    C().Execute(CommandId::Back);
+    C().Execute(CommandId::CopyPosition);
+    EXPECT_EQ(m_port.clipboard, std::string(27, '-') + "OX------XXX" + std::string(26, '-') + " O");
+
+    // Pasted back, it is that position with that side to move.
+    Paste(m_port.clipboard);
+    EXPECT_EQ(R().Length(), 0);
+    EXPECT_EQ(R().Get(6, 5), BLACK);
+    EXPECT_EQ(C().State().m_turn, WHITE);
+
+    m_port.clipboardResult = CClipboardResult::CannotOpen;
+    C().Execute(CommandId::CopyPosition);
+    EXPECT_EQ(m_port.asked.back(), "クリップボードをオ－プンできません");
+
+    C().Execute(CommandId::SetupMode);
+    EXPECT_FALSE(C().IsEnabled(CommandId::CopyPosition));
+    EXPECT_FALSE(C().IsEnabled(CommandId::SaveGgf));
+    C().Execute(CommandId::SetupMode);
+    EXPECT_TRUE(C().IsEnabled(CommandId::CopyPosition));
+    EXPECT_TRUE(C().IsEnabled(CommandId::SaveGgf));
+}
+
+}  // namespace
