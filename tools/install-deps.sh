@@ -8,6 +8,7 @@ packages=(
   clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n fonts-ipafont-gothic
+  dpkg-dev file lintian appstream desktop-file-utils shared-mime-info
 )
 
 missing=()
