@@ -53,8 +53,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The plug-ins are loaded by path, never through the linker's cache: no ldconfig calls.
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_LDCONFIG OFF)
+# CPack gives the package postinst and postrm scripts that call ldconfig, because the plug-ins
+# are shared objects under /usr/lib; the call is needless (they are loaded by path) but harmless,
+# and no setting of CPack leaves it out.
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 include(CPack)
