@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n fonts-ipafont-gothic
   qt6-tools-dev qt6-l10n-tools
+  dpkg-dev file lintian appstream desktop-file-utils shared-mime-info
 )
 
 missing=()

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "settings/CSettings.h"
@@ -19,6 +20,14 @@
 #include "ui/frame/UiLanguage.h"
 
 int main(int argc, char** argv) {
+    // Answered before the application object exists, so it needs no display (package checks,
+    // scripts); the version comes from the build.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("Orvalis %s\n", ORVALIS_VERSION);
+            return 0;
+        }
+    }
     QApplication app(argc, argv);
 
     // A second copy ends at once, without a window.
