@@ -39,6 +39,8 @@ const char* CBridgeRoutine::Info() {
 }
 
 int CBridgeRoutine::Init() {
+    // The settings may have changed in the dialog of another load since this one read them.
+    if (m_connections == 0) LoadSettings();
     ++m_connections;
     return 1;
 }
