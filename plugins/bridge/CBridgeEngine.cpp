@@ -1,6 +1,7 @@
 // The engine process and its two protocols.
 #include "plugins/bridge/CBridgeEngine.h"
 
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -137,7 +138,8 @@ bool CBridgeEngine::Gtp(const std::string& command, std::string& answer, std::st
         const CBridgeProcess::ReadResult result =
             m_process.ReadLine(line, static_cast<int>(left > 0 ? left : 0));
         if (result == CBridgeProcess::ReadResult::Timeout) {
-            error = command + ": " + std::to_string(m_timeoutMs / 1000) + " 秒以内に応答がありません";
+            error =
+                command + ": " + std::to_string(m_timeoutMs / 1000) + " 秒以内に応答がありません";
             return false;
         }
         if (result == CBridgeProcess::ReadResult::Closed) {
@@ -233,7 +235,8 @@ CBridgeAnswer CBridgeEngine::AskGtp(const CBridgeBoard& board, int side) {
         const std::string command =
             std::string("play ") + SideName(move.m_side) + " " + BridgeSquareText(move.m_square);
         // Some engines pass for a side without a move by themselves and refuse to be told.
-        if (!Gtp(command, answer, error) && (move.m_square != kBridgePass || !m_process.IsRunning()))
+        if (!Gtp(command, answer, error) &&
+            (move.m_square != kBridgePass || !m_process.IsRunning()))
             return Fail(error);
     }
     m_engineKnowsGame = true;
@@ -262,7 +265,7 @@ CBridgeAnswer CBridgeEngine::AskNboard(const CBridgeBoard& board, int side) {
     // The game from the start when one is found (the engine's book may use it), else the board.
     if (!m_game.Follow(board, side, added, restarted, 200000)) m_game.SetUp(board, side);
     std::string ggf = "(;GM[Othello]PC[Orvalis]PB[Orvalis]PW[Orvalis]RE[?]";
-    const int empties = __builtin_popcountll(board.Empty());
+    const int empties = std::popcount(board.Empty());
     const int clock = m_moveSeconds > 0 ? m_moveSeconds * (empties + 1) / 2 : 15 * 60;
     char time[32];
     std::snprintf(time, sizeof time, "TI[%d:%02d]", clock / 60, clock % 60);
@@ -277,7 +280,7 @@ CBridgeAnswer CBridgeEngine::AskNboard(const CBridgeBoard& board, int side) {
         ggf += move.m_side == kBridgeBlack ? "B[" : "W[";
         const std::string text = BridgeSquareText(move.m_square);
         ggf += move.m_square == kBridgePass ? std::string("PA")
-                                             : std::string{static_cast<char>(text[0] - 32), text[1]};
+                                            : std::string{static_cast<char>(text[0] - 32), text[1]};
         ggf += ']';
     }
     ggf += ";)";
@@ -325,8 +328,8 @@ CBridgeAnswer CBridgeEngine::AskNboard(const CBridgeBoard& board, int side) {
     return result;
 }
 
-bool CBridgeEngine::Probe(const CBridgeSettings& settings, std::string& name,
-                          std::string& version, std::string& error) {
+bool CBridgeEngine::Probe(const CBridgeSettings& settings, std::string& name, std::string& version,
+                          std::string& error) {
     const bool ok = Open(settings, error);
     name = m_name;
     version = m_version;

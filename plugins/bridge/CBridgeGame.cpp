@@ -1,6 +1,7 @@
 // The engine's game and the search for a game that leads to a position.
 #include "plugins/bridge/CBridgeGame.h"
 
+#include <bit>
 #include <unordered_set>
 
 namespace {
@@ -14,7 +15,7 @@ struct CDirection {
     std::uint64_t m_mask;
 };
 constexpr CDirection kDirections[8] = {
-    {1, kNotA}, {-1, kNotH}, {8, ~0ULL}, {-8, ~0ULL},
+    {1, kNotA}, {-1, kNotH}, {8, ~0ULL},  {-8, ~0ULL},
     {9, kNotA}, {7, kNotH},  {-7, kNotA}, {-9, kNotH},
 };
 
@@ -134,7 +135,9 @@ namespace {
 class CGameFinder {
 public:
     CGameFinder(const CBridgeBoard& target, int side, long budget)
-        : m_target(target), m_side(side), m_budget(budget),
+        : m_target(target),
+          m_side(side),
+          m_budget(budget),
           m_occupied(target.m_discs[0] | target.m_discs[1]) {}
 
     bool Find(const CBridgeBoard& board, int toMove, std::vector<CBridgeMove>& path) {
@@ -161,10 +164,10 @@ public:
         }
         std::uint64_t useful = moves & m_occupied;
         while (useful) {
-            const int square = __builtin_ctzll(useful);
+            const int square = std::countr_zero(useful);
             useful &= useful - 1;
             // A corner never turns: its colour must be the target's already.
-            if ((1ULL << square) & kCorners && m_target.At(square) != toMove) continue;
+            if (((1ULL << square) & kCorners) != 0 && m_target.At(square) != toMove) continue;
             CBridgeBoard next = board;
             next.Play(square, toMove);
             path.push_back({square, toMove});
@@ -199,7 +202,7 @@ bool CBridgeGame::Follow(const CBridgeBoard& target, int side, std::vector<CBrid
     const std::uint64_t now = ~m_board.Empty();
     const std::uint64_t then = ~target.Empty();
     // The moves since the last request: the other side's, a forced move, passes.
-    if ((now & then) == now && __builtin_popcountll(then & ~now) <= 8) {
+    if ((now & then) == now && std::popcount(then & ~now) <= 8) {
         CGameFinder finder(target, side, 20000);
         std::vector<CBridgeMove> path;
         if (finder.Find(m_board, m_toMove, path)) {

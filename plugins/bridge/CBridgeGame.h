@@ -62,7 +62,9 @@ public:
     void Append(const CBridgeMove& move);
 
     // True when the game starts from the standard start position.
-    bool FromStart() const { return m_start == CBridgeBoard::Start() && m_startSide == kBridgeBlack; }
+    bool FromStart() const {
+        return m_start == CBridgeBoard::Start() && m_startSide == kBridgeBlack;
+    }
     const CBridgeBoard& StartBoard() const { return m_start; }
     int StartSide() const { return m_startSide; }
     const std::vector<CBridgeMove>& Moves() const { return m_moves; }

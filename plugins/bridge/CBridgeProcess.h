@@ -35,8 +35,8 @@ public:
 
 private:
     int m_pid = -1;
-    int m_toChild = -1;    // its standard input
-    int m_fromChild = -1;  // its standard output
-    std::string m_pending;  // read but not yet returned
+    int m_toChild = -1;       // its standard input
+    int m_fromChild = -1;     // its standard output
+    std::string m_pending;    // read but not yet returned
     bool m_dropping = false;  // the rest of an over-long line is being skipped
 };

@@ -75,7 +75,8 @@ CBridgeSetupDialog::CBridgeSetupDialog(QWidget* parent, const std::string& group
     auto* ok = buttons->addButton(QString::fromUtf8("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QString::fromUtf8("OK"));
     ok->setDefault(true);
-    auto* cancel = buttons->addButton(QString::fromUtf8("キャンセル"), QDialogButtonBox::RejectRole);
+    auto* cancel =
+        buttons->addButton(QString::fromUtf8("キャンセル"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QString::fromUtf8("Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -110,7 +111,8 @@ QString CBridgeSetupDialog::RunTest() {
     QGuiApplication::restoreOverrideCursor();
     const QString text =
         ok ? QString::fromUtf8("成功: ") + QString::fromStdString(name) +
-                 (version.empty() ? QString() : QString::fromUtf8(" ") + QString::fromStdString(version))
+                 (version.empty() ? QString()
+                                  : QString::fromUtf8(" ") + QString::fromStdString(version))
            : QString::fromUtf8("失敗: ") + QString::fromStdString(error);
     m_result->setText(text);
     return text;

@@ -2,7 +2,6 @@
 // that leads to a position the host asks about, the library file's settings group, and the
 // process layer's limits.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 
 #include <string>
@@ -22,7 +21,8 @@ TEST(BridgeCommandLine, SplitsWithoutAShell) {
     } cases[] = {
         {"/usr/games/gtp-rhino -l 4", {"/usr/games/gtp-rhino", "-l", "4"}},
         {"  engine\t  --x   ", {"engine", "--x"}},
-        {R"("/opt/my engine/run" "two words" '' end)", {"/opt/my engine/run", "two words", "", "end"}},
+        {R"("/opt/my engine/run" "two words" '' end)",
+         {"/opt/my engine/run", "two words", "", "end"}},
         {R"(a\ b c\"d 'x\y' "q\"r")", {"a b", "c\"d", "x\\y", "q\"r"}},
         {"e $HOME *.rvs ~ ; rm -rf / | cat `id` $(id)",
          {"e", "$HOME", "*.rvs", "~", ";", "rm", "-rf", "/", "|", "cat", "`id`", "$(id)"}},
@@ -116,8 +116,8 @@ TEST(BridgeGame, FindsAGameFromTheStartOrSaysThereIsNone) {
     // White to move in the start position cannot come from a game; nor can a lone disc.
     CBridgeBoard lone;
     lone.m_discs[kBridgeBlack] = 1;
-    for (const auto& [board, who] : {std::pair{CBridgeBoard::Start(), kBridgeWhite},
-                                     std::pair{lone, kBridgeBlack}}) {
+    for (const auto& [board, who] :
+         {std::pair{CBridgeBoard::Start(), kBridgeWhite}, std::pair{lone, kBridgeBlack}}) {
         CBridgeGame other;
         EXPECT_FALSE(other.Follow(board, who, added, restarted, 100000));
         EXPECT_TRUE(other.FromStart());
@@ -132,18 +132,18 @@ TEST(BridgeGame, DecodesOnlyPositionStrings) {
         "0|---------------------------0*------*0---------------------------", board, side));
     EXPECT_EQ(side, kBridgeWhite);
     EXPECT_EQ(board, CBridgeBoard::Start());
-    for (const char* bad :
-         {static_cast<const char*>(nullptr), "*|short", "x|---------------------------0*------*0---------------------------",
-          "**---------------------------0*------*0---------------------------",
-          "*|---------------------------0*------*0--------------------------?"})
+    for (const char* bad : {static_cast<const char*>(nullptr), "*|short",
+                            "x|---------------------------0*------*0---------------------------",
+                            "**---------------------------0*------*0---------------------------",
+                            "*|---------------------------0*------*0--------------------------?"})
         EXPECT_FALSE(DecodeBridgePosition(bad, board, side)) << (bad ? bad : "null");
 }
 
 TEST(BridgeProcess, ReadsLinesWithinTheirTimeLimitsAndReapsTheChild) {
     CBridgeProcess process;
     std::string error;
-    ASSERT_TRUE(process.Start({"/bin/sh", "-c", "read x; echo \"got $x\"; printf 'tail'; sleep 30"},
-                              error))
+    ASSERT_TRUE(
+        process.Start({"/bin/sh", "-c", "read x; echo \"got $x\"; printf 'tail'; sleep 30"}, error))
         << error;
     ASSERT_TRUE(process.WriteLine("one"));
     std::string line;
@@ -156,8 +156,8 @@ TEST(BridgeProcess, ReadsLinesWithinTheirTimeLimitsAndReapsTheChild) {
     EXPECT_FALSE(process.IsRunning());
 
     // Long lines are cut; a child that has gone reads as closed and takes no more input.
-    ASSERT_TRUE(process.Start({"/bin/sh", "-c", "head -c 10000 /dev/zero | tr '\\0' x; echo; echo short"},
-                              error));
+    ASSERT_TRUE(process.Start(
+        {"/bin/sh", "-c", "head -c 10000 /dev/zero | tr '\\0' x; echo; echo short"}, error));
     EXPECT_EQ(process.ReadLine(line, 5000), CBridgeProcess::ReadResult::Line);
     EXPECT_EQ(line.size(), CBridgeProcess::kMaxLine);
     EXPECT_EQ(process.ReadLine(line, 5000), CBridgeProcess::ReadResult::Line);

@@ -42,8 +42,8 @@ void StoreBridge(const std::string& group, const std::string& command, int proto
 struct CScratch {
     fs::path m_dir;
     CScratch() {
-        m_dir = fs::temp_directory_path() / ("bridge-test-" + std::to_string(getpid()) + "-" +
-                                             std::to_string(s_count++));
+        m_dir = fs::temp_directory_path() /
+                ("bridge-test-" + std::to_string(getpid()) + "-" + std::to_string(s_count++));
         fs::create_directories(m_dir);
     }
     ~CScratch() {
@@ -95,7 +95,8 @@ TEST_P(BridgeModule, PlaysWholeLegalGamesAndTellsTheEngineTheGame) {
     const int protocol = GetParam();
     const CScratch scratch;
     const std::string log = scratch.Path("log");
-    StoreBridge("Bridge", Fake(protocol == 0 ? "gtp" : "nboard") + " --name Fake\\ One --log " + log,
+    StoreBridge("Bridge",
+                Fake(protocol == 0 ? "gtp" : "nboard") + " --name Fake\\ One --log " + log,
                 protocol, 5, "", 7);
     CPlayer player;
     ASSERT_TRUE(player.Connect(BRIDGE_MODULE_PATH));
@@ -119,12 +120,14 @@ TEST_P(BridgeModule, PlaysWholeLegalGamesAndTellsTheEngineTheGame) {
     };
     if (protocol == 0) {
         EXPECT_EQ(answer.tail, "Fake One|0.000000");
-        for (const char* command : {"name", "boardsize 8", "clear_board", "genmove black", "play black f5", "genmove white"})
+        for (const char* command : {"name", "boardsize 8", "clear_board", "genmove black",
+                                    "play black f5", "genmove white"})
             EXPECT_TRUE(has(command)) << command;
         EXPECT_FALSE(has("set depth"));
     } else {
         EXPECT_EQ(answer.tail, "Fake One  1.50|1.500000");
-        for (const char* command : {"nboard 2", "set depth 7", "set game (;GM[Othello]", "ping ", "go"})
+        for (const char* command :
+             {"nboard 2", "set depth 7", "set game (;GM[Othello]", "ping ", "go"})
             EXPECT_TRUE(has(command)) << command;
     }
     for (const int pid : PidsOf(lines)) EXPECT_TRUE(Gone(pid)) << "engine " << pid;
@@ -140,10 +143,8 @@ TEST_P(BridgeModule, TurnsEveryFailureIntoAMessageAndRecovers) {
         const char* message;  // part of the reply's message
         bool square;          // the engine's illegal square is passed on
     } cases[] = {
-        {"garbage", "xyzzy", false},
-        {"pass", "パス", false},
-        {"illegal", "", true},
-        {"hang", "1 秒以内に応答がありません", false},
+        {"garbage", "xyzzy", false},    {"pass", "パス", false},
+        {"illegal", "", true},          {"hang", "1 秒以内に応答がありません", false},
         {"die", "終了しました", false},
     };
     for (const auto& c : cases) {
@@ -187,7 +188,8 @@ TEST(BridgeEngine, ThatCannotStartIsNamedInTheMessage) {
         int protocol;
         const char* message;
     } cases[] = {
-        {"/nonexistent/engine -x", 0, "エンジンを起動できません: /nonexistent/engine: No such file or directory"},
+        {"/nonexistent/engine -x", 0,
+         "エンジンを起動できません: /nonexistent/engine: No such file or directory"},
         {"", 0, "エンジンのコマンドラインが設定されていません"},
         {"\"unclosed", 1, "コマンドラインを読めません"},
         {Fake("gtp") + " --start die --log " + scratch.Path("die"), 0, "エンジンが終了しました"},
@@ -197,7 +199,8 @@ TEST(BridgeEngine, ThatCannotStartIsNamedInTheMessage) {
         SCOPED_TRACE(c.command);
         StoreBridge("Bridge", c.command, c.protocol, 1);
         CPlayer player;
-        ASSERT_TRUE(player.Connect(BRIDGE_MODULE_PATH)) << "starting the engine waits for a request";
+        ASSERT_TRUE(player.Connect(BRIDGE_MODULE_PATH))
+            << "starting the engine waits for a request";
         CGameRecord record;
         const CAnswer answer = AskOnce(player, record);
         EXPECT_EQ(answer.x, -1);
@@ -232,8 +235,9 @@ TEST(BridgeEngine, EndsWithTheLastPlayerAndWithTheLibrary) {
         ASSERT_TRUE(library.Load(BRIDGE_MODULE_PATH));
         const auto think = library.Find<const char* (*)(void*, const char*)>("RvsThink");
         ASSERT_NE(think, nullptr);
-        ASSERT_NE(think(nullptr, "*|---------------------------0*------*0---------------------------"),
-                  nullptr);
+        ASSERT_NE(
+            think(nullptr, "*|---------------------------0*------*0---------------------------"),
+            nullptr);
     }
     pids = PidsOf(ReadLines(log));
     ASSERT_EQ(pids.size(), 2u);

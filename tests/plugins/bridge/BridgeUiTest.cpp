@@ -41,8 +41,10 @@ TEST(BridgeDialog, TestButtonReportsTheEngineOrTheFailure) {
         std::string command;
         const char* shown;
     } cases[] = {
-        {std::string(FAKE_GTP_ENGINE) + " --name 'Test <b>Engine</b>'", "成功: Test <b>Engine</b> 1.0"},
-        {"/nonexistent/engine", "失敗: エンジンを起動できません: /nonexistent/engine: No such file or directory"},
+        {std::string(FAKE_GTP_ENGINE) + " --name 'Test <b>Engine</b>'",
+         "成功: Test <b>Engine</b> 1.0"},
+        {"/nonexistent/engine",
+         "失敗: エンジンを起動できません: /nonexistent/engine: No such file or directory"},
     };
     for (const auto& c : cases) {
         CBridgeSettings settings;

@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,7 +44,8 @@ struct CFakeEngine {
                 std::size_t at = 0;
                 while (at <= value.size()) {
                     const std::size_t comma = value.find(',', at);
-                    m_script.push_back(value.substr(at, comma == std::string::npos ? comma : comma - at));
+                    m_script.push_back(
+                        value.substr(at, comma == std::string::npos ? comma : comma - at));
                     if (comma == std::string::npos) break;
                     at = comma + 1;
                 }
@@ -97,7 +99,7 @@ struct CFakeEngine {
         if (what == "legal") {
             const std::uint64_t moves = board.Moves(side);
             if (moves == 0) return "pass";
-            return Upper(BridgeSquareText(__builtin_ctzll(moves)));
+            return Upper(BridgeSquareText(std::countr_zero(moves)));
         }
         return what;
     }

@@ -7,7 +7,9 @@ int main(int argc, char** argv) {
     CBridgeGame game;
     std::string line;
     auto reply = [](const std::string& text) { std::cout << "= " << text << "\n\n" << std::flush; };
-    auto refuse = [](const std::string& text) { std::cout << "? " << text << "\n\n" << std::flush; };
+    auto refuse = [](const std::string& text) {
+        std::cout << "? " << text << "\n\n" << std::flush;
+    };
     while (engine.ReadLine(line)) {
         std::vector<std::string> words;
         std::size_t at = 0;
@@ -46,7 +48,8 @@ int main(int argc, char** argv) {
             const int side = words[1] == "black" ? kBridgeBlack : kBridgeWhite;
             const std::string move = engine.Answer(game.Board(), side);
             const int square = BridgeSquareOf(move);
-            if (square >= 0 && ((game.Board().Moves(side) >> square) & 1)) game.Append({square, side});
+            if (square >= 0 && ((game.Board().Moves(side) >> square) & 1))
+                game.Append({square, side});
             reply(move);
         } else if (command == "quit") {
             reply("");

@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
             if (!named) std::cout << "set myname " << engine.m_name << '\n' << std::flush;
             named = true;
         } else if (line.rfind("set game ", 0) == 0) {
-            if (!ReadGgf(line.substr(9), board, side)) std::cout << "status bad game\n" << std::flush;
+            if (!ReadGgf(line.substr(9), board, side))
+                std::cout << "status bad game\n" << std::flush;
         } else if (line.rfind("ping ", 0) == 0) {
             std::cout << "pong " << line.substr(5) << '\n' << std::flush;
         } else if (line == "go") {
