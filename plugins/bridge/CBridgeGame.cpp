@@ -2,7 +2,6 @@
 #include "plugins/bridge/CBridgeGame.h"
 
 #include <bit>
-#include <unordered_set>
 
 namespace {
 
@@ -131,7 +130,7 @@ namespace {
 // A depth-first search over legal games from the start that only ever play squares the
 // target has discs on. A side with no legal move anywhere passes (as in a real game); a side
 // whose legal moves all lie outside the target cannot lead to it. Positions seen once are not
-// searched again.
+// searched again (as far as the table of seen positions remembers them).
 class CGameFinder {
 public:
     CGameFinder(const CBridgeBoard& target, int side, long budget)
@@ -154,7 +153,9 @@ public:
             return false;
         }
         const std::uint64_t key = Key(board, toMove);
-        if (!m_seen.insert(key).second) return false;
+        std::uint64_t& slot = m_seen[key & (kSeenSlots - 1)];
+        if (slot == key) return false;
+        slot = key;
         if (moves == 0) {
             if (board.Moves(1 - toMove) == 0) return false;  // the game is over here
             path.push_back({kBridgePass, toMove});
@@ -190,7 +191,10 @@ private:
     const int m_side;
     long m_budget;
     const std::uint64_t m_occupied;
-    std::unordered_set<std::uint64_t> m_seen;
+    // Positions already searched, one per slot (a newer one takes an older one's place), so
+    // the memory stays the same however long the search runs.
+    static constexpr std::size_t kSeenSlots = std::size_t{1} << 18;
+    std::vector<std::uint64_t> m_seen = std::vector<std::uint64_t>(kSeenSlots, 0);
 };
 
 }  // namespace

@@ -85,6 +85,11 @@ CAnswer AskOnce(CPlayer& player, const CGameRecord& record, int color = BLACK) {
     return answer;
 }
 
+// The controller's test: on the board and legal for `color` (CanPut itself takes only squares).
+bool Legal(const CGameRecord& record, int x, int y, int color) {
+    return x >= 1 && x <= 8 && y >= 1 && y <= 8 && record.CanPut(x, y, color);
+}
+
 std::string Fake(const char* which) {
     return which[0] == 'g' ? FAKE_GTP_ENGINE : FAKE_NBOARD_ENGINE;
 }
@@ -107,7 +112,7 @@ TEST_P(BridgeModule, PlaysWholeLegalGamesAndTellsTheEngineTheGame) {
     CGameRecord record;
     ASSERT_TRUE(record.Play(6, 5, BLACK));
     const CAnswer answer = AskOnce(player, record, WHITE);
-    EXPECT_TRUE(record.CanPut(answer.x, answer.y, WHITE));
+    EXPECT_TRUE(Legal(record, answer.x, answer.y, WHITE));
     player.Disconnect();
 
     const std::vector<std::string> lines = ReadLines(log);
@@ -161,7 +166,7 @@ TEST_P(BridgeModule, TurnsEveryFailureIntoAMessageAndRecovers) {
         const auto started = std::chrono::steady_clock::now();
         const CAnswer failed = AskOnce(player, record);
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
-        EXPECT_FALSE(record.CanPut(failed.x, failed.y, BLACK));
+        EXPECT_FALSE(Legal(record, failed.x, failed.y, BLACK));
         if (c.square) {
             EXPECT_EQ(failed.x, 4);  // d4, the first occupied square
             EXPECT_EQ(failed.y, 4);
@@ -172,7 +177,7 @@ TEST_P(BridgeModule, TurnsEveryFailureIntoAMessageAndRecovers) {
             EXPECT_EQ(failed.tail.rfind("Fake: ", 0), 0u) << failed.tail;
         }
         const CAnswer next = AskOnce(player, record);
-        EXPECT_TRUE(record.CanPut(next.x, next.y, BLACK)) << next.tail;
+        EXPECT_TRUE(Legal(record, next.x, next.y, BLACK)) << next.tail;
         player.Disconnect();
         for (const int pid : PidsOf(ReadLines(log))) EXPECT_TRUE(Gone(pid)) << "engine " << pid;
     }
@@ -279,7 +284,7 @@ TEST(BridgeRealEngine, GtpRhinoPlaysAWholeLegalGame) {
     CPlayer fresh;
     ASSERT_TRUE(fresh.Connect(BRIDGE_MODULE_PATH));
     const CAnswer answer = AskOnce(fresh, record, BLACK);
-    EXPECT_TRUE(record.CanPut(answer.x, answer.y, BLACK)) << answer.tail;
+    EXPECT_TRUE(Legal(record, answer.x, answer.y, BLACK)) << answer.tail;
 }
 
 }  // namespace
