@@ -20,7 +20,7 @@ struct CBridgeSettings {
     int m_depth = 0;        // search depth asked of an NBoard engine; 0 leaves the engine's own
     int m_moveSeconds = 0;  // seconds per move asked of a GTP engine; 0 leaves the engine's own
     std::string m_name;     // shown for the player; empty: the library's own name
-    int m_timeout = 60;     // seconds the engine may take for any one answer
+    int m_timeout = 120;    // seconds the engine may take for any one answer
 
     CBridgeProtocol Protocol() const {
         return m_protocol == 1 ? CBridgeProtocol::Nboard : CBridgeProtocol::Gtp;
@@ -35,7 +35,7 @@ inline constexpr CPluginSetting<CBridgeSettings> kBridgeSettingTable[] = {
     PluginNumber("Depth", &CBridgeSettings::m_depth, 0),
     PluginNumber("MoveSeconds", &CBridgeSettings::m_moveSeconds, 0),
     PluginText("Name", &CBridgeSettings::m_name, 255),
-    PluginNumber("Timeout", &CBridgeSettings::m_timeout, 60),
+    PluginNumber("Timeout", &CBridgeSettings::m_timeout, 120),
 };
 
 // Reads every stored value of `group` into `settings`; a missing one leaves its setting.
