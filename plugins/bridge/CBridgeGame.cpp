@@ -22,8 +22,6 @@ std::uint64_t Shift(std::uint64_t bits, const CDirection& d) {
     return (d.m_shift > 0 ? bits << d.m_shift : bits >> -d.m_shift) & d.m_mask;
 }
 
-constexpr std::uint64_t kCorners = 0x8100000000000081ULL;
-
 }  // namespace
 
 CBridgeBoard CBridgeBoard::Start() {
@@ -163,16 +161,34 @@ public:
             path.pop_back();
             return false;
         }
+        // The moves whose discs agree most with the target's colours come first: a game that
+        // leads to it is usually found at once that way.
+        struct CChild {
+            int m_square;
+            int m_agree;
+            CBridgeBoard m_board;
+        };
+        CChild children[64];
+        int count = 0;
         std::uint64_t useful = moves & m_occupied;
         while (useful) {
             const int square = std::countr_zero(useful);
             useful &= useful - 1;
-            // A corner never turns: its colour must be the target's already.
-            if (((1ULL << square) & kCorners) != 0 && m_target.At(square) != toMove) continue;
             CBridgeBoard next = board;
             next.Play(square, toMove);
-            path.push_back({square, toMove});
-            if (Find(next, 1 - toMove, path)) return true;
+            if (TurnsNoMore(next)) continue;
+            const int agree = std::popcount(next.m_discs[0] & m_target.m_discs[0]) +
+                              std::popcount(next.m_discs[1] & m_target.m_discs[1]);
+            int at = count++;
+            while (at > 0 && children[at - 1].m_agree < agree) {
+                children[at] = children[at - 1];
+                --at;
+            }
+            children[at] = {square, agree, next};
+        }
+        for (int i = 0; i < count; ++i) {
+            path.push_back({children[i].m_square, toMove});
+            if (Find(children[i].m_board, 1 - toMove, path)) return true;
             path.pop_back();
             if (m_budget < 0) return false;
         }
@@ -180,6 +196,28 @@ public:
     }
 
 private:
+    // True when a disc that can never turn again has another colour than the target's: a
+    // corner, and the discs of a corner's colour in an unbroken line from it along an edge.
+    bool TurnsNoMore(const CBridgeBoard& board) const {
+        static constexpr int kCornerSquares[4] = {0, 7, 56, 63};
+        static constexpr int kAlong[4][2] = {{1, 8}, {-1, 8}, {1, -8}, {-1, -8}};
+        for (int c = 0; c < 4; ++c) {
+            const int corner = kCornerSquares[c];
+            const int colour = board.At(corner);
+            if (colour < 0) continue;
+            if (m_target.At(corner) != colour) return true;
+            for (const int step : kAlong[c]) {
+                int square = corner;
+                for (int i = 0; i < 7; ++i) {
+                    square += step;
+                    if (board.At(square) != colour) break;
+                    if (m_target.At(square) != colour) return true;
+                }
+            }
+        }
+        return false;
+    }
+
     static std::uint64_t Key(const CBridgeBoard& board, int toMove) {
         std::uint64_t h = board.m_discs[0] * 0x9E3779B97F4A7C15ULL;
         h ^= (board.m_discs[1] + 0x632BE59BD9B4E019ULL) * 0xC2B2AE3D27D4EB4FULL;
