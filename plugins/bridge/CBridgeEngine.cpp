@@ -1,0 +1,338 @@
+// The engine process and its two protocols.
+#include "plugins/bridge/CBridgeEngine.h"
+
+#include <bit>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "plugins/bridge/BridgeCommandLine.h"
+
+namespace {
+
+long long NowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::string Trim(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    const std::size_t last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+// Outside text shown in a message: control characters become blanks, and it is kept short.
+std::string Printable(const std::string& text) {
+    std::string out;
+    for (const char c : text.substr(0, 80)) out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+    return out;
+}
+
+const char* SideName(int side) {
+    return side == kBridgeBlack ? "black" : "white";
+}
+
+// What ends the whole settings text the engine runs with; a change restarts it.
+std::string StartKey(const CBridgeSettings& s) {
+    return s.m_command + '\n' + std::to_string(s.m_protocol) + '\n' + std::to_string(s.m_depth) +
+           '\n' + std::to_string(s.m_moveSeconds);
+}
+
+// "F5", "f5", "pass"/"PASS"/"PA": the square, kBridgePass, or -2 for anything else.
+int MoveOfText(const std::string& text) {
+    std::string lower;
+    for (const char c : text) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c | 0x20 : c);
+    if (lower == "pass" || lower == "pa") return kBridgePass;
+    const int square = BridgeSquareOf(lower);
+    return square >= 0 ? square : -2;
+}
+
+// A decimal number, all of the text; false otherwise.
+bool ReadNumber(const std::string& text, double& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end != nullptr && *end == '\0';
+}
+
+}  // namespace
+
+CBridgeAnswer CBridgeEngine::Fail(std::string error) {
+    // The engine's state is not known any more: the next request starts it afresh.
+    Stop();
+    CBridgeAnswer answer;
+    answer.m_error = std::move(error);
+    return answer;
+}
+
+void CBridgeEngine::Stop() {
+    m_process.Stop();
+    m_engineKnowsGame = false;
+    m_started.clear();
+}
+
+bool CBridgeEngine::Send(const std::string& line, std::string& error) {
+    if (m_process.WriteLine(line)) return true;
+    error = "エンジンが終了しました";
+    return false;
+}
+
+bool CBridgeEngine::Open(const CBridgeSettings& settings, std::string& error) {
+    Stop();
+    m_name.clear();
+    m_version.clear();
+    m_protocol = settings.Protocol();
+    m_timeoutMs = settings.TimeoutMs();
+    m_moveSeconds = settings.m_moveSeconds;
+    std::vector<std::string> arguments;
+    std::string why;
+    if (settings.m_command.empty()) {
+        error = "エンジンのコマンドラインが設定されていません";
+        return false;
+    }
+    if (!SplitBridgeCommandLine(settings.m_command, arguments, why)) {
+        error = "コマンドラインを読めません: " + why;
+        return false;
+    }
+    if (!m_process.Start(arguments, why)) {
+        error = "エンジンを起動できません: " + why;
+        return false;
+    }
+    if (m_protocol == CBridgeProtocol::Gtp) {
+        std::string answer;
+        if (!Gtp("name", answer, error)) return false;
+        m_name = Printable(answer);
+        if (Gtp("version", answer, error)) m_version = Printable(answer);
+        if (!Gtp("boardsize 8", answer, error)) {
+            error = "boardsize 8: " + error;
+            return false;
+        }
+        // Engines that play several games know Othello by this name.
+        if (Gtp("known_command set_game", answer, why) && answer == "true")
+            Gtp("set_game Othello", answer, why);
+        m_canSetUp = Gtp("known_command grhino-setup_board", answer, why) && answer == "true";
+        if (m_moveSeconds > 0)
+            Gtp("time_settings 0 " + std::to_string(m_moveSeconds) + " 1", answer, why);
+    } else {
+        if (!Send("nboard 2", error)) return false;
+        if (settings.m_depth > 0 && !Send("set depth " + std::to_string(settings.m_depth), error))
+            return false;
+        if (!NboardSync(error)) return false;
+    }
+    if (m_name.empty()) m_name = "engine";
+    m_started = StartKey(settings);
+    m_engineKnowsGame = false;
+    return true;
+}
+
+bool CBridgeEngine::Gtp(const std::string& command, std::string& answer, std::string& error) {
+    answer.clear();
+    if (!Send(command, error)) return false;
+    const long long until = NowMs() + m_timeoutMs;
+    bool started = false;
+    bool success = false;
+    std::string line;
+    for (;;) {
+        const long long left = until - NowMs();
+        const CBridgeProcess::ReadResult result =
+            m_process.ReadLine(line, static_cast<int>(left > 0 ? left : 0));
+        if (result == CBridgeProcess::ReadResult::Timeout) {
+            error =
+                command + ": " + std::to_string(m_timeoutMs / 1000) + " 秒以内に応答がありません";
+            return false;
+        }
+        if (result == CBridgeProcess::ReadResult::Closed) {
+            if (started) break;
+            error = command + ": エンジンが終了しました";
+            return false;
+        }
+        if (!started) {
+            // Anything before the answer (a banner, stray output) is passed over.
+            if (line.empty() || (line[0] != '=' && line[0] != '?')) continue;
+            started = true;
+            success = line[0] == '=';
+            std::size_t at = 1;
+            while (at < line.size() && line[at] >= '0' && line[at] <= '9') ++at;  // an id
+            answer = Trim(line.substr(at));
+            continue;
+        }
+        if (line.empty()) break;  // a blank line ends the answer
+        answer += '\n';
+        answer += Trim(line);
+    }
+    if (!success) {
+        error = command + ": " + Printable(answer.empty() ? std::string("?") : answer);
+        return false;
+    }
+    return true;
+}
+
+void CBridgeEngine::NboardNote(const std::string& line) {
+    if (line.rfind("set myname ", 0) == 0) m_name = Printable(Trim(line.substr(11)));
+}
+
+bool CBridgeEngine::NboardSync(std::string& error) {
+    const std::string ping = std::to_string(++m_ping);
+    if (!Send("ping " + ping, error)) return false;
+    const long long until = NowMs() + m_timeoutMs;
+    std::string line;
+    for (;;) {
+        const long long left = until - NowMs();
+        const CBridgeProcess::ReadResult result =
+            m_process.ReadLine(line, static_cast<int>(left > 0 ? left : 0));
+        if (result == CBridgeProcess::ReadResult::Timeout) {
+            error = "ping: " + std::to_string(m_timeoutMs / 1000) + " 秒以内に応答がありません";
+            return false;
+        }
+        if (result == CBridgeProcess::ReadResult::Closed) {
+            error = "エンジンが終了しました";
+            return false;
+        }
+        line = Trim(line);
+        NboardNote(line);
+        if (line == "pong " + ping) return true;
+    }
+}
+
+CBridgeAnswer CBridgeEngine::Ask(const CBridgeSettings& settings, const CBridgeBoard& board,
+                                 int side) {
+    if (!m_process.IsRunning() || m_started != StartKey(settings) ||
+        m_timeoutMs != settings.TimeoutMs()) {
+        std::string error;
+        if (!Open(settings, error)) return Fail(error);
+    }
+    return m_protocol == CBridgeProtocol::Gtp ? AskGtp(board, side) : AskNboard(board, side);
+}
+
+CBridgeAnswer CBridgeEngine::AskGtp(const CBridgeBoard& board, int side) {
+    std::vector<CBridgeMove> added;
+    bool restarted = false;
+    // An engine that takes a board need not wait long for a game leading to it.
+    if (!m_game.Follow(board, side, added, restarted, m_canSetUp ? 300000 : 3000000)) {
+        if (!m_canSetUp)
+            return Fail("この局面に至る棋譜が見つからないため、GTP のエンジンには渡せません");
+        m_game.SetUp(board, side);
+        restarted = true;
+    }
+    std::string answer, error;
+    if (restarted || !m_engineKnowsGame) {
+        if (m_game.FromStart()) {
+            if (!Gtp("clear_board", answer, error)) return Fail(error);
+        } else {
+            std::string cells;
+            for (int square = 0; square < 64; ++square) {
+                const int at = m_game.StartBoard().At(square);
+                cells += at == kBridgeBlack ? 'X' : at == kBridgeWhite ? 'O' : '-';
+            }
+            if (!Gtp("grhino-setup_board " + cells + " " + SideName(m_game.StartSide()), answer,
+                     error))
+                return Fail(error);
+        }
+        added = m_game.Moves();
+    }
+    for (const CBridgeMove& move : added) {
+        const std::string command =
+            std::string("play ") + SideName(move.m_side) + " " + BridgeSquareText(move.m_square);
+        // Some engines pass for a side without a move by themselves and refuse to be told.
+        if (!Gtp(command, answer, error) &&
+            (move.m_square != kBridgePass || !m_process.IsRunning()))
+            return Fail(error);
+    }
+    m_engineKnowsGame = true;
+    if (!Gtp(std::string("genmove ") + SideName(side), answer, error)) return Fail(error);
+    CBridgeAnswer result;
+    result.m_text = Printable(answer);
+    const int move = MoveOfText(answer);
+    if (move == -2) {
+        // "resign" or garbage: no square the host could play.
+        Stop();
+        return result;
+    }
+    result.m_square = move;
+    result.m_kind = move == kBridgePass ? CBridgeAnswer::Kind::Pass : CBridgeAnswer::Kind::Move;
+    if (move != kBridgePass && ((board.Moves(side) >> move) & 1)) {
+        m_game.Append({move, side});
+    } else {
+        Stop();  // the engine's board and ours went different ways
+    }
+    return result;
+}
+
+CBridgeAnswer CBridgeEngine::AskNboard(const CBridgeBoard& board, int side) {
+    std::vector<CBridgeMove> added;
+    bool restarted = false;
+    // The game from the start when one is found (the engine's book may use it), else the board.
+    if (!m_game.Follow(board, side, added, restarted, 200000)) m_game.SetUp(board, side);
+    std::string ggf = "(;GM[Othello]PC[Orvalis]PB[Orvalis]PW[Orvalis]RE[?]";
+    const int empties = std::popcount(board.Empty());
+    const int clock = m_moveSeconds > 0 ? m_moveSeconds * (empties + 1) / 2 : 15 * 60;
+    char time[32];
+    std::snprintf(time, sizeof time, "TI[%d:%02d]", clock / 60, clock % 60);
+    ggf += time;
+    ggf += "TY[8]BO[8 ";
+    for (int square = 0; square < 64; ++square) {
+        const int at = m_game.StartBoard().At(square);
+        ggf += at == kBridgeBlack ? '*' : at == kBridgeWhite ? 'O' : '-';
+    }
+    ggf += m_game.StartSide() == kBridgeBlack ? " *]" : " O]";
+    for (const CBridgeMove& move : m_game.Moves()) {
+        ggf += move.m_side == kBridgeBlack ? "B[" : "W[";
+        const std::string text = BridgeSquareText(move.m_square);
+        ggf += move.m_square == kBridgePass ? std::string("PA")
+                                            : std::string{static_cast<char>(text[0] - 32), text[1]};
+        ggf += ']';
+    }
+    ggf += ";)";
+    std::string error;
+    if (!Send("set game " + ggf, error) || !NboardSync(error) || !Send("go", error))
+        return Fail(error);
+    const long long until = NowMs() + m_timeoutMs;
+    std::string line;
+    for (;;) {
+        const long long left = until - NowMs();
+        const CBridgeProcess::ReadResult got =
+            m_process.ReadLine(line, static_cast<int>(left > 0 ? left : 0));
+        if (got == CBridgeProcess::ReadResult::Timeout)
+            return Fail("go: " + std::to_string(m_timeoutMs / 1000) + " 秒以内に応答がありません");
+        if (got == CBridgeProcess::ReadResult::Closed) return Fail("go: エンジンが終了しました");
+        line = Trim(line);
+        NboardNote(line);
+        if (line.rfind("===", 0) == 0) break;
+    }
+    // "=== MOVE[/EVAL[/TIME]]" or the same separated by blanks.
+    std::string rest = Trim(line.substr(3));
+    for (char& c : rest)
+        if (c == '/') c = ' ';
+    std::vector<std::string> fields;
+    std::size_t at = 0;
+    while (at < rest.size()) {
+        const std::size_t end = rest.find(' ', at);
+        const std::string field = rest.substr(at, end == std::string::npos ? end : end - at);
+        if (!field.empty()) fields.push_back(field);
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    CBridgeAnswer result;
+    result.m_text = fields.empty() ? std::string() : Printable(fields[0]);
+    const int move = fields.empty() ? -2 : MoveOfText(fields[0]);
+    if (move == -2) return result;
+    result.m_square = move;
+    result.m_kind = move == kBridgePass ? CBridgeAnswer::Kind::Pass : CBridgeAnswer::Kind::Move;
+    double value = 0;
+    if (fields.size() >= 2 && ReadNumber(fields[1], value)) {
+        result.m_hasValue = true;
+        result.m_value = value;
+    }
+    if (move != kBridgePass && ((board.Moves(side) >> move) & 1)) m_game.Append({move, side});
+    return result;
+}
+
+bool CBridgeEngine::Probe(const CBridgeSettings& settings, std::string& name, std::string& version,
+                          std::string& error) {
+    const bool ok = Open(settings, error);
+    name = m_name;
+    version = m_version;
+    Stop();
+    return ok;
+}

@@ -1,0 +1,62 @@
+// CBridgeEngine: the external engine behind the bridge — started on the first request, kept
+// for the game, restarted after it dies or misbehaves — and the two protocols it may speak:
+// GTP (the game replayed as moves, then genmove) and NBoard (the game in GGF, then go).
+// Every failure becomes a message; nothing waits longer than the configured time limit.
+// Standard C++ only; used by one thread at a time.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plugins/bridge/CBridgeGame.h"
+#include "plugins/bridge/CBridgeProcess.h"
+#include "plugins/bridge/CBridgeSettings.h"
+
+struct CBridgeAnswer {
+    enum class Kind { Move, Pass, Failed } m_kind = Kind::Failed;
+    int m_square = -1;        // 0..63 for a move
+    bool m_hasValue = false;  // the engine gave its evaluation
+    double m_value = 0;       // positive is good for the engine
+    std::string m_text;       // the engine's move text as it came ("F5", "pass", garbage)
+    std::string m_error;      // for Failed: what went wrong (UTF-8)
+};
+
+class CBridgeEngine {
+public:
+    // Answers the move of `side` in `board`, starting the engine first if it does not run.
+    CBridgeAnswer Ask(const CBridgeSettings& settings, const CBridgeBoard& board, int side);
+    // Starts the engine afresh and asks its name and version (for the settings dialog's test);
+    // false with `error` when it fails. The engine is stopped again afterwards.
+    bool Probe(const CBridgeSettings& settings, std::string& name, std::string& version,
+               std::string& error);
+    // Ends the engine process, if any.
+    void Stop();
+
+    bool IsRunning() { return m_process.IsRunning(); }
+    // The engine's own name once it has told it (UTF-8); empty before.
+    const std::string& EngineName() const { return m_name; }
+
+private:
+    bool Open(const CBridgeSettings& settings, std::string& error);
+    bool Send(const std::string& line, std::string& error);
+    // GTP: one command and its answer ("=" text, or false with the "?" text or the failure).
+    bool Gtp(const std::string& command, std::string& answer, std::string& error);
+    // NBoard: sends "ping n" and reads up to "pong n", keeping "set myname".
+    bool NboardSync(std::string& error);
+    void NboardNote(const std::string& line);
+    CBridgeAnswer AskGtp(const CBridgeBoard& board, int side);
+    CBridgeAnswer AskNboard(const CBridgeBoard& board, int side);
+    CBridgeAnswer Fail(std::string error);
+
+    CBridgeProcess m_process;
+    CBridgeGame m_game;
+    bool m_engineKnowsGame = false;  // the GTP engine's board is m_game
+    bool m_canSetUp = false;         // the GTP engine takes a board (grhino-setup_board)
+    std::string m_name;
+    std::string m_version;
+    CBridgeProtocol m_protocol = CBridgeProtocol::Gtp;
+    int m_timeoutMs = 60000;
+    int m_moveSeconds = 0;
+    int m_ping = 0;
+    std::string m_started;  // the settings the running engine was started with, as one text
+};

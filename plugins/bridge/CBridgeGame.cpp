@@ -1,0 +1,264 @@
+// The engine's game and the search for a game that leads to a position.
+#include "plugins/bridge/CBridgeGame.h"
+
+#include <bit>
+
+namespace {
+
+// Shifts of the eight directions with the masks that keep a line from wrapping round a row.
+constexpr std::uint64_t kNotA = 0xfefefefefefefefeULL;  // no disc of column a after a shift east
+constexpr std::uint64_t kNotH = 0x7f7f7f7f7f7f7f7fULL;
+
+struct CDirection {
+    int m_shift;  // positive: towards h8
+    std::uint64_t m_mask;
+};
+constexpr CDirection kDirections[8] = {
+    {1, kNotA}, {-1, kNotH}, {8, ~0ULL},  {-8, ~0ULL},
+    {9, kNotA}, {7, kNotH},  {-7, kNotA}, {-9, kNotH},
+};
+
+std::uint64_t Shift(std::uint64_t bits, const CDirection& d) {
+    return (d.m_shift > 0 ? bits << d.m_shift : bits >> -d.m_shift) & d.m_mask;
+}
+
+}  // namespace
+
+CBridgeBoard CBridgeBoard::Start() {
+    CBridgeBoard board;
+    // d4 and e5 white, e4 and d5 black (squares 27, 36 and 28, 35).
+    board.m_discs[kBridgeWhite] = (1ULL << 27) | (1ULL << 36);
+    board.m_discs[kBridgeBlack] = (1ULL << 28) | (1ULL << 35);
+    return board;
+}
+
+std::uint64_t CBridgeBoard::Moves(int side) const {
+    const std::uint64_t own = m_discs[side];
+    const std::uint64_t other = m_discs[1 - side];
+    const std::uint64_t empty = Empty();
+    std::uint64_t moves = 0;
+    for (const CDirection& d : kDirections) {
+        std::uint64_t line = Shift(own, d) & other;
+        for (int i = 0; i < 5; ++i) line |= Shift(line, d) & other;
+        moves |= Shift(line, d) & empty;
+    }
+    return moves;
+}
+
+void CBridgeBoard::Play(int square, int side) {
+    const std::uint64_t put = 1ULL << square;
+    std::uint64_t& own = m_discs[side];
+    std::uint64_t& other = m_discs[1 - side];
+    std::uint64_t flips = 0;
+    for (const CDirection& d : kDirections) {
+        std::uint64_t line = 0;
+        std::uint64_t next = Shift(put, d);
+        while (next & other) {
+            line |= next;
+            next = Shift(next, d);
+        }
+        if (next & own) flips |= line;
+    }
+    own |= put | flips;
+    other &= ~flips;
+}
+
+int CBridgeBoard::At(int square) const {
+    const std::uint64_t bit = 1ULL << square;
+    if (m_discs[kBridgeBlack] & bit) return kBridgeBlack;
+    if (m_discs[kBridgeWhite] & bit) return kBridgeWhite;
+    return -1;
+}
+
+std::string BridgeSquareText(int square) {
+    if (square < 0 || square > 63) return "pass";
+    return {static_cast<char>('a' + square % 8), static_cast<char>('1' + square / 8)};
+}
+
+int BridgeSquareOf(std::string_view text) {
+    if (text.size() != 2) return -1;
+    const char column = static_cast<char>(text[0] | 0x20);
+    if (column < 'a' || column > 'h' || text[1] < '1' || text[1] > '8') return -1;
+    return (text[1] - '1') * 8 + (column - 'a');
+}
+
+bool DecodeBridgePosition(const char* position, CBridgeBoard& board, int& side) {
+    if (position == nullptr) return false;
+    const std::string_view text(position);
+    if (text.size() < 66 || text[1] != '|') return false;
+    if (text[0] == '*')
+        side = kBridgeBlack;
+    else if (text[0] == '0')
+        side = kBridgeWhite;
+    else
+        return false;
+    board = CBridgeBoard();
+    for (int square = 0; square < 64; ++square) {
+        const char c = text[2 + static_cast<std::size_t>(square)];
+        if (c == '*')
+            board.m_discs[kBridgeBlack] |= 1ULL << square;
+        else if (c == '0')
+            board.m_discs[kBridgeWhite] |= 1ULL << square;
+        else if (c != '-')
+            return false;
+    }
+    return true;
+}
+
+void CBridgeGame::Reset() {
+    SetUp(CBridgeBoard::Start(), kBridgeBlack);
+}
+
+void CBridgeGame::SetUp(const CBridgeBoard& board, int side) {
+    m_start = board;
+    m_startSide = side;
+    m_moves.clear();
+    m_board = board;
+    m_toMove = side;
+}
+
+void CBridgeGame::Append(const CBridgeMove& move) {
+    m_moves.push_back(move);
+    if (move.m_square != kBridgePass) m_board.Play(move.m_square, move.m_side);
+    m_toMove = 1 - move.m_side;
+}
+
+namespace {
+
+// A depth-first search over legal games from the start that only ever play squares the
+// target has discs on. A side with no legal move anywhere passes (as in a real game); a side
+// whose legal moves all lie outside the target cannot lead to it. Positions seen once are not
+// searched again (as far as the table of seen positions remembers them).
+class CGameFinder {
+public:
+    CGameFinder(const CBridgeBoard& target, int side, long budget)
+        : m_target(target),
+          m_side(side),
+          m_budget(budget),
+          m_occupied(target.m_discs[0] | target.m_discs[1]) {}
+
+    bool Find(const CBridgeBoard& board, int toMove, std::vector<CBridgeMove>& path) {
+        if (--m_budget < 0) return false;
+        const std::uint64_t occupied = board.m_discs[0] | board.m_discs[1];
+        const std::uint64_t moves = board.Moves(toMove);
+        if (occupied == m_occupied) {
+            if (!(board == m_target)) return false;
+            if (toMove == m_side) return true;
+            if (moves == 0) {
+                path.push_back({kBridgePass, toMove});
+                return true;
+            }
+            return false;
+        }
+        const std::uint64_t key = Key(board, toMove);
+        std::uint64_t& slot = m_seen[key & (kSeenSlots - 1)];
+        if (slot == key) return false;
+        slot = key;
+        if (moves == 0) {
+            if (board.Moves(1 - toMove) == 0) return false;  // the game is over here
+            path.push_back({kBridgePass, toMove});
+            if (Find(board, 1 - toMove, path)) return true;
+            path.pop_back();
+            return false;
+        }
+        // The moves whose discs agree most with the target's colours come first: a game that
+        // leads to it is usually found at once that way.
+        struct CChild {
+            int m_square;
+            int m_agree;
+            CBridgeBoard m_board;
+        };
+        CChild children[64];
+        int count = 0;
+        std::uint64_t useful = moves & m_occupied;
+        while (useful) {
+            const int square = std::countr_zero(useful);
+            useful &= useful - 1;
+            CBridgeBoard next = board;
+            next.Play(square, toMove);
+            if (TurnsNoMore(next)) continue;
+            const int agree = std::popcount(next.m_discs[0] & m_target.m_discs[0]) +
+                              std::popcount(next.m_discs[1] & m_target.m_discs[1]);
+            int at = count++;
+            while (at > 0 && children[at - 1].m_agree < agree) {
+                children[at] = children[at - 1];
+                --at;
+            }
+            children[at] = {square, agree, next};
+        }
+        for (int i = 0; i < count; ++i) {
+            path.push_back({children[i].m_square, toMove});
+            if (Find(children[i].m_board, 1 - toMove, path)) return true;
+            path.pop_back();
+            if (m_budget < 0) return false;
+        }
+        return false;
+    }
+
+private:
+    // True when a disc that can never turn again has another colour than the target's: a
+    // corner, and the discs of a corner's colour in an unbroken line from it along an edge.
+    bool TurnsNoMore(const CBridgeBoard& board) const {
+        static constexpr int kCornerSquares[4] = {0, 7, 56, 63};
+        static constexpr int kAlong[4][2] = {{1, 8}, {-1, 8}, {1, -8}, {-1, -8}};
+        for (int c = 0; c < 4; ++c) {
+            const int corner = kCornerSquares[c];
+            const int colour = board.At(corner);
+            if (colour < 0) continue;
+            if (m_target.At(corner) != colour) return true;
+            for (const int step : kAlong[c]) {
+                int square = corner;
+                for (int i = 0; i < 7; ++i) {
+                    square += step;
+                    if (board.At(square) != colour) break;
+                    if (m_target.At(square) != colour) return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    static std::uint64_t Key(const CBridgeBoard& board, int toMove) {
+        std::uint64_t h = board.m_discs[0] * 0x9E3779B97F4A7C15ULL;
+        h ^= (board.m_discs[1] + 0x632BE59BD9B4E019ULL) * 0xC2B2AE3D27D4EB4FULL;
+        h ^= h >> 29;
+        return h ^ static_cast<std::uint64_t>(toMove);
+    }
+
+    const CBridgeBoard m_target;
+    const int m_side;
+    long m_budget;
+    const std::uint64_t m_occupied;
+    // Positions already searched, one per slot (a newer one takes an older one's place), so
+    // the memory stays the same however long the search runs.
+    static constexpr std::size_t kSeenSlots = std::size_t{1} << 18;
+    std::vector<std::uint64_t> m_seen = std::vector<std::uint64_t>(kSeenSlots, 0);
+};
+
+}  // namespace
+
+bool CBridgeGame::Follow(const CBridgeBoard& target, int side, std::vector<CBridgeMove>& added,
+                         bool& restarted, long budget) {
+    added.clear();
+    restarted = false;
+    const std::uint64_t now = ~m_board.Empty();
+    const std::uint64_t then = ~target.Empty();
+    // The moves since the last request: the other side's, a forced move, passes.
+    if ((now & then) == now && std::popcount(then & ~now) <= 8) {
+        CGameFinder finder(target, side, 20000);
+        std::vector<CBridgeMove> path;
+        if (finder.Find(m_board, m_toMove, path)) {
+            for (const CBridgeMove& move : path) Append(move);
+            added = path;
+            return true;
+        }
+    }
+    restarted = true;
+    std::vector<CBridgeMove> path;
+    CGameFinder finder(target, side, budget);
+    Reset();
+    if (!finder.Find(m_board, kBridgeBlack, path)) return false;
+    for (const CBridgeMove& move : path) Append(move);
+    added = path;
+    return true;
+}

@@ -1,0 +1,199 @@
+// The engine process on POSIX systems: posix_spawn with two pipes, poll for the time limits.
+#include "plugins/bridge/CBridgeProcess.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+void CloseFd(int& fd) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+}
+
+bool MakePipe(int fds[2]) {
+    return ::pipe2(fds, O_CLOEXEC) == 0;
+}
+
+long long NowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+bool CBridgeProcess::Start(const std::vector<std::string>& arguments, std::string& error) {
+    Stop();
+    if (arguments.empty() || arguments[0].empty()) {
+        error = "no program given";
+        return false;
+    }
+    int in[2] = {-1, -1};
+    int out[2] = {-1, -1};
+    if (!MakePipe(in) || !MakePipe(out)) {
+        error = std::string("pipe: ") + std::strerror(errno);
+        CloseFd(in[0]);
+        CloseFd(in[1]);
+        return false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    // The child starts with default signal handling and no signal blocked, whatever the host
+    // has set, and in a process group of its own so that a terminal's Ctrl+C reaches the host
+    // first.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(
+        &attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+
+    std::vector<char*> argv;
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const bool search = arguments[0].find('/') == std::string::npos;
+    const int rc = search ? posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ)
+                          : posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    CloseFd(in[0]);
+    CloseFd(out[1]);
+    if (rc != 0) {
+        error = arguments[0] + ": " + std::strerror(rc);
+        CloseFd(in[1]);
+        CloseFd(out[0]);
+        return false;
+    }
+    m_pid = pid;
+    m_toChild = in[1];
+    m_fromChild = out[0];
+    m_pending.clear();
+    m_dropping = false;
+    return true;
+}
+
+void CBridgeProcess::Stop(int graceMs) {
+    CloseFd(m_toChild);
+    CloseFd(m_fromChild);
+    m_pending.clear();
+    if (m_pid <= 0) return;
+    const long long until = NowMs() + graceMs;
+    int status = 0;
+    while (::waitpid(m_pid, &status, WNOHANG) == 0) {
+        if (NowMs() >= until) {
+            ::kill(-m_pid, SIGKILL);  // its own group: whatever it started goes too
+            ::kill(m_pid, SIGKILL);
+            while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    m_pid = -1;
+}
+
+bool CBridgeProcess::IsRunning() {
+    if (m_pid <= 0) return false;
+    int status = 0;
+    const pid_t done = ::waitpid(m_pid, &status, WNOHANG);
+    if (done == 0) return true;
+    m_pid = -1;
+    CloseFd(m_toChild);
+    return false;
+}
+
+bool CBridgeProcess::WriteLine(const std::string& line) {
+    if (m_toChild < 0) return false;
+    const std::string text = line + "\n";
+    // A child that has closed its input would raise SIGPIPE in the host: block it on this
+    // thread for the write and take a pending one away before unblocking.
+    sigset_t pipeSignal, previous;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
+    std::size_t done = 0;
+    bool ok = true;
+    while (done < text.size()) {
+        const ssize_t n = ::write(m_toChild, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (!ok) {
+        const timespec zero{0, 0};
+        while (sigtimedwait(&pipeSignal, nullptr, &zero) == SIGPIPE) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return ok;
+}
+
+CBridgeProcess::ReadResult CBridgeProcess::ReadLine(std::string& line, int timeoutMs) {
+    line.clear();
+    const long long until = NowMs() + timeoutMs;
+    for (;;) {
+        const std::size_t end = m_pending.find('\n');
+        if (end != std::string::npos) {
+            const bool dropped = m_dropping;
+            line = m_pending.substr(0, end);
+            m_pending.erase(0, end + 1);
+            m_dropping = false;
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!dropped) return ReadResult::Line;
+            line.clear();  // the tail of a line already returned cut
+            continue;
+        }
+        if (m_pending.size() >= kMaxLine) {
+            line = m_pending.substr(0, kMaxLine);
+            m_pending.clear();
+            const bool dropped = m_dropping;
+            m_dropping = true;
+            if (!dropped) return ReadResult::Line;
+            line.clear();
+        }
+        if (m_fromChild < 0) return ReadResult::Closed;
+        const long long left = until - NowMs();
+        if (left <= 0) return ReadResult::Timeout;
+        pollfd wait{m_fromChild, POLLIN, 0};
+        const int ready = ::poll(&wait, 1, static_cast<int>(left));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready == 0) return ReadResult::Timeout;
+        char buffer[1024];
+        const ssize_t n = ::read(m_fromChild, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            CloseFd(m_fromChild);
+            // A last line without its line end still counts.
+            if (!m_pending.empty() && !m_dropping) {
+                line = m_pending;
+                m_pending.clear();
+                return ReadResult::Line;
+            }
+            return ReadResult::Closed;
+        }
+        m_pending.append(buffer, static_cast<std::size_t>(n));
+    }
+}

@@ -1,0 +1,42 @@
+// CBridgeProcess: one engine program run as a child process, spoken to through its standard
+// input and output, one line at a time. No shell is involved: the program and its arguments
+// are given as a list. Every read has a time limit; the child is killed and reaped when the
+// object stops it or goes away, so it never outlives the bridge and never stays a zombie.
+// Used by one thread at a time.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CBridgeProcess {
+public:
+    CBridgeProcess() = default;
+    CBridgeProcess(const CBridgeProcess&) = delete;
+    CBridgeProcess& operator=(const CBridgeProcess&) = delete;
+    ~CBridgeProcess() { Stop(); }
+
+    // Starts `arguments[0]` (a path, or a name looked up in PATH) with the rest as its
+    // arguments; its error output is discarded. false with `error` set when it cannot start.
+    bool Start(const std::vector<std::string>& arguments, std::string& error);
+    // Closes its input, gives it `graceMs` to end, then kills it; always reaps it.
+    void Stop(int graceMs = 200);
+    // True while the child runs (a child that has ended is reaped here).
+    bool IsRunning();
+
+    // Writes `line` and a newline. false when the child no longer reads (it has died).
+    bool WriteLine(const std::string& line);
+
+    enum class ReadResult { Line, Timeout, Closed };
+    // The next line of its output without the line end, waiting at most `timeoutMs`. Lines
+    // longer than kMaxLine bytes are cut there (the rest is dropped).
+    ReadResult ReadLine(std::string& line, int timeoutMs);
+
+    static constexpr std::size_t kMaxLine = 4096;
+
+private:
+    int m_pid = -1;
+    int m_toChild = -1;       // its standard input
+    int m_fromChild = -1;     // its standard output
+    std::string m_pending;    // read but not yet returned
+    bool m_dropping = false;  // the rest of an over-long line is being skipped
+};

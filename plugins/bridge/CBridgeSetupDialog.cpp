@@ -1,0 +1,133 @@
+// The bridge's settings dialog.
+#include "plugins/bridge/CBridgeSetupDialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "plugins/bridge/CBridgeEngine.h"
+
+namespace {
+
+QSpinBox* Number(const char* name, int low, int high, int value, const char* zeroText) {
+    auto* box = new QSpinBox;
+    box->setObjectName(QString::fromUtf8(name));
+    box->setRange(low, high);
+    box->setValue(value);
+    if (zeroText != nullptr) box->setSpecialValueText(QString::fromUtf8(zeroText));
+    return box;
+}
+
+}  // namespace
+
+CBridgeSetupDialog::CBridgeSetupDialog(QWidget* parent, const std::string& group,
+                                       const CBridgeSettings& settings)
+    : QDialog(parent), m_base(settings) {
+    setWindowTitle(QString::fromUtf8("設定 - ") + QString::fromStdString(group));
+    setObjectName(QString::fromUtf8("BridgeSetup"));
+
+    m_command = new QLineEdit(QString::fromStdString(settings.m_command));
+    m_command->setObjectName(QString::fromUtf8("Command"));
+    m_command->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 40);
+    m_command->setPlaceholderText(QString::fromUtf8("/usr/games/gtp-rhino -l 4"));
+    m_protocol = new QComboBox;
+    m_protocol->setObjectName(QString::fromUtf8("Protocol"));
+    m_protocol->addItem(QString::fromUtf8("GTP"));
+    m_protocol->addItem(QString::fromUtf8("NBoard"));
+    m_protocol->setCurrentIndex(settings.Protocol() == CBridgeProtocol::Nboard ? 1 : 0);
+    m_depth = Number("Depth", 0, 60, settings.m_depth, "エンジンの設定");
+    m_seconds = Number("MoveSeconds", 0, 3600, settings.m_moveSeconds, "エンジンの設定");
+    m_name = new QLineEdit(QString::fromStdString(settings.m_name));
+    m_name->setObjectName(QString::fromUtf8("Name"));
+    m_name->setMaxLength(80);
+    m_timeout = Number("Timeout", 1, 24 * 3600, settings.m_timeout, nullptr);
+
+    auto* form = new QFormLayout;
+    form->addRow(QString::fromUtf8("コマンドライン(&L):"), m_command);
+    form->addRow(QString::fromUtf8("プロトコル(&P):"), m_protocol);
+    form->addRow(QString::fromUtf8("読みの深さ (NBoard)(&D):"), m_depth);
+    form->addRow(QString::fromUtf8("1手の秒数 (GTP)(&S):"), m_seconds);
+    form->addRow(QString::fromUtf8("表示名(&N):"), m_name);
+    form->addRow(QString::fromUtf8("応答の制限時間 (秒)(&T):"), m_timeout);
+
+    auto* test = new QPushButton(QString::fromUtf8("テスト"));
+    test->setObjectName(QString::fromUtf8("Test"));
+    test->setAutoDefault(false);
+    m_result = new QLabel;
+    m_result->setObjectName(QString::fromUtf8("TestResult"));
+    m_result->setTextFormat(Qt::PlainText);  // the engine's words, never markup
+    m_result->setWordWrap(true);
+    m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    connect(test, &QPushButton::clicked, this, [this] { RunTest(); });
+    auto* testRow = new QHBoxLayout;
+    testRow->addWidget(test);
+    testRow->addWidget(m_result, 1);
+
+    auto* buttons = new QDialogButtonBox;
+    auto* ok = buttons->addButton(QString::fromUtf8("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QString::fromUtf8("OK"));
+    ok->setDefault(true);
+    auto* cancel =
+        buttons->addButton(QString::fromUtf8("キャンセル"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QString::fromUtf8("Cancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(testRow);
+    layout->addWidget(buttons);
+}
+
+CBridgeSettings CBridgeSetupDialog::Chosen() const {
+    CBridgeSettings chosen = m_base;
+    chosen.m_command = m_command->text().trimmed().toStdString();
+    chosen.m_protocol = m_protocol->currentIndex() == 1 ? 1 : 0;
+    chosen.m_depth = m_depth->value();
+    chosen.m_moveSeconds = m_seconds->value();
+    chosen.m_name = m_name->text().trimmed().toStdString();
+    chosen.m_timeout = m_timeout->value();
+    return chosen;
+}
+
+QString CBridgeSetupDialog::RunTest() {
+    m_result->setText(QString::fromUtf8("起動しています..."));
+    m_result->repaint();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    CBridgeSettings chosen = Chosen();
+    // The test need not wait as long as a game may.
+    if (chosen.m_timeout > 10) chosen.m_timeout = 10;
+    CBridgeEngine engine;
+    std::string name, version, error;
+    const bool ok = engine.Probe(chosen, name, version, error);
+    QGuiApplication::restoreOverrideCursor();
+    const QString text =
+        ok ? QString::fromUtf8("成功: ") + QString::fromStdString(name) +
+                 (version.empty() ? QString()
+                                  : QString::fromUtf8(" ") + QString::fromStdString(version))
+           : QString::fromUtf8("失敗: ") + QString::fromStdString(error);
+    m_result->setText(text);
+    return text;
+}
+
+int RunBridgeSetup(QWidget* window, const std::string& group, CBridgeSettings& settings,
+                   const std::function<bool(const CBridgeSettings&)>& write) {
+    CBridgeSetupDialog dialog(window, group, settings);
+    if (dialog.exec() != QDialog::Accepted) return 0;
+    settings = dialog.Chosen();
+    if (write && !write(settings)) {
+        QMessageBox box(QMessageBox::Critical, QString::fromUtf8("エラー"),
+                        QString::fromUtf8("レジストリへの登録に失敗しました"), QMessageBox::Ok,
+                        window);
+        box.exec();
+    }
+    return 1;
+}
