@@ -2,6 +2,7 @@
 #include "plugins/bridge/CBridgeSetupDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -22,7 +23,8 @@ QSpinBox* Number(const char* name, int low, int high, int value, const char* zer
     box->setObjectName(QString::fromUtf8(name));
     box->setRange(low, high);
     box->setValue(value);
-    if (zeroText != nullptr) box->setSpecialValueText(QString::fromUtf8(zeroText));
+    if (zeroText != nullptr)
+        box->setSpecialValueText(QCoreApplication::translate("CBridgeSetupDialog", zeroText));
     return box;
 }
 
@@ -31,7 +33,8 @@ QSpinBox* Number(const char* name, int low, int high, int value, const char* zer
 CBridgeSetupDialog::CBridgeSetupDialog(QWidget* parent, const std::string& group,
                                        const CBridgeSettings& settings)
     : QDialog(parent), m_base(settings) {
-    setWindowTitle(QString::fromUtf8("設定 - ") + QString::fromStdString(group));
+    setWindowTitle(QCoreApplication::translate("CBridgeSetupDialog", "設定 - ") +
+                   QString::fromStdString(group));
     setObjectName(QString::fromUtf8("BridgeSetup"));
 
     m_command = new QLineEdit(QString::fromStdString(settings.m_command));
@@ -43,22 +46,28 @@ CBridgeSetupDialog::CBridgeSetupDialog(QWidget* parent, const std::string& group
     m_protocol->addItem(QString::fromUtf8("GTP"));
     m_protocol->addItem(QString::fromUtf8("NBoard"));
     m_protocol->setCurrentIndex(settings.Protocol() == CBridgeProtocol::Nboard ? 1 : 0);
-    m_depth = Number("Depth", 0, 60, settings.m_depth, "エンジンの設定");
-    m_seconds = Number("MoveSeconds", 0, 3600, settings.m_moveSeconds, "エンジンの設定");
+    m_depth = Number("Depth", 0, 60, settings.m_depth,
+                     QT_TRANSLATE_NOOP("CBridgeSetupDialog", "エンジンの設定"));
+    m_seconds = Number("MoveSeconds", 0, 3600, settings.m_moveSeconds,
+                       QT_TRANSLATE_NOOP("CBridgeSetupDialog", "エンジンの設定"));
     m_name = new QLineEdit(QString::fromStdString(settings.m_name));
     m_name->setObjectName(QString::fromUtf8("Name"));
     m_name->setMaxLength(80);
     m_timeout = Number("Timeout", 1, 24 * 3600, settings.m_timeout, nullptr);
 
     auto* form = new QFormLayout;
-    form->addRow(QString::fromUtf8("コマンドライン(&L):"), m_command);
-    form->addRow(QString::fromUtf8("プロトコル(&P):"), m_protocol);
-    form->addRow(QString::fromUtf8("読みの深さ (NBoard)(&D):"), m_depth);
-    form->addRow(QString::fromUtf8("1手の秒数 (GTP)(&S):"), m_seconds);
-    form->addRow(QString::fromUtf8("表示名(&N):"), m_name);
-    form->addRow(QString::fromUtf8("応答の制限時間 (秒)(&T):"), m_timeout);
+    form->addRow(QCoreApplication::translate("CBridgeSetupDialog", "コマンドライン(&L):"),
+                 m_command);
+    form->addRow(QCoreApplication::translate("CBridgeSetupDialog", "プロトコル(&P):"), m_protocol);
+    form->addRow(QCoreApplication::translate("CBridgeSetupDialog", "読みの深さ (NBoard)(&D):"),
+                 m_depth);
+    form->addRow(QCoreApplication::translate("CBridgeSetupDialog", "1手の秒数 (GTP)(&S):"),
+                 m_seconds);
+    form->addRow(QCoreApplication::translate("CBridgeSetupDialog", "表示名(&N):"), m_name);
+    form->addRow(QCoreApplication::translate("CBridgeSetupDialog", "応答の制限時間 (秒)(&T):"),
+                 m_timeout);
 
-    auto* test = new QPushButton(QString::fromUtf8("テスト"));
+    auto* test = new QPushButton(QCoreApplication::translate("CBridgeSetupDialog", "テスト"));
     test->setObjectName(QString::fromUtf8("Test"));
     test->setAutoDefault(false);
     m_result = new QLabel;
@@ -76,7 +85,8 @@ CBridgeSetupDialog::CBridgeSetupDialog(QWidget* parent, const std::string& group
     ok->setObjectName(QString::fromUtf8("OK"));
     ok->setDefault(true);
     auto* cancel =
-        buttons->addButton(QString::fromUtf8("キャンセル"), QDialogButtonBox::RejectRole);
+        buttons->addButton(QCoreApplication::translate("CBridgeSetupDialog", "キャンセル"),
+                           QDialogButtonBox::RejectRole);
     cancel->setObjectName(QString::fromUtf8("Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -99,7 +109,7 @@ CBridgeSettings CBridgeSetupDialog::Chosen() const {
 }
 
 QString CBridgeSetupDialog::RunTest() {
-    m_result->setText(QString::fromUtf8("起動しています..."));
+    m_result->setText(QCoreApplication::translate("CBridgeSetupDialog", "起動しています..."));
     m_result->repaint();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     CBridgeSettings chosen = Chosen();
@@ -110,10 +120,12 @@ QString CBridgeSetupDialog::RunTest() {
     const bool ok = engine.Probe(chosen, name, version, error);
     QGuiApplication::restoreOverrideCursor();
     const QString text =
-        ok ? QString::fromUtf8("成功: ") + QString::fromStdString(name) +
+        ok ? QCoreApplication::translate("CBridgeSetupDialog", "成功: ") +
+                 QString::fromStdString(name) +
                  (version.empty() ? QString()
                                   : QString::fromUtf8(" ") + QString::fromStdString(version))
-           : QString::fromUtf8("失敗: ") + QString::fromStdString(error);
+           : QCoreApplication::translate("CBridgeSetupDialog", "失敗: ") +
+                 QString::fromStdString(error);
     m_result->setText(text);
     return text;
 }
@@ -124,9 +136,10 @@ int RunBridgeSetup(QWidget* window, const std::string& group, CBridgeSettings& s
     if (dialog.exec() != QDialog::Accepted) return 0;
     settings = dialog.Chosen();
     if (write && !write(settings)) {
-        QMessageBox box(QMessageBox::Critical, QString::fromUtf8("エラー"),
-                        QString::fromUtf8("レジストリへの登録に失敗しました"), QMessageBox::Ok,
-                        window);
+        QMessageBox box(
+            QMessageBox::Critical, QCoreApplication::translate("CBridgeSetupDialog", "エラー"),
+            QCoreApplication::translate("CBridgeSetupDialog", "レジストリへの登録に失敗しました"),
+            QMessageBox::Ok, window);
         box.exec();
     }
     return 1;

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>CBridgeSetupDialog</name>
+    <message>
+        <source>設定 - </source>
+        <translation>Settings - </translation>
+    </message>
+    <message>
+        <source>エンジンの設定</source>
+        <translation>The engine's own</translation>
+    </message>
+    <message>
+        <source>コマンドライン(&amp;L):</source>
+        <translation>Command &amp;line:</translation>
+    </message>
+    <message>
+        <source>プロトコル(&amp;P):</source>
+        <translation>&amp;Protocol:</translation>
+    </message>
+    <message>
+        <source>読みの深さ (NBoard)(&amp;D):</source>
+        <translation>Search &amp;depth (NBoard):</translation>
+    </message>
+    <message>
+        <source>1手の秒数 (GTP)(&amp;S):</source>
+        <translation>&amp;Seconds per move (GTP):</translation>
+    </message>
+    <message>
+        <source>表示名(&amp;N):</source>
+        <translation>Display &amp;name:</translation>
+    </message>
+    <message>
+        <source>応答の制限時間 (秒)(&amp;T):</source>
+        <translation>Answer &amp;time limit (seconds):</translation>
+    </message>
+    <message>
+        <source>テスト</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>起動しています...</source>
+        <translation>Starting...</translation>
+    </message>
+    <message>
+        <source>成功: </source>
+        <translation>Success: </translation>
+    </message>
+    <message>
+        <source>失敗: </source>
+        <translation>Failed: </translation>
+    </message>
+    <message>
+        <source>エラー</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>レジストリへの登録に失敗しました</source>
+        <translation>The settings could not be stored</translation>
+    </message>
+</context>
+<context>
     <name>CEvalDialog</name>
     <message>
         <source>着手</source>

@@ -225,7 +225,7 @@ TEST_F(EnglishInterface, DialogsOfTheProgramHaveNoJapanese) {
 TEST_F(EnglishInterface, PluginDialogsHaveNoJapanese) {
     const auto window = static_cast<OrvalisWindow>(static_cast<QWidget*>(m_frame.get()));
     // The routines' settings dialogs.
-    for (const char* name : {"Nimbo.rvs", "Pelko.rvs"}) {
+    for (const char* name : {"Nimbo.rvs", "Pelko.rvs", "Bridge.rvs"}) {
         SCOPED_TRACE(name);
         CPlayer player(window);
         int seen = 0;
