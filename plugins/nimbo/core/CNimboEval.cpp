@@ -191,24 +191,24 @@ template <int kDirection, int kSquares, typename Bits>
 inline Bits NextBy(Bits set) {
     return ShiftPair<kOpposite<kDirection>, kSquares>(set);
 }
-// The runs of `own` stones in direction kDirection: m_span[0] holds the stones followed by
-// one more `own` stone, m_span[1] those followed by three more.
+// The stones whose run of one colour, followed in direction kDirection, ends next to a cell of
+// a set (two sets at once): filled back from the run's last stone one, two and four squares
+// at a time. `same` holds the stones followed by a stone of their own colour; m_span[1] and
+// m_span[2] those followed by two and by four more.
 template <int kDirection>
-struct CRuns {
-    std::uint64_t m_span[2];
-    explicit CRuns(std::uint64_t own) {
-        m_span[0] = own & NextBy<kDirection, 1>(own);
-        m_span[1] = m_span[0] & NextBy<kDirection, 2>(m_span[0]);
+struct CRunFill {
+    std::uint64_t m_span[3];
+    explicit CRunFill(std::uint64_t same) {
+        m_span[0] = same;
+        m_span[1] = same & NextBy<kDirection, 1>(same);
+        m_span[2] = m_span[1] & NextBy<kDirection, 2>(m_span[1]);
     }
-    // The stones of `own` whose run is followed in direction kDirection by a cell of the
-    // first and of the second set of `ends` (a run that reaches the edge of the board is
-    // followed by a border cell): filled back from the run's last stone one, two and four
-    // squares at a time.
-    CBitPair EndingIn(std::uint64_t own, CBitPair ends) const {
-        CBitPair run = NextBy<kDirection, 1>(ends) & own;
-        run = run | (NextBy<kDirection, 1>(run) & own);
-        run = run | (NextBy<kDirection, 2>(run) & m_span[0]);
-        run = run | (NextBy<kDirection, 4>(run) & m_span[1]);
+    // `last`: the stones whose neighbour in direction kDirection lies in each set.
+    CBitPair From(CBitPair last) const {
+        CBitPair run = last;
+        run = run | (NextBy<kDirection, 1>(run) & m_span[0]);
+        run = run | (NextBy<kDirection, 2>(run) & m_span[1]);
+        run = run | (NextBy<kDirection, 4>(run) & m_span[2]);
         return run;
     }
 };
@@ -217,46 +217,49 @@ struct CRuns {
 // the squares in it. Classes 0 and 1 are the rows and columns, 2 and 3 the diagonals.
 struct CBitMarks {
     std::uint64_t m_front[4][2] = {};     // stones with an empty neighbour ahead / behind: f
-    std::uint64_t m_end[4] = {};          // a run's stone next to its empty end: d in Mark2
     std::uint64_t m_reach[2][4][2] = {};  // e in Mark1 (white runs) / Mark2 (black runs)
+    std::uint64_t m_ends = 0;             // a run's stone next to its empty end: d in Mark2
     std::uint64_t m_loose = 0;
     std::uint64_t m_open = 0;
 };
 
 // One class of lines, with the directions kPlus and kMinus along it and the squares of its
-// scanned lines (`scanned`: the diagonals of one or two squares are not scanned).
+// scanned lines (`scanned`: the diagonals of one or two squares are not scanned; their runs
+// touch the edge and so are left alone anyway). The runs of both colours are filled at once.
 template <int kClass, int kPlus, int kMinus>
 void ScanLinesOnBits(std::uint64_t black, std::uint64_t white, std::uint64_t scanned,
                      CBitMarks& marks) {
     const std::uint64_t empty = ~(black | white);
-    const std::uint64_t stones = (black | white) & scanned;
-    marks.m_front[kClass][0] = stones & Next<kPlus>(empty);
-    marks.m_front[kClass][1] = stones & Next<kMinus>(empty);
-    for (int colour = 0; colour < 2; ++colour) {
-        const std::uint64_t own = colour == 0 ? black : white;
-        const std::uint64_t other = colour == 0 ? white : black;
-        const CRuns<kPlus> ahead(own);
-        const CRuns<kMinus> behind(own);
-        const CBitPair ends = MakePair(empty, other);
-        const CBitPair after = ahead.EndingIn(own, ends);
-        const CBitPair before = behind.EndingIn(own, ends);
-        const std::uint64_t emptyAfter = after[0];
-        const std::uint64_t otherAfter = after[1];
-        const std::uint64_t emptyBefore = before[0];
-        const std::uint64_t otherBefore = before[1];
-        const std::uint64_t openBefore = emptyBefore & otherAfter;  // empty, run, other stone
-        const std::uint64_t openAfter = otherBefore & emptyAfter;   // other stone, run, empty
-        marks.m_loose |= (emptyBefore & emptyAfter) | openBefore | openAfter;
-        marks.m_open |= openBefore | openAfter;
-        // d on the run's stone next to the empty square (a run is open at one end only, so
-        // both ends and both colours fit in one set), e on that empty square: black's reach
-        // (Mark1) when the run is white, white's reach (Mark2) when it is black.
-        marks.m_end[kClass] |=
-            (openBefore & Next<kMinus>(empty)) | (openAfter & Next<kPlus>(empty));
-        const int reach = colour == 0 ? 1 : 0;
-        marks.m_reach[reach][kClass][0] = empty & Next<kPlus>(openBefore);
-        marks.m_reach[reach][kClass][1] = empty & Next<kMinus>(openAfter);
-    }
+    const std::uint64_t stones = black | white;
+    const std::uint64_t blackAhead = Next<kPlus>(black);
+    const std::uint64_t whiteAhead = Next<kPlus>(white);
+    const std::uint64_t emptyAhead = stones & Next<kPlus>(empty);
+    const std::uint64_t blackBehind = Next<kMinus>(black);
+    const std::uint64_t whiteBehind = Next<kMinus>(white);
+    const std::uint64_t emptyBehind = stones & Next<kMinus>(empty);
+    const CRunFill<kPlus> ahead((black & blackAhead) | (white & whiteAhead));
+    const CRunFill<kMinus> behind((black & blackBehind) | (white & whiteBehind));
+    const CBitPair after =
+        ahead.From(MakePair(emptyAhead, (black & whiteAhead) | (white & blackAhead)));
+    const CBitPair before =
+        behind.From(MakePair(emptyBehind, (black & whiteBehind) | (white & blackBehind)));
+    const std::uint64_t emptyAfter = after[0];
+    const std::uint64_t otherAfter = after[1];
+    const std::uint64_t emptyBefore = before[0];
+    const std::uint64_t otherBefore = before[1];
+    marks.m_front[kClass][0] = emptyAhead & scanned;
+    marks.m_front[kClass][1] = emptyBehind & scanned;
+    const std::uint64_t openBefore = emptyBefore & otherAfter;  // empty, run, other stone
+    const std::uint64_t openAfter = otherBefore & emptyAfter;   // other stone, run, empty
+    marks.m_loose |= (emptyBefore & emptyAfter) | openBefore | openAfter;
+    marks.m_open |= openBefore | openAfter;
+    // d on the run's stone next to the empty square, e on that empty square: black's reach
+    // (Mark1) when the run is white, white's reach (Mark2) when it is black.
+    marks.m_ends |= (openBefore & emptyBehind) | (openAfter & emptyAhead);
+    marks.m_reach[0][kClass][0] = empty & Next<kPlus>(openBefore & white);
+    marks.m_reach[0][kClass][1] = empty & Next<kMinus>(openAfter & white);
+    marks.m_reach[1][kClass][0] = empty & Next<kPlus>(openBefore & black);
+    marks.m_reach[1][kClass][1] = empty & Next<kMinus>(openAfter & black);
 }
 
 // Bit planes of small counts: plane k holds bit k of each square's number.
@@ -306,7 +309,6 @@ inline std::uint64_t ZeroBytes(std::uint64_t x) {
     const std::uint64_t high = ~(((x & kLow7) + kLow7) | x | kLow7);
     return (high * 0x0002040810204081ull) >> 56;
 }
-#endif
 
 constexpr std::array<std::uint8_t, 27> MakeBorderCells() {
     std::array<std::uint8_t, 27> cells{};
@@ -317,6 +319,8 @@ constexpr std::array<std::uint8_t, 27> MakeBorderCells() {
     return cells;
 }
 constexpr std::array<std::uint8_t, 27> kBorderCells = MakeBorderCells();
+#endif
+
 
 // The bit of each cell's square (a1 = bit 0 ... h8 = bit 63), 0 for a border cell.
 constexpr std::array<std::uint64_t, 91> MakeCellBits() {
@@ -326,6 +330,23 @@ constexpr std::array<std::uint64_t, 91> MakeCellBits() {
     return bits;
 }
 constexpr std::array<std::uint64_t, 91> kCellBit = MakeCellBits();
+
+// The bit of each cell's square, -1 for a border cell.
+constexpr std::array<std::int8_t, 91> MakeBitOfCell() {
+    std::array<std::int8_t, 91> bits{};
+    for (std::int8_t& bit : bits) bit = -1;
+    for (int bit = 0; bit < 64; ++bit)
+        bits[static_cast<std::size_t>(kSquareOfBit[bit])] = static_cast<std::int8_t>(bit);
+    return bits;
+}
+constexpr std::array<std::int8_t, 91> kBitOfCell = MakeBitOfCell();
+
+// Column `column` of a bitboard as a byte, bit r for row r + 1 (the products of the eight
+// bits fall on distinct bits, so nothing carries).
+inline unsigned ColumnByte(std::uint64_t bits, int column) {
+    return static_cast<unsigned>(
+        (((bits >> column) & 0x0101010101010101ull) * 0x0102040810204080ull) >> 56);
+}
 
 // The literal Mark1 of a border cell (what the empty runs touching it add). The bitboard scan
 // keeps no border cells; only one rare case of the corner scan reads one.
@@ -347,6 +368,15 @@ struct CArrayMarks {
     bool Open(int x) const { return (m_mark1[x] & 2) != 0; }   // bit 1 of Mark1
     bool Mark1(int x) const { return m_mark1[x] != 0; }
     bool Mark2(int x) const { return m_mark2[x] != 0; }
+    // From x on: 2 for every empty square or loose stone, up to the first firm stone or
+    // border cell.
+    int Tail(int x, int w, int count) const {
+        while (m_board[x] != kBorder && (m_board[x] == 0 || Loose(x))) {
+            count += 2;
+            x += w;
+        }
+        return count;
+    }
 };
 
 // ... or from the sets of the bitboard scan. On the squares no Mark1 or Mark2 reaches 256, so
@@ -366,17 +396,23 @@ struct CSetMarks {
         return bit != 0 ? (m_mark1 & bit) != 0 : BorderMark1(m_board, x) != 0;
     }
     bool Mark2(int x) const { return (m_mark2 & kCellBit[static_cast<std::size_t>(x)]) != 0; }
-};
-
-// From x on: 2 for every empty square or loose stone, up to the first firm stone or border.
-template <typename Marks>
-int Tail(const Marks& m, int x, int w, int count) {
-    while (m.Cell(x) != kBorder && (m.Cell(x) == 0 || m.Loose(x))) {
-        count += 2;
-        x += w;
+    // The same tail, as the run of squares that are empty or hold a loose stone (`m_nonFirm`)
+    // along the row or column of x from x on; the walks go along the edges only.
+    std::uint64_t m_nonFirm;
+    int Tail(int x, int w, int count) const {
+        const int bit = kBitOfCell[static_cast<std::size_t>(x)];
+        if (bit < 0) return count;
+        const int row = bit >> 3;
+        const int column = bit & 7;
+        const bool alongRow = w == 1 || w == -1;
+        const unsigned line = alongRow ? static_cast<unsigned>((m_nonFirm >> (8 * row)) & 0xFF)
+                                       : ColumnByte(m_nonFirm, column);
+        const int at = alongRow ? column : row;
+        const int run = w > 0 ? std::countr_one(line >> at)
+                              : std::countl_one(static_cast<std::uint8_t>(line << (7 - at)));
+        return count + 2 * run;
     }
-    return count;
-}
+};
 
 // The check after a run of the opponent of `owner`, at the cell reached after the step.
 template <typename Marks>
@@ -403,7 +439,7 @@ int OwnCornerWalk(const Marks& m, int corner, int w) {
         if (m.Cell(x) == kBorder) return count;
         x += w;
     }
-    return Tail(m, x, w, count);
+    return m.Tail(x, w, count);
 }
 
 template <typename Marks>
@@ -424,7 +460,7 @@ int WhiteCornerWalk(const Marks& m, int corner, int w) {
         x += w;
         if (reached) count = CheckAfterRun(m, x, -1, count);
     }
-    return Tail(m, x, w, count);
+    return m.Tail(x, w, count);
 }
 
 template <typename Marks>
@@ -457,7 +493,7 @@ int BlackTakeWalk(const Marks& m, int corner, int w) {
         x += w;
         if (reached) count = CheckAfterRun(m, x, 1, count);
     }
-    return Tail(m, x, w, count);
+    return m.Tail(x, w, count);
 }
 
 template <typename Marks>
@@ -495,7 +531,7 @@ int WhiteTakeWalk(const Marks& m, int corner, int w, bool& flag) {
         x += w;
         if (reached) count = CheckAfterRun(m, x, -1, count);
     }
-    return Tail(m, x, w, count);
+    return m.Tail(x, w, count);
 }
 
 // What the corner with edge directions u and v adds to EdgeScore.
@@ -541,33 +577,61 @@ int CornerScans(const Marks& m) {
 int CNimboEval::Evaluate(const BookBoard& board) {
     m_board = board.cells.data();
     // Bitboards need every square black, white or empty and every other cell a border cell.
-    int odd = 0;
-    for (const int cell : kBorderCells) odd |= m_board[cell] ^ kBorder;
     std::uint64_t black = 0;
     std::uint64_t white = 0;
-    for (int row = 0; row < 8; ++row) {
 #if defined(NIMBO_EVAL_SSE2)
-        const __m128i cells =
-            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m_board + 9 * (row + 1) + 1));
+    // 16 cells from each row's border cell on: the border cell, the row's eight squares, the
+    // next row's border cell, and six more that are left to the next load. Each cell is tested
+    // against its range, 0 to 2 for a square and 101 for a border cell after adding 1.
+    const auto load = [&](int cell) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_board + cell));
+    };
+    const auto valid = [](__m128i cells, __m128i low, __m128i high) {
+        const __m128i t = _mm_add_epi8(cells, _mm_set1_epi8(1));
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(t, low), _mm_min_epu8(t, high)));
+    };
+    // Ranges of the cells each load holds: border cells, squares, and cells left to another
+    // load (any value).
+    constexpr char kB = 101;
+    constexpr char kAny = -1;
+    const __m128i rowLow = _mm_setr_epi8(kB, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m128i rowHigh =
+        _mm_setr_epi8(kB, 2, 2, 2, 2, 2, 2, 2, 2, kAny, kAny, kAny, kAny, kAny, kAny, kAny);
+    // Cells 0 to 9 and 81 to 90 are border cells.
+    int ok = valid(load(0), _mm_setr_epi8(kB, kB, kB, kB, kB, kB, kB, kB, kB, kB, 0, 0, 0, 0, 0, 0),
+                   _mm_setr_epi8(kB, kB, kB, kB, kB, kB, kB, kB, kB, kB, kAny, kAny, kAny, kAny,
+                                 kAny, kAny)) &
+             valid(load(75),
+                   _mm_setr_epi8(0, 0, 0, 0, 0, 0, kB, kB, kB, kB, kB, kB, kB, kB, kB, kB),
+                   _mm_setr_epi8(kAny, kAny, kAny, kAny, kAny, kAny, kB, kB, kB, kB, kB, kB, kB,
+                                 kB, kB, kB));
+    for (int row = 0; row < 8; ++row) {
+        const __m128i cells = load(9 * (row + 1));
+        ok &= valid(cells, rowLow, rowHigh);
         const auto mask = [&](int value) {
             return static_cast<std::uint64_t>(
-                _mm_movemask_epi8(_mm_cmpeq_epi8(cells, _mm_set1_epi8(static_cast<char>(value)))) &
+                (_mm_movemask_epi8(_mm_cmpeq_epi8(cells, _mm_set1_epi8(static_cast<char>(value)))) >>
+                 1) &
                 0xFF);
         };
-        const std::uint64_t b = mask(1);
-        const std::uint64_t w = mask(-1);
-        odd |= static_cast<int>((b | w | mask(0)) ^ 0xFF);
+        black |= mask(1) << (8 * row);
+        white |= mask(-1) << (8 * row);
+    }
+    if (ok != 0xFFFF) return EvaluateAnyCells();
 #else
+    int odd = 0;
+    for (const int cell : kBorderCells) odd |= m_board[cell] ^ kBorder;
+    for (int row = 0; row < 8; ++row) {
         std::uint64_t cells;
         std::memcpy(&cells, m_board + 9 * (row + 1) + 1, 8);
         const std::uint64_t b = ZeroBytes(cells ^ 0x0101010101010101ull);
         const std::uint64_t w = ZeroBytes(~cells);
         odd |= static_cast<int>((b | w | ZeroBytes(cells)) ^ 0xFF);
-#endif
         black |= b << (8 * row);
         white |= w << (8 * row);
     }
     if (odd != 0) return EvaluateAnyCells();
+#endif
     return Evaluate(board, black, white);
 }
 
@@ -589,7 +653,8 @@ int CNimboEval::EvaluateAnyCells() {
 int CNimboEval::Evaluate(const BookBoard& board, std::uint64_t black, std::uint64_t white) {
     m_board = board.cells.data();
     LineScansOnBits(black, white);
-    m_edgeScore = CornerScans(CSetMarks{m_board, m_mark1Odd, m_openStones, m_mark1Set, m_mark2Set});
+    m_edgeScore = CornerScans(CSetMarks{m_board, m_mark1Odd, m_openStones, m_mark1Set, m_mark2Set,
+                                         ~(black | white) | m_looseStones});
     FinishOnBits(black, white);
     return Sum();
 }
@@ -624,13 +689,12 @@ void CNimboEval::LineScansOnBits(std::uint64_t black, std::uint64_t white) {
         for (const auto& set : r) reached[side] |= set[0] | set[1];
     }
     // Mark2 of a stone: d for each line in which it ends an open run, at most 6.
-    const std::uint64_t ends = marks.m_end[0] | marks.m_end[1] | marks.m_end[2] | marks.m_end[3];
 
     m_looseStones = marks.m_loose;
     m_openStones = marks.m_open;
     m_mark1Odd = marks.m_loose | m_reachPlanes[0];
     m_mark1Set = marks.m_loose | frontier | reached[0];
-    m_mark2Set = ends | reached[1];
+    m_mark2Set = marks.m_ends | reached[1];
     // Exposed: loose stones with a frontier weight. Their Mark1 is 1 + 2 x open + the weight.
     const std::uint64_t exposed = marks.m_loose & frontier;
     m_exposed = exposed;
