@@ -765,6 +765,9 @@ inline CVec Greater(CVec a, CVec b) {  // signed bytes
 inline CVec MinUnsigned(CVec a, CVec b) {
     return _mm_min_epu8(a, b);
 }
+inline CVec SubSaturated(CVec a, CVec b) {  // max(0, a - b), unsigned bytes
+    return _mm_subs_epu8(a, b);
+}
 inline CVec Half(CVec a) {  // each byte shifted down one bit
     return _mm_and_si128(_mm_srli_epi16(a, 1), Bytes(0x7F));
 }
@@ -884,6 +887,9 @@ inline CVec Greater(CVec a, CVec b) {
 inline CVec MinUnsigned(CVec a, CVec b) {
     return Each([&](int i) { return std::min(a.m_byte[i], b.m_byte[i]); });
 }
+inline CVec SubSaturated(CVec a, CVec b) {
+    return Each([&](int i) { return std::max(0, a.m_byte[i] - b.m_byte[i]); });
+}
 inline CVec Half(CVec a) {
     return Each([&](int i) { return a.m_byte[i] >> 1; });
 }
@@ -923,47 +929,52 @@ inline void PlanesToBytes(const std::uint64_t (&plane)[8], CVec (&grid)[4]) {
 }
 #endif
 
-// The crowd of every square: the `orthogonal` bytes of its four orthogonal neighbours and
-// the `diagonal` bytes of its four diagonal ones, added modulo 256.
-inline void Crowds(const CVec (&orthogonal)[4], const CVec (&diagonal)[4], CVec (&crowd)[4]) {
-    CVec sides[4];
-    CVec fromRow[4];  // what a square gives the squares above and below it
-    for (int k = 0; k < 4; ++k) {
-        sides[k] = Add(FromLeft(orthogonal[k]), FromRight(orthogonal[k]));
-        fromRow[k] = Add(orthogonal[k], Add(FromLeft(diagonal[k]), FromRight(diagonal[k])));
-    }
+// The bytes of the squares above and below every square, added.
+inline void AboveAndBelow(const CVec (&x)[4], CVec (&sum)[4]) {
     // between[k]: the rows just above the two rows of vector k; between[k + 1] those below.
-    const CVec between[5] = {RowsBefore(fromRow[0]), RowsBetween(fromRow[0], fromRow[1]),
-                             RowsBetween(fromRow[1], fromRow[2]),
-                             RowsBetween(fromRow[2], fromRow[3]), RowsAfter(fromRow[3])};
-    for (int k = 0; k < 4; ++k) crowd[k] = Add(sides[k], Add(between[k], between[k + 1]));
+    const CVec between[5] = {RowsBefore(x[0]), RowsBetween(x[0], x[1]), RowsBetween(x[1], x[2]),
+                             RowsBetween(x[2], x[3]), RowsAfter(x[3])};
+    for (int k = 0; k < 4; ++k) sum[k] = Add(between[k], between[k + 1]);
+}
+
+// The crowd of every square: the `orthogonal` bytes of its four orthogonal neighbours and
+// the `diagonal` bytes of its four diagonal ones, added modulo 256. The diagonal neighbours
+// are the squares above and below the left and right neighbours.
+inline void Crowds(const CVec (&orthogonal)[4], const CVec (&diagonal)[4], CVec (&crowd)[4]) {
+    CVec straight[4];
+    CVec slanted[4];
+    AboveAndBelow(orthogonal, straight);
+    AboveAndBelow(diagonal, slanted);
+    for (int k = 0; k < 4; ++k) {
+        const CVec beside = Add(orthogonal[k], slanted[k]);
+        crowd[k] = Add(Add(FromLeft(beside), FromRight(beside)), straight[k]);
+    }
 }
 
 // One side's mobility from its reach on each empty square (0 to 12; 0 on stones): where
-// the reach is not 0, w = 9 - reach below 6, else 3; c = w + 6 to the diagonal neighbours'
-// crowd, c + c / 2 to the orthogonal ones; then max(0, 12 w - crowd) + MobilityBonus. No
-// amount leaves a byte: 12 w is at most 96 and the crowd, read as a signed byte, at least
-// -128.
+// the reach is not 0, w = 9 - reach below 6, else 3, that is 9 - min(reach, 6); c = w + 6 to
+// the diagonal neighbours' crowd, c + c / 2 to the orthogonal ones; then
+// max(0, 12 w - crowd) + MobilityBonus. With the crowd read as a signed byte, 128 + 12 w and
+// 128 + crowd are both unsigned bytes, and their saturated difference is the maximum.
 inline int Mobility(const CVec (&reach)[4]) {
     CVec none[4];
-    CVec w[4];
+    CVec least[4];
     CVec c[4];
     CVec h[4];
     for (int k = 0; k < 4; ++k) {
         none[k] = Equal(reach[k], Bytes(0));
-        const CVec below6 = Greater(Bytes(6), reach[k]);
-        w[k] = AndNot(none[k],
-                      Or(And(below6, Sub(Bytes(9), reach[k])), AndNot(below6, Bytes(3))));
-        c[k] = AndNot(none[k], Add(w[k], Bytes(6)));
+        least[k] = MinUnsigned(reach[k], Bytes(6));
+        c[k] = AndNot(none[k], Sub(Bytes(15), least[k]));
         h[k] = Add(c[k], Half(c[k]));
     }
     CVec crowd[4];
     Crowds(h, c, crowd);
     CTotal total{};
     for (int k = 0; k < 4; ++k) {
-        const CVec w4 = Add(Add(w[k], w[k]), Add(w[k], w[k]));
-        const CVec w12 = Add(Add(w4, w4), w4);
-        const CVec amount = AndNot(Greater(crowd[k], w12), Sub(w12, crowd[k]));
+        const CVec three = Add(Add(least[k], least[k]), least[k]);
+        const CVec six = Add(three, three);
+        const CVec biased12w = Sub(Bytes(128 + 108), Add(six, six));
+        const CVec amount = SubSaturated(biased12w, Xor(crowd[k], Bytes(0x80)));
         total = AddBytes(total, AndNot(none[k], Add(amount, Load(kMobilityBonusGrid, k))));
     }
     return Total(total);
@@ -974,46 +985,58 @@ inline int Mobility(const CVec (&reach)[4]) {
 // neighbours' crowd of the stone's colour, c / 2 to the diagonal ones; then
 // max(0, 10 v - crowd) + ExposurePenalty + 6. 10 v leaves a byte, so the sum is taken as
 // 10 x the sum of v less the sum of min(10 v, crowd) (crowd is below 128, so 10 v held at
-// 127 gives the same minimum).
+// 127 gives the same minimum). White's crowd is that of all exposed stones less black's;
+// white's sums are those of all exposed stones less black's.
 inline void Exposure(const CVec (&exposed)[4], const int (&count)[2], int (&exposure)[2]) {
     CVec v[4];
     CVec c[4];
     CVec half[4];
-    CVec colour[2][4];
+    CVec any[4];
+    CVec black[4];
+    CVec blackC[4];
+    CVec blackHalf[4];
     for (int k = 0; k < 4; ++k) {
         const CVec mark1 = And(exposed[k], Bytes(0x3F));
-        const CVec any = Greater(mark1, Bytes(0));
-        v[k] = Add(mark1, And(Load(kExposureBaseGrid, k), any));
-        c[k] = And(Add(v[k], Bytes(4)), any);
+        any[k] = Greater(mark1, Bytes(0));
+        black[k] = Greater(exposed[k], Bytes(0x3F));
+        v[k] = Add(mark1, And(Load(kExposureBaseGrid, k), any[k]));
+        c[k] = And(Add(v[k], Bytes(4)), any[k]);
         half[k] = Half(c[k]);
-        colour[0][k] = Greater(exposed[k], Bytes(0x3F));
-        colour[1][k] = AndNot(colour[0][k], any);
+        blackC[k] = And(c[k], black[k]);
+        blackHalf[k] = And(half[k], black[k]);
     }
-    for (int side = 0; side < 2; ++side) {
-        CVec orthogonal[4];
-        CVec diagonal[4];
-        for (int k = 0; k < 4; ++k) {
-            orthogonal[k] = And(c[k], colour[side][k]);
-            diagonal[k] = And(half[k], colour[side][k]);
-        }
-        CVec crowd[4];
-        Crowds(orthogonal, diagonal, crowd);
-        CTotal values{};
-        CTotal minima{};  // each + 128
-        CTotal costs{};
-        for (int k = 0; k < 4; ++k) {
-            const CVec value = And(v[k], colour[side][k]);
-            const CVec twice = AddSaturated(value, value);
-            const CVec four = AddSaturated(twice, twice);
-            const CVec ten = AddSaturated(AddSaturated(four, four), twice);
-            const CVec minimum = MinUnsigned(Xor(ten, Bytes(0x80)), Xor(crowd[k], Bytes(0x80)));
-            values = AddBytes(values, value);
-            minima = AddBytes(minima, And(minimum, colour[side][k]));
-            costs = AddBytes(costs, And(Load(kExposureCostGrid, k), colour[side][k]));
-        }
-        exposure[side] =
-            10 * Total(values) - (Total(minima) - 128 * count[side]) + Total(costs);
+    CVec allCrowd[4];
+    CVec blackCrowd[4];
+    Crowds(c, half, allCrowd);
+    Crowds(blackC, blackHalf, blackCrowd);
+    CTotal values{};
+    CTotal minima{};  // each + 128
+    CTotal costs{};
+    CTotal blackValues{};
+    CTotal blackMinima{};
+    CTotal blackCosts{};
+    for (int k = 0; k < 4; ++k) {
+        const CVec crowd = Or(And(black[k], blackCrowd[k]),
+                              AndNot(black[k], Sub(allCrowd[k], blackCrowd[k])));
+        const CVec twice = AddSaturated(v[k], v[k]);
+        const CVec four = AddSaturated(twice, twice);
+        const CVec ten = AddSaturated(AddSaturated(four, four), twice);
+        const CVec minimum =
+            And(MinUnsigned(Xor(ten, Bytes(0x80)), Xor(crowd, Bytes(0x80))), any[k]);
+        const CVec cost = And(Load(kExposureCostGrid, k), any[k]);
+        values = AddBytes(values, v[k]);
+        minima = AddBytes(minima, minimum);
+        costs = AddBytes(costs, cost);
+        blackValues = AddBytes(blackValues, And(v[k], black[k]));
+        blackMinima = AddBytes(blackMinima, And(minimum, black[k]));
+        blackCosts = AddBytes(blackCosts, And(cost, black[k]));
     }
+    const int sums[2][3] = {
+        {Total(blackValues), Total(blackMinima), Total(blackCosts)},
+        {Total(values) - Total(blackValues), Total(minima) - Total(blackMinima),
+         Total(costs) - Total(blackCosts)}};
+    for (int side = 0; side < 2; ++side)
+        exposure[side] = 10 * sums[side][0] - (sums[side][1] - 128 * count[side]) + sums[side][2];
 }
 }  // namespace
 
