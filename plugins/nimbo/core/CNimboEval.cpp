@@ -214,21 +214,21 @@ struct CRunFill {
 };
 
 // What the scan of one class of lines gives, as sets of squares: each set adds its weight to
-// the squares in it. Classes 0 and 1 are the rows and columns, 2 and 3 the diagonals.
-struct CBitMarks {
-    std::uint64_t m_front[4][2] = {};     // stones with an empty neighbour ahead / behind: f
-    std::uint64_t m_reach[2][4][2] = {};  // e in Mark1 (white runs) / Mark2 (black runs)
-    std::uint64_t m_ends = 0;             // a run's stone next to its empty end: d in Mark2
-    std::uint64_t m_loose = 0;
-    std::uint64_t m_open = 0;
+// the squares in it, or sets its bits.
+struct CClassMarks {
+    std::uint64_t m_front[2];     // stones with an empty neighbour ahead / behind: f
+    std::uint64_t m_reach[2][2];  // e in Mark1 (white runs) / Mark2 (black runs)
+    std::uint64_t m_ends;         // a run's stone next to its empty end: d in Mark2
+    std::uint64_t m_loose;
+    std::uint64_t m_open;
 };
 
 // One class of lines, with the directions kPlus and kMinus along it and the squares of its
 // scanned lines (`scanned`: the diagonals of one or two squares are not scanned; their runs
 // touch the edge and so are left alone anyway). The runs of both colours are filled at once.
-template <int kClass, int kPlus, int kMinus>
-void ScanLinesOnBits(std::uint64_t black, std::uint64_t white, std::uint64_t scanned,
-                     CBitMarks& marks) {
+template <int kPlus, int kMinus>
+CClassMarks ScanLinesOnBits(std::uint64_t black, std::uint64_t white, std::uint64_t scanned) {
+    CClassMarks marks;
     const std::uint64_t empty = ~(black | white);
     const std::uint64_t stones = black | white;
     const std::uint64_t blackAhead = Next<kPlus>(black);
@@ -247,19 +247,20 @@ void ScanLinesOnBits(std::uint64_t black, std::uint64_t white, std::uint64_t sca
     const std::uint64_t otherAfter = after[1];
     const std::uint64_t emptyBefore = before[0];
     const std::uint64_t otherBefore = before[1];
-    marks.m_front[kClass][0] = emptyAhead & scanned;
-    marks.m_front[kClass][1] = emptyBehind & scanned;
+    marks.m_front[0] = emptyAhead & scanned;
+    marks.m_front[1] = emptyBehind & scanned;
     const std::uint64_t openBefore = emptyBefore & otherAfter;  // empty, run, other stone
     const std::uint64_t openAfter = otherBefore & emptyAfter;   // other stone, run, empty
-    marks.m_loose |= (emptyBefore & emptyAfter) | openBefore | openAfter;
-    marks.m_open |= openBefore | openAfter;
+    marks.m_loose = (emptyBefore & emptyAfter) | openBefore | openAfter;
+    marks.m_open = openBefore | openAfter;
     // d on the run's stone next to the empty square, e on that empty square: black's reach
     // (Mark1) when the run is white, white's reach (Mark2) when it is black.
-    marks.m_ends |= (openBefore & emptyBehind) | (openAfter & emptyAhead);
-    marks.m_reach[0][kClass][0] = empty & Next<kPlus>(openBefore & white);
-    marks.m_reach[0][kClass][1] = empty & Next<kMinus>(openAfter & white);
-    marks.m_reach[1][kClass][0] = empty & Next<kPlus>(openBefore & black);
-    marks.m_reach[1][kClass][1] = empty & Next<kMinus>(openAfter & black);
+    marks.m_ends = (openBefore & emptyBehind) | (openAfter & emptyAhead);
+    marks.m_reach[0][0] = empty & Next<kPlus>(openBefore & white);
+    marks.m_reach[0][1] = empty & Next<kMinus>(openAfter & white);
+    marks.m_reach[1][0] = empty & Next<kPlus>(openBefore & black);
+    marks.m_reach[1][1] = empty & Next<kMinus>(openAfter & black);
+    return marks;
 }
 
 // Bit planes of small counts: plane k holds bit k of each square's number.
@@ -665,41 +666,54 @@ int CNimboEval::Sum() const {
 }
 
 void CNimboEval::LineScansOnBits(std::uint64_t black, std::uint64_t white) {
-    CBitMarks marks;
-    constexpr std::uint64_t kAll = ~std::uint64_t{0};
-    ScanLinesOnBits<0, 0, 1>(black, white, kAll, marks);               // rows: d 2, e 1, f 8
-    ScanLinesOnBits<1, 2, 3>(black, white, kAll, marks);               // columns: the same
-    ScanLinesOnBits<2, 4, 7>(black, white, kScannedDownRight, marks);  // step +10: d 1, e 2, f 4
-    ScanLinesOnBits<3, 5, 6>(black, white, kScannedDownLeft, marks);   // step +8: the same
-
     // The frontier weight of a stone is 4 x (2 x straight fronts + diagonal fronts), at most
     // 48, beside the loose and open bits; a reach counts 1 on straight lines, 2 on diagonals.
-    const CCount fronts = PlusTwice(
-        CountOf(marks.m_front[2][0], marks.m_front[2][1], marks.m_front[3][0], marks.m_front[3][1]),
-        CountOf(marks.m_front[0][0], marks.m_front[0][1], marks.m_front[1][0],
-                marks.m_front[1][1]));
-    std::uint64_t frontier = 0;
-    for (const auto& front : marks.m_front) frontier |= front[0] | front[1];
-    std::uint64_t reached[2] = {};
-    for (int side = 0; side < 2; ++side) {
-        const auto& r = marks.m_reach[side];
-        const CCount reach = PlusTwice(CountOf(r[0][0], r[0][1], r[1][0], r[1][1]),
-                                       CountOf(r[2][0], r[2][1], r[3][0], r[3][1]));
-        for (int k = 0; k < 4; ++k) m_reachPlanes[4 * side + k] = reach.m_plane[k];
-        for (const auto& set : r) reached[side] |= set[0] | set[1];
-    }
-    // Mark2 of a stone: d for each line in which it ends an open run, at most 6.
+    // Each pair of classes is counted as soon as it is scanned.
+    constexpr std::uint64_t kAll = ~std::uint64_t{0};
+    const CClassMarks rows = ScanLinesOnBits<0, 1>(black, white, kAll);  // d 2, e 1, f 8
+    const CClassMarks columns = ScanLinesOnBits<2, 3>(black, white, kAll);
+    const CCount straightFronts =
+        CountOf(rows.m_front[0], rows.m_front[1], columns.m_front[0], columns.m_front[1]);
+    CCount straightReach[2];
+    for (int side = 0; side < 2; ++side)
+        straightReach[side] = CountOf(rows.m_reach[side][0], rows.m_reach[side][1],
+                                      columns.m_reach[side][0], columns.m_reach[side][1]);
+    std::uint64_t loose = rows.m_loose | columns.m_loose;
+    std::uint64_t open = rows.m_open | columns.m_open;
+    std::uint64_t ends = rows.m_ends | columns.m_ends;
 
-    m_looseStones = marks.m_loose;
-    m_openStones = marks.m_open;
-    m_mark1Odd = marks.m_loose | m_reachPlanes[0];
-    m_mark1Set = marks.m_loose | frontier | reached[0];
-    m_mark2Set = marks.m_ends | reached[1];
+    // Step +10 and step +8: d 1, e 2, f 4.
+    const CClassMarks downRight = ScanLinesOnBits<4, 7>(black, white, kScannedDownRight);
+    const CClassMarks downLeft = ScanLinesOnBits<5, 6>(black, white, kScannedDownLeft);
+    const CCount fronts = PlusTwice(CountOf(downRight.m_front[0], downRight.m_front[1],
+                                            downLeft.m_front[0], downLeft.m_front[1]),
+                                    straightFronts);
+    std::uint64_t reached[2];
+    for (int side = 0; side < 2; ++side) {
+        const CCount reach =
+            PlusTwice(straightReach[side],
+                      CountOf(downRight.m_reach[side][0], downRight.m_reach[side][1],
+                              downLeft.m_reach[side][0], downLeft.m_reach[side][1]));
+        for (int k = 0; k < 4; ++k) m_reachPlanes[4 * side + k] = reach.m_plane[k];
+        reached[side] = reach.m_plane[0] | reach.m_plane[1] | reach.m_plane[2] | reach.m_plane[3];
+    }
+    loose |= downRight.m_loose | downLeft.m_loose;
+    open |= downRight.m_open | downLeft.m_open;
+    ends |= downRight.m_ends | downLeft.m_ends;
+    const std::uint64_t frontier =
+        fronts.m_plane[0] | fronts.m_plane[1] | fronts.m_plane[2] | fronts.m_plane[3];
+
+    m_looseStones = loose;
+    m_openStones = open;
+    m_mark1Odd = loose | m_reachPlanes[0];
+    m_mark1Set = loose | frontier | reached[0];
+    // Mark2 of a stone: d for each line in which it ends an open run, at most 6.
+    m_mark2Set = ends | reached[1];
     // Exposed: loose stones with a frontier weight. Their Mark1 is 1 + 2 x open + the weight.
-    const std::uint64_t exposed = marks.m_loose & frontier;
+    const std::uint64_t exposed = loose & frontier;
     m_exposed = exposed;
     m_exposedPlanes[0] = exposed;
-    m_exposedPlanes[1] = marks.m_open & exposed;
+    m_exposedPlanes[1] = open & exposed;
     for (int k = 0; k < 4; ++k) m_exposedPlanes[2 + k] = fronts.m_plane[k] & exposed;
     m_exposedPlanes[6] = black & exposed;
     m_exposedPlanes[7] = 0;
