@@ -16,6 +16,15 @@
 #include <emmintrin.h>
 #endif
 
+// The corner scan is inlined into its four calls, where its directions are constants.
+#if defined(__GNUC__)
+#define NIMBO_ALWAYS_INLINE __attribute__((always_inline)) inline
+#elif defined(_MSC_VER)
+#define NIMBO_ALWAYS_INLINE __forceinline
+#else
+#define NIMBO_ALWAYS_INLINE inline
+#endif
+
 namespace {
 constexpr std::int8_t kBorder = 100;
 
@@ -537,7 +546,7 @@ int WhiteTakeWalk(const Marks& m, int corner, int w, bool& flag) {
 
 // What the corner with edge directions u and v adds to EdgeScore.
 template <typename Marks>
-int CornerScan(const Marks& m, int corner, int u, int v) {
+NIMBO_ALWAYS_INLINE int CornerScan(const Marks& m, int corner, int u, int v) {
     if (m.Cell(corner) == 1) return OwnCornerWalk(m, corner, u) + OwnCornerWalk(m, corner, v) + 10;
     if (m.Cell(corner) == -1)
         return -(WhiteCornerWalk(m, corner, u) + WhiteCornerWalk(m, corner, v) + 10);
@@ -551,21 +560,17 @@ int CornerScan(const Marks& m, int corner, int u, int v) {
     }
     if (m.Cell(diagonal) == -1) return 10;
     if (m.Cell(diagonal) == 1) return -10;
-    int score = 0;
-    for (int w : {u, v}) {
+    const auto neighbour = [&](int w) {
         const int n = corner + w;
         const int cell = m.Cell(n);
-        if (cell == 0 || !m.Loose(n)) continue;  // empty or firm: nothing
-        if (m.Open(n)) {
-            score -= 10 * cell;
-            continue;
-        }
+        if (cell == 0 || !m.Loose(n)) return 0;  // empty or firm: nothing
+        if (m.Open(n)) return -10 * cell;
         int x = corner + 2 * w;
         while (m.Cell(x) == cell) x += w;
         const bool reached = cell == 1 ? m.Mark2(x) : m.Mark1(x);
-        score -= cell * (reached ? 10 : 4);
-    }
-    return score;
+        return -cell * (reached ? 10 : 4);
+    };
+    return neighbour(u) + neighbour(v);
 }
 
 template <typename Marks>
