@@ -585,47 +585,31 @@ int CNimboEval::Evaluate(const BookBoard& board) {
     // Bitboards need every square black, white or empty and every other cell a border cell.
     std::uint64_t black = 0;
     std::uint64_t white = 0;
-#if defined(NIMBO_EVAL_SSE2)
-    // 16 cells from each row's border cell on: the border cell, the row's eight squares, the
-    // next row's border cell, and six more that are left to the next load. Each cell is tested
-    // against its range, 0 to 2 for a square and 101 for a border cell after adding 1.
-    const auto load = [&](int cell) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_board + cell));
-    };
-    const auto valid = [](__m128i cells, __m128i low, __m128i high) {
-        const __m128i t = _mm_add_epi8(cells, _mm_set1_epi8(1));
-        return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(t, low), _mm_min_epu8(t, high)));
-    };
-    // Ranges of the cells each load holds: border cells, squares, and cells left to another
-    // load (any value).
-    constexpr char kB = 101;
-    constexpr char kAny = -1;
-    const __m128i rowLow = _mm_setr_epi8(kB, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    const __m128i rowHigh =
-        _mm_setr_epi8(kB, 2, 2, 2, 2, 2, 2, 2, 2, kAny, kAny, kAny, kAny, kAny, kAny, kAny);
-    // Cells 0 to 9 and 81 to 90 are border cells.
-    int ok = valid(load(0), _mm_setr_epi8(kB, kB, kB, kB, kB, kB, kB, kB, kB, kB, 0, 0, 0, 0, 0, 0),
-                   _mm_setr_epi8(kB, kB, kB, kB, kB, kB, kB, kB, kB, kB, kAny, kAny, kAny, kAny,
-                                 kAny, kAny)) &
-             valid(load(75),
-                   _mm_setr_epi8(0, 0, 0, 0, 0, 0, kB, kB, kB, kB, kB, kB, kB, kB, kB, kB),
-                   _mm_setr_epi8(kAny, kAny, kAny, kAny, kAny, kAny, kB, kB, kB, kB, kB, kB, kB,
-                                 kB, kB, kB));
-    for (int row = 0; row < 8; ++row) {
-        const __m128i cells = load(9 * (row + 1));
-        ok &= valid(cells, rowLow, rowHigh);
-        const auto mask = [&](int value) {
-            return static_cast<std::uint64_t>(
-                (_mm_movemask_epi8(_mm_cmpeq_epi8(cells, _mm_set1_epi8(static_cast<char>(value)))) >>
-                 1) &
-                0xFF);
-        };
-        black |= mask(1) << (8 * row);
-        white |= mask(-1) << (8 * row);
-    }
-    if (ok != 0xFFFF) return EvaluateAnyCells();
-#else
     int odd = 0;
+#if defined(NIMBO_EVAL_SSE2)
+    // Two rows' squares to a register: each square holds 0 to 2 after adding 1.
+    for (int row = 0; row < 8; row += 2) {
+        const auto squares = [&](int r) {
+            return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m_board + 9 * (r + 1) + 1));
+        };
+        const __m128i cells = _mm_unpacklo_epi64(squares(row), squares(row + 1));
+        const __m128i t = _mm_add_epi8(cells, _mm_set1_epi8(1));
+        const auto mask = [&](__m128i bytes) {
+            return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(bytes)));
+        };
+        odd |= static_cast<int>(mask(_mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(2)), t)) ^ 0xFFFF);
+        black |= mask(_mm_cmpeq_epi8(cells, _mm_set1_epi8(1))) << (8 * row);
+        white |= mask(_mm_cmpeq_epi8(cells, _mm_set1_epi8(-1))) << (8 * row);
+    }
+    // The border cells: 0 to 9, 81 to 90, and those between two rows.
+    const __m128i border = _mm_set1_epi8(kBorder);
+    const auto borders = [&](int cell) {
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_board + cell)), border));
+    };
+    odd |= ((borders(0) & 0x3FF) ^ 0x3FF) | ((borders(75) & 0xFFC0) ^ 0xFFC0);
+    for (int cell = 18; cell <= 72; cell += 9) odd |= m_board[cell] ^ kBorder;
+#else
     for (const int cell : kBorderCells) odd |= m_board[cell] ^ kBorder;
     for (int row = 0; row < 8; ++row) {
         std::uint64_t cells;
@@ -636,8 +620,8 @@ int CNimboEval::Evaluate(const BookBoard& board) {
         black |= b << (8 * row);
         white |= w << (8 * row);
     }
-    if (odd != 0) return EvaluateAnyCells();
 #endif
+    if (odd != 0) return EvaluateAnyCells();
     return Evaluate(board, black, white);
 }
 
