@@ -134,7 +134,7 @@ void LineScans(const std::int8_t* b, std::int8_t* mark1, std::int8_t* mark2) {
 // The line scan on bitboards. Along a line the scan gives each stone f for every neighbour on
 // the line that is empty (the empty run there ends at the stone), and treats each stone run
 // by what follows it at its two ends; both come out of shifts of the colour masks, for all
-// squares at once, and are summed byte by byte into the rows of the two arrays.
+// squares at once, and are counted in bit planes.
 template <int kDirection>
 constexpr int kOpposite = kDirection == 0   ? 1
                           : kDirection == 1 ? 0
@@ -330,7 +330,6 @@ constexpr std::array<std::uint8_t, 27> MakeBorderCells() {
 }
 constexpr std::array<std::uint8_t, 27> kBorderCells = MakeBorderCells();
 #endif
-
 
 // The bit of each cell's square (a1 = bit 0 ... h8 = bit 63), 0 for a border cell.
 constexpr std::array<std::uint64_t, 91> MakeCellBits() {
@@ -597,7 +596,8 @@ int CNimboEval::Evaluate(const BookBoard& board) {
         const auto mask = [&](__m128i bytes) {
             return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(bytes)));
         };
-        odd |= static_cast<int>(mask(_mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(2)), t)) ^ 0xFFFF);
+        odd |=
+            static_cast<int>(mask(_mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(2)), t)) ^ 0xFFFF);
         black |= mask(_mm_cmpeq_epi8(cells, _mm_set1_epi8(1))) << (8 * row);
         white |= mask(_mm_cmpeq_epi8(cells, _mm_set1_epi8(-1))) << (8 * row);
     }
@@ -644,7 +644,7 @@ int CNimboEval::Evaluate(const BookBoard& board, std::uint64_t black, std::uint6
     m_board = board.cells.data();
     LineScansOnBits(black, white);
     m_edgeScore = CornerScans(CSetMarks{m_board, m_mark1Odd, m_openStones, m_mark1Set, m_mark2Set,
-                                         ~(black | white) | m_looseStones});
+                                        ~(black | white) | m_looseStones});
     FinishOnBits(black, white);
     return Sum();
 }
@@ -679,10 +679,9 @@ void CNimboEval::LineScansOnBits(std::uint64_t black, std::uint64_t white) {
                                     straightFronts);
     std::uint64_t reached[2];
     for (int side = 0; side < 2; ++side) {
-        const CCount reach =
-            PlusTwice(straightReach[side],
-                      CountOf(downRight.m_reach[side][0], downRight.m_reach[side][1],
-                              downLeft.m_reach[side][0], downLeft.m_reach[side][1]));
+        const CCount reach = PlusTwice(
+            straightReach[side], CountOf(downRight.m_reach[side][0], downRight.m_reach[side][1],
+                                         downLeft.m_reach[side][0], downLeft.m_reach[side][1]));
         for (int k = 0; k < 4; ++k) m_reachPlanes[4 * side + k] = reach.m_plane[k];
         reached[side] = reach.m_plane[0] | reach.m_plane[1] | reach.m_plane[2] | reach.m_plane[3];
     }
@@ -819,9 +818,7 @@ inline CVec TransposeBits(CVec x) {
 
 // The grid whose byte on each square has bit j from bit plane j.
 inline void PlanesToBytes(const std::uint64_t (&plane)[8], CVec (&grid)[4]) {
-    auto load = [&](int j) {
-        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&plane[j]));
-    };
+    auto load = [&](int j) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&plane[j])); };
     // Row by row, the eight planes' bytes of that row, then each row's 8 x 8 bits turned.
     const CVec p01 = _mm_unpacklo_epi8(load(0), load(1));
     const CVec p23 = _mm_unpacklo_epi8(load(2), load(3));
@@ -865,9 +862,8 @@ inline CVec Sub(CVec a, CVec b) {
     return Each([&](int i) { return a.m_byte[i] - b.m_byte[i]; });
 }
 inline CVec AddSaturated(CVec a, CVec b) {
-    return Each([&](int i) {
-        return std::clamp(Signed(a.m_byte[i]) + Signed(b.m_byte[i]), -128, 127);
-    });
+    return Each(
+        [&](int i) { return std::clamp(Signed(a.m_byte[i]) + Signed(b.m_byte[i]), -128, 127); });
 }
 inline CVec And(CVec a, CVec b) {
     return Each([&](int i) { return a.m_byte[i] & b.m_byte[i]; });
@@ -1019,8 +1015,8 @@ inline void Exposure(const CVec (&exposed)[4], const int (&count)[2], int (&expo
     CTotal blackMinima{};
     CTotal blackCosts{};
     for (int k = 0; k < 4; ++k) {
-        const CVec crowd = Or(And(black[k], blackCrowd[k]),
-                              AndNot(black[k], Sub(allCrowd[k], blackCrowd[k])));
+        const CVec crowd =
+            Or(And(black[k], blackCrowd[k]), AndNot(black[k], Sub(allCrowd[k], blackCrowd[k])));
         const CVec twice = AddSaturated(v[k], v[k]);
         const CVec four = AddSaturated(twice, twice);
         const CVec ten = AddSaturated(AddSaturated(four, four), twice);
@@ -1034,10 +1030,9 @@ inline void Exposure(const CVec (&exposed)[4], const int (&count)[2], int (&expo
         blackMinima = AddBytes(blackMinima, And(minimum, black[k]));
         blackCosts = AddBytes(blackCosts, And(cost, black[k]));
     }
-    const int sums[2][3] = {
-        {Total(blackValues), Total(blackMinima), Total(blackCosts)},
-        {Total(values) - Total(blackValues), Total(minima) - Total(blackMinima),
-         Total(costs) - Total(blackCosts)}};
+    const int sums[2][3] = {{Total(blackValues), Total(blackMinima), Total(blackCosts)},
+                            {Total(values) - Total(blackValues), Total(minima) - Total(blackMinima),
+                             Total(costs) - Total(blackCosts)}};
     for (int side = 0; side < 2; ++side)
         exposure[side] = 10 * sums[side][0] - (sums[side][1] - 128 * count[side]) + sums[side][2];
 }
