@@ -743,7 +743,8 @@ inline CVec Add(CVec a, CVec b) {
 inline CVec Sub(CVec a, CVec b) {
     return _mm_sub_epi8(a, b);
 }
-inline CVec AddSaturated(CVec a, CVec b) {  // signed bytes, held at 127
+// The operations named Small take bytes of 0 to 127 only.
+inline CVec AddHeldSmall(CVec a, CVec b) {  // the sum, held at 127
     return _mm_adds_epi8(a, b);
 }
 inline CVec And(CVec a, CVec b) {
@@ -761,10 +762,13 @@ inline CVec Xor(CVec a, CVec b) {
 inline CVec Equal(CVec a, CVec b) {
     return _mm_cmpeq_epi8(a, b);
 }
-inline CVec Greater(CVec a, CVec b) {  // signed bytes
+inline CVec GreaterSmall(CVec a, CVec b) {
     return _mm_cmpgt_epi8(a, b);
 }
 inline CVec MinUnsigned(CVec a, CVec b) {
+    return _mm_min_epu8(a, b);
+}
+inline CVec MinSmall(CVec a, CVec b) {
     return _mm_min_epu8(a, b);
 }
 inline CVec SubSaturated(CVec a, CVec b) {  // max(0, a - b), unsigned bytes
@@ -834,96 +838,140 @@ inline void PlanesToBytes(const std::uint64_t (&plane)[8], CVec (&grid)[4]) {
     grid[3] = TransposeBits(_mm_unpackhi_epi32(high03, high47));
 }
 #else
-// The same operations on plain bytes, for processors without SSE2.
+// The same operations on two 64-bit words of eight bytes, one row each, for processors
+// without SSE2: byte by byte arithmetic with the carries kept inside each byte.
 struct CVec {
-    std::uint8_t m_byte[16];
+    std::uint64_t m_row[2];
 };
+constexpr std::uint64_t kHigh = 0x8080808080808080ull;  // bit 7 of every byte
+constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7Full;
 template <typename F>
-inline CVec Each(F f) {
-    CVec r;
-    for (int i = 0; i < 16; ++i) r.m_byte[i] = static_cast<std::uint8_t>(f(i));
-    return r;
+inline CVec Each(CVec a, CVec b, F f) {
+    return {{f(a.m_row[0], b.m_row[0]), f(a.m_row[1], b.m_row[1])}};
 }
-inline std::int8_t Signed(std::uint8_t byte) {
-    return static_cast<std::int8_t>(byte);
+inline std::uint64_t AddWord(std::uint64_t x, std::uint64_t y) {
+    return ((x & kLow) + (y & kLow)) ^ ((x ^ y) & kHigh);
+}
+inline std::uint64_t SubWord(std::uint64_t x, std::uint64_t y) {
+    return ((x | kHigh) - (y & kLow)) ^ ((x ^ ~y) & kHigh);
+}
+// 0xFF in every byte whose bit 7 is set in `high` (which holds nothing else).
+inline std::uint64_t Spread(std::uint64_t high) {
+    return (high >> 7) * 0xFF;
+}
+// Bit 7 set in the bytes where x >= y, unsigned: where x - y borrows nothing.
+inline std::uint64_t AtLeast(std::uint64_t x, std::uint64_t y) {
+    const std::uint64_t borrow = (~x & y) | (~(x ^ y) & SubWord(x, y));
+    return ~borrow & kHigh;
 }
 inline CVec Bytes(int byte) {
-    return Each([&](int) { return byte; });
+    const std::uint64_t word = 0x0101010101010101ull * static_cast<std::uint8_t>(byte);
+    return {{word, word}};
 }
 inline CVec Load(const CByteGrid& grid, int k) {
     CVec r;
-    std::memcpy(r.m_byte, grid.m_byte + 16 * k, 16);
+    std::memcpy(r.m_row, grid.m_byte + 16 * k, 16);
     return r;
 }
 inline CVec Add(CVec a, CVec b) {
-    return Each([&](int i) { return a.m_byte[i] + b.m_byte[i]; });
+    return Each(a, b, AddWord);
 }
 inline CVec Sub(CVec a, CVec b) {
-    return Each([&](int i) { return a.m_byte[i] - b.m_byte[i]; });
+    return Each(a, b, SubWord);
 }
-inline CVec AddSaturated(CVec a, CVec b) {
-    return Each(
-        [&](int i) { return std::clamp(Signed(a.m_byte[i]) + Signed(b.m_byte[i]), -128, 127); });
+// The operations named Small take bytes of 0 to 127 only: their sums and differences stay
+// inside each byte.
+inline CVec AddHeldSmall(CVec a, CVec b) {
+    return Each(a, b, [](std::uint64_t x, std::uint64_t y) {
+        const std::uint64_t sum = x + y;
+        return (sum | Spread(sum & kHigh)) & kLow;
+    });
 }
 inline CVec And(CVec a, CVec b) {
-    return Each([&](int i) { return a.m_byte[i] & b.m_byte[i]; });
+    return Each(a, b, [](std::uint64_t x, std::uint64_t y) { return x & y; });
 }
 inline CVec AndNot(CVec a, CVec b) {
-    return Each([&](int i) { return ~a.m_byte[i] & b.m_byte[i]; });
+    return Each(a, b, [](std::uint64_t x, std::uint64_t y) { return ~x & y; });
 }
 inline CVec Or(CVec a, CVec b) {
-    return Each([&](int i) { return a.m_byte[i] | b.m_byte[i]; });
+    return Each(a, b, [](std::uint64_t x, std::uint64_t y) { return x | y; });
 }
 inline CVec Xor(CVec a, CVec b) {
-    return Each([&](int i) { return a.m_byte[i] ^ b.m_byte[i]; });
+    return Each(a, b, [](std::uint64_t x, std::uint64_t y) { return x ^ y; });
 }
 inline CVec Equal(CVec a, CVec b) {
-    return Each([&](int i) { return a.m_byte[i] == b.m_byte[i] ? 0xFF : 0; });
+    return Each(a, b, [](std::uint64_t x, std::uint64_t y) {
+        const std::uint64_t t = x ^ y;
+        return Spread(~(((t & kLow) + kLow) | t) & kHigh);
+    });
 }
-inline CVec Greater(CVec a, CVec b) {
-    return Each([&](int i) { return Signed(a.m_byte[i]) > Signed(b.m_byte[i]) ? 0xFF : 0; });
+inline CVec GreaterSmall(CVec a, CVec b) {  // x > y: (x + 128) - (y + 1) keeps bit 7
+    return Each(a, b, [](std::uint64_t x, std::uint64_t y) {
+        return Spread(((x | kHigh) - (y + 0x0101010101010101ull)) & kHigh);
+    });
 }
 inline CVec MinUnsigned(CVec a, CVec b) {
-    return Each([&](int i) { return std::min(a.m_byte[i], b.m_byte[i]); });
+    return Each(a, b, [](std::uint64_t x, std::uint64_t y) {
+        const std::uint64_t larger = Spread(AtLeast(x, y));
+        return (y & larger) | (x & ~larger);
+    });
+}
+inline CVec MinSmall(CVec a, CVec b) {  // x >= y: (x + 128) - y keeps bit 7
+    return Each(a, b, [](std::uint64_t x, std::uint64_t y) {
+        const std::uint64_t larger = Spread(((x | kHigh) - y) & kHigh);
+        return (y & larger) | (x & ~larger);
+    });
 }
 inline CVec SubSaturated(CVec a, CVec b) {
-    return Each([&](int i) { return std::max(0, a.m_byte[i] - b.m_byte[i]); });
+    return Each(a, b, [](std::uint64_t x, std::uint64_t y) {
+        return Spread(AtLeast(x, y)) & SubWord(x, y);
+    });
 }
 inline CVec Half(CVec a) {
-    return Each([&](int i) { return a.m_byte[i] >> 1; });
+    return {{(a.m_row[0] >> 1) & kLow, (a.m_row[1] >> 1) & kLow}};
 }
 inline CVec HighNibble(CVec a) {
-    return Each([&](int i) { return a.m_byte[i] >> 4; });
+    constexpr std::uint64_t kNibbles = 0x0F0F0F0F0F0F0F0Full;
+    return {{(a.m_row[0] >> 4) & kNibbles, (a.m_row[1] >> 4) & kNibbles}};
 }
 inline CVec FromLeft(CVec a) {
-    return Each([&](int i) { return i % 8 == 0 ? 0 : a.m_byte[i - 1]; });
+    return {{a.m_row[0] << 8, a.m_row[1] << 8}};
 }
 inline CVec FromRight(CVec a) {
-    return Each([&](int i) { return i % 8 == 7 ? 0 : a.m_byte[i + 1]; });
+    return {{a.m_row[0] >> 8, a.m_row[1] >> 8}};
 }
 inline CVec RowsBetween(CVec upper, CVec lower) {
-    return Each([&](int i) { return i < 8 ? upper.m_byte[i + 8] : lower.m_byte[i - 8]; });
+    return {{upper.m_row[1], lower.m_row[0]}};
 }
 inline CVec RowsBefore(CVec first) {
-    return Each([&](int i) { return i < 8 ? 0 : first.m_byte[i - 8]; });
+    return {{0, first.m_row[0]}};
 }
 inline CVec RowsAfter(CVec last) {
-    return Each([&](int i) { return i < 8 ? last.m_byte[i + 8] : 0; });
+    return {{last.m_row[1], 0}};
 }
-using CTotal = int;
+// Sums in four 16-bit lanes: no grid of bytes gives a lane more than 8 x 510.
+using CTotal = std::uint64_t;
 inline CTotal AddBytes(CTotal total, CVec a) {
-    for (const std::uint8_t byte : a.m_byte) total += byte;
+    constexpr std::uint64_t kEven = 0x00FF00FF00FF00FFull;
+    for (const std::uint64_t row : a.m_row) total += (row & kEven) + ((row >> 8) & kEven);
     return total;
 }
 inline int Total(CTotal total) {
-    return total;
+    return static_cast<int>((total * 0x0001000100010001ull) >> 48);
 }
+// The grid whose byte on each square has bit j from bit plane j: row by row, the planes'
+// bytes of that row as one word, whose 8 x 8 bits are then turned.
 inline void PlanesToBytes(const std::uint64_t (&plane)[8], CVec (&grid)[4]) {
     for (int row = 0; row < 8; ++row) {
-        std::uint64_t bytes = 0;
-        for (int j = 0; j < 8; ++j)
-            bytes |= nimbo_bits::kRowCells.m_black[(plane[j] >> (8 * row)) & 0xFF] << j;
-        std::memcpy(grid[row / 2].m_byte + 8 * (row % 2), &bytes, 8);
+        std::uint64_t x = 0;
+        for (int j = 0; j < 8; ++j) x |= ((plane[j] >> (8 * row)) & 0xFF) << (8 * j);
+        std::uint64_t t = (x ^ (x >> 7)) & 0x00AA00AA00AA00AAull;
+        x ^= t ^ (t << 7);
+        t = (x ^ (x >> 14)) & 0x0000CCCC0000CCCCull;
+        x ^= t ^ (t << 14);
+        t = (x ^ (x >> 28)) & 0x00000000F0F0F0F0ull;
+        x ^= t ^ (t << 28);
+        grid[row / 2].m_row[row % 2] = x;
     }
 }
 #endif
@@ -962,7 +1010,7 @@ inline int Mobility(const CVec (&reach)[4]) {
     CVec h[4];
     for (int k = 0; k < 4; ++k) {
         none[k] = Equal(reach[k], Bytes(0));
-        least[k] = MinUnsigned(reach[k], Bytes(6));
+        least[k] = MinSmall(reach[k], Bytes(6));
         c[k] = AndNot(none[k], Sub(Bytes(15), least[k]));
         h[k] = Add(c[k], Half(c[k]));
     }
@@ -996,8 +1044,8 @@ inline void Exposure(const CVec (&exposed)[4], const int (&count)[2], int (&expo
     CVec blackHalf[4];
     for (int k = 0; k < 4; ++k) {
         const CVec mark1 = And(exposed[k], Bytes(0x3F));
-        any[k] = Greater(mark1, Bytes(0));
-        black[k] = Greater(exposed[k], Bytes(0x3F));
+        any[k] = GreaterSmall(mark1, Bytes(0));
+        black[k] = GreaterSmall(exposed[k], Bytes(0x3F));
         v[k] = Add(mark1, And(Load(kExposureBaseGrid, k), any[k]));
         c[k] = And(Add(v[k], Bytes(4)), any[k]);
         half[k] = Half(c[k]);
@@ -1017,9 +1065,9 @@ inline void Exposure(const CVec (&exposed)[4], const int (&count)[2], int (&expo
     for (int k = 0; k < 4; ++k) {
         const CVec crowd =
             Or(And(black[k], blackCrowd[k]), AndNot(black[k], Sub(allCrowd[k], blackCrowd[k])));
-        const CVec twice = AddSaturated(v[k], v[k]);
-        const CVec four = AddSaturated(twice, twice);
-        const CVec ten = AddSaturated(AddSaturated(four, four), twice);
+        const CVec twice = AddHeldSmall(v[k], v[k]);
+        const CVec four = AddHeldSmall(twice, twice);
+        const CVec ten = AddHeldSmall(AddHeldSmall(four, four), twice);
         const CVec minimum =
             And(MinUnsigned(Xor(ten, Bytes(0x80)), Xor(crowd, Bytes(0x80))), any[k]);
         const CVec cost = And(Load(kExposureCostGrid, k), any[k]);
