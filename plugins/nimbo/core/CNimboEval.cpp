@@ -16,6 +16,15 @@
 #include <emmintrin.h>
 #endif
 
+// The corner scan is inlined into its four calls, where its directions are constants.
+#if defined(__GNUC__)
+#define NIMBO_ALWAYS_INLINE __attribute__((always_inline)) inline
+#elif defined(_MSC_VER)
+#define NIMBO_ALWAYS_INLINE __forceinline
+#else
+#define NIMBO_ALWAYS_INLINE inline
+#endif
+
 namespace {
 constexpr std::int8_t kBorder = 100;
 
@@ -125,7 +134,7 @@ void LineScans(const std::int8_t* b, std::int8_t* mark1, std::int8_t* mark2) {
 // The line scan on bitboards. Along a line the scan gives each stone f for every neighbour on
 // the line that is empty (the empty run there ends at the stone), and treats each stone run
 // by what follows it at its two ends; both come out of shifts of the colour masks, for all
-// squares at once, and are summed byte by byte into the rows of the two arrays.
+// squares at once, and are counted in bit planes.
 template <int kDirection>
 constexpr int kOpposite = kDirection == 0   ? 1
                           : kDirection == 1 ? 0
@@ -191,81 +200,76 @@ template <int kDirection, int kSquares, typename Bits>
 inline Bits NextBy(Bits set) {
     return ShiftPair<kOpposite<kDirection>, kSquares>(set);
 }
-// The runs of `own` stones in direction kDirection: m_span[0] holds the stones followed by
-// one more `own` stone, m_span[1] those followed by three more.
+// The stones whose run of one colour, followed in direction kDirection, ends next to a cell of
+// a set (two sets at once): filled back from the run's last stone one, two and four squares
+// at a time. `same` holds the stones followed by a stone of their own colour; m_span[1] and
+// m_span[2] those followed by two and by four more.
 template <int kDirection>
-struct CRuns {
-    std::uint64_t m_span[2];
-    explicit CRuns(std::uint64_t own) {
-        m_span[0] = own & NextBy<kDirection, 1>(own);
-        m_span[1] = m_span[0] & NextBy<kDirection, 2>(m_span[0]);
+struct CRunFill {
+    std::uint64_t m_span[3];
+    explicit CRunFill(std::uint64_t same) {
+        m_span[0] = same;
+        m_span[1] = same & NextBy<kDirection, 1>(same);
+        m_span[2] = m_span[1] & NextBy<kDirection, 2>(m_span[1]);
     }
-    // The stones of `own` whose run is followed in direction kDirection by a cell of the
-    // first and of the second set of `ends` (a run that reaches the edge of the board is
-    // followed by a border cell): filled back from the run's last stone one, two and four
-    // squares at a time.
-    CBitPair EndingIn(std::uint64_t own, CBitPair ends) const {
-        CBitPair run = NextBy<kDirection, 1>(ends) & own;
-        run = run | (NextBy<kDirection, 1>(run) & own);
-        run = run | (NextBy<kDirection, 2>(run) & m_span[0]);
-        run = run | (NextBy<kDirection, 4>(run) & m_span[1]);
+    // `last`: the stones whose neighbour in direction kDirection lies in each set.
+    CBitPair From(CBitPair last) const {
+        CBitPair run = last;
+        run = run | (NextBy<kDirection, 1>(run) & m_span[0]);
+        run = run | (NextBy<kDirection, 2>(run) & m_span[1]);
+        run = run | (NextBy<kDirection, 4>(run) & m_span[2]);
         return run;
     }
 };
 
-// Byte sums over the 8 rows of the board (byte k of row r: the square in column k + 1).
-struct CRowSums {
-    std::uint64_t m_row[8] = {};
-    void Add(std::uint64_t bits, std::uint64_t weight) {
-        for (int r = 0; r < 8; ++r)
-            m_row[r] += nimbo_bits::kRowCells.m_black[(bits >> (8 * r)) & 0xFF] * weight;
-    }
-};
-
 // What the scan of one class of lines gives, as sets of squares: each set adds its weight to
-// the squares in it. Classes 0 and 1 are the rows and columns, 2 and 3 the diagonals.
-struct CBitMarks {
-    std::uint64_t m_front[4][2] = {};     // stones with an empty neighbour ahead / behind: f
-    std::uint64_t m_end[4] = {};          // a run's stone next to its empty end: d in Mark2
-    std::uint64_t m_reach[2][4][2] = {};  // e in Mark1 (white runs) / Mark2 (black runs)
-    std::uint64_t m_loose = 0;
-    std::uint64_t m_open = 0;
+// the squares in it, or sets its bits.
+struct CClassMarks {
+    std::uint64_t m_front[2];     // stones with an empty neighbour ahead / behind: f
+    std::uint64_t m_reach[2][2];  // e in Mark1 (white runs) / Mark2 (black runs)
+    std::uint64_t m_ends;         // a run's stone next to its empty end: d in Mark2
+    std::uint64_t m_loose;
+    std::uint64_t m_open;
 };
 
 // One class of lines, with the directions kPlus and kMinus along it and the squares of its
-// scanned lines (`scanned`: the diagonals of one or two squares are not scanned).
-template <int kClass, int kPlus, int kMinus>
-void ScanLinesOnBits(std::uint64_t black, std::uint64_t white, std::uint64_t scanned,
-                     CBitMarks& marks) {
+// scanned lines (`scanned`: the diagonals of one or two squares are not scanned; their runs
+// touch the edge and so are left alone anyway). The runs of both colours are filled at once.
+template <int kPlus, int kMinus>
+CClassMarks ScanLinesOnBits(std::uint64_t black, std::uint64_t white, std::uint64_t scanned) {
+    CClassMarks marks;
     const std::uint64_t empty = ~(black | white);
-    const std::uint64_t stones = (black | white) & scanned;
-    marks.m_front[kClass][0] = stones & Next<kPlus>(empty);
-    marks.m_front[kClass][1] = stones & Next<kMinus>(empty);
-    for (int colour = 0; colour < 2; ++colour) {
-        const std::uint64_t own = colour == 0 ? black : white;
-        const std::uint64_t other = colour == 0 ? white : black;
-        const CRuns<kPlus> ahead(own);
-        const CRuns<kMinus> behind(own);
-        const CBitPair ends = MakePair(empty, other);
-        const CBitPair after = ahead.EndingIn(own, ends);
-        const CBitPair before = behind.EndingIn(own, ends);
-        const std::uint64_t emptyAfter = after[0];
-        const std::uint64_t otherAfter = after[1];
-        const std::uint64_t emptyBefore = before[0];
-        const std::uint64_t otherBefore = before[1];
-        const std::uint64_t openBefore = emptyBefore & otherAfter;  // empty, run, other stone
-        const std::uint64_t openAfter = otherBefore & emptyAfter;   // other stone, run, empty
-        marks.m_loose |= (emptyBefore & emptyAfter) | openBefore | openAfter;
-        marks.m_open |= openBefore | openAfter;
-        // d on the run's stone next to the empty square (a run is open at one end only, so
-        // both ends and both colours fit in one set), e on that empty square: black's reach
-        // (Mark1) when the run is white, white's reach (Mark2) when it is black.
-        marks.m_end[kClass] |=
-            (openBefore & Next<kMinus>(empty)) | (openAfter & Next<kPlus>(empty));
-        const int reach = colour == 0 ? 1 : 0;
-        marks.m_reach[reach][kClass][0] = empty & Next<kPlus>(openBefore);
-        marks.m_reach[reach][kClass][1] = empty & Next<kMinus>(openAfter);
-    }
+    const std::uint64_t stones = black | white;
+    const std::uint64_t blackAhead = Next<kPlus>(black);
+    const std::uint64_t whiteAhead = Next<kPlus>(white);
+    const std::uint64_t emptyAhead = stones & Next<kPlus>(empty);
+    const std::uint64_t blackBehind = Next<kMinus>(black);
+    const std::uint64_t whiteBehind = Next<kMinus>(white);
+    const std::uint64_t emptyBehind = stones & Next<kMinus>(empty);
+    const CRunFill<kPlus> ahead((black & blackAhead) | (white & whiteAhead));
+    const CRunFill<kMinus> behind((black & blackBehind) | (white & whiteBehind));
+    const CBitPair after =
+        ahead.From(MakePair(emptyAhead, (black & whiteAhead) | (white & blackAhead)));
+    const CBitPair before =
+        behind.From(MakePair(emptyBehind, (black & whiteBehind) | (white & blackBehind)));
+    const std::uint64_t emptyAfter = after[0];
+    const std::uint64_t otherAfter = after[1];
+    const std::uint64_t emptyBefore = before[0];
+    const std::uint64_t otherBefore = before[1];
+    marks.m_front[0] = emptyAhead & scanned;
+    marks.m_front[1] = emptyBehind & scanned;
+    const std::uint64_t openBefore = emptyBefore & otherAfter;  // empty, run, other stone
+    const std::uint64_t openAfter = otherBefore & emptyAfter;   // other stone, run, empty
+    marks.m_loose = (emptyBefore & emptyAfter) | openBefore | openAfter;
+    marks.m_open = openBefore | openAfter;
+    // d on the run's stone next to the empty square, e on that empty square: black's reach
+    // (Mark1) when the run is white, white's reach (Mark2) when it is black.
+    marks.m_ends = (openBefore & emptyBehind) | (openAfter & emptyAhead);
+    marks.m_reach[0][0] = empty & Next<kPlus>(openBefore & white);
+    marks.m_reach[0][1] = empty & Next<kMinus>(openAfter & white);
+    marks.m_reach[1][0] = empty & Next<kPlus>(openBefore & black);
+    marks.m_reach[1][1] = empty & Next<kMinus>(openAfter & black);
+    return marks;
 }
 
 // Bit planes of small counts: plane k holds bit k of each square's number.
@@ -315,7 +319,6 @@ inline std::uint64_t ZeroBytes(std::uint64_t x) {
     const std::uint64_t high = ~(((x & kLow7) + kLow7) | x | kLow7);
     return (high * 0x0002040810204081ull) >> 56;
 }
-#endif
 
 constexpr std::array<std::uint8_t, 27> MakeBorderCells() {
     std::array<std::uint8_t, 27> cells{};
@@ -326,37 +329,298 @@ constexpr std::array<std::uint8_t, 27> MakeBorderCells() {
     return cells;
 }
 constexpr std::array<std::uint8_t, 27> kBorderCells = MakeBorderCells();
+#endif
+
+// The bit of each cell's square (a1 = bit 0 ... h8 = bit 63), 0 for a border cell.
+constexpr std::array<std::uint64_t, 91> MakeCellBits() {
+    std::array<std::uint64_t, 91> bits{};
+    for (int bit = 0; bit < 64; ++bit)
+        bits[static_cast<std::size_t>(kSquareOfBit[bit])] = std::uint64_t{1} << bit;
+    return bits;
+}
+constexpr std::array<std::uint64_t, 91> kCellBit = MakeCellBits();
+
+// The bit of each cell's square, -1 for a border cell.
+constexpr std::array<std::int8_t, 91> MakeBitOfCell() {
+    std::array<std::int8_t, 91> bits{};
+    for (std::int8_t& bit : bits) bit = -1;
+    for (int bit = 0; bit < 64; ++bit)
+        bits[static_cast<std::size_t>(kSquareOfBit[bit])] = static_cast<std::int8_t>(bit);
+    return bits;
+}
+constexpr std::array<std::int8_t, 91> kBitOfCell = MakeBitOfCell();
+
+// Column `column` of a bitboard as a byte, bit r for row r + 1 (the products of the eight
+// bits fall on distinct bits, so nothing carries).
+inline unsigned ColumnByte(std::uint64_t bits, int column) {
+    return static_cast<unsigned>(
+        (((bits >> column) & 0x0101010101010101ull) * 0x0102040810204080ull) >> 56);
+}
+
+// The literal Mark1 of a border cell (what the empty runs touching it add). The bitboard scan
+// keeps no border cells; only one rare case of the corner scan reads one.
+int BorderMark1(const std::int8_t* board, int border) {
+    std::int8_t mark1[91] = {};
+    std::int8_t mark2[91] = {};
+    LineScans(board, mark1, mark2);
+    return mark1[border];
+}
+
+// What the corner scan reads of Mark1 and Mark2, from the work arrays of the cell-by-cell
+// path...
+struct CArrayMarks {
+    const std::int8_t* m_board;
+    const std::int8_t* m_mark1;
+    const std::int8_t* m_mark2;
+    int Cell(int x) const { return m_board[x]; }
+    bool Loose(int x) const { return (m_mark1[x] & 1) != 0; }  // bit 0 of Mark1
+    bool Open(int x) const { return (m_mark1[x] & 2) != 0; }   // bit 1 of Mark1
+    bool Mark1(int x) const { return m_mark1[x] != 0; }
+    bool Mark2(int x) const { return m_mark2[x] != 0; }
+    // From x on: 2 for every empty square or loose stone, up to the first firm stone or
+    // border cell.
+    int Tail(int x, int w, int count) const {
+        while (m_board[x] != kBorder && (m_board[x] == 0 || Loose(x))) {
+            count += 2;
+            x += w;
+        }
+        return count;
+    }
+};
+
+// ... or from the sets of the bitboard scan. On the squares no Mark1 or Mark2 reaches 256, so
+// a set bit is a cell that is not 0; border cells have bit 0 and 1 of Mark1 clear and
+// Mark2 0.
+struct CSetMarks {
+    const std::int8_t* m_board;
+    std::uint64_t m_odd;
+    std::uint64_t m_open;
+    std::uint64_t m_mark1;
+    std::uint64_t m_mark2;
+    int Cell(int x) const { return m_board[x]; }
+    bool Loose(int x) const { return (m_odd & kCellBit[static_cast<std::size_t>(x)]) != 0; }
+    bool Open(int x) const { return (m_open & kCellBit[static_cast<std::size_t>(x)]) != 0; }
+    bool Mark1(int x) const {
+        const std::uint64_t bit = kCellBit[static_cast<std::size_t>(x)];
+        return bit != 0 ? (m_mark1 & bit) != 0 : BorderMark1(m_board, x) != 0;
+    }
+    bool Mark2(int x) const { return (m_mark2 & kCellBit[static_cast<std::size_t>(x)]) != 0; }
+    // The same tail, as the run of squares that are empty or hold a loose stone (`m_nonFirm`)
+    // along the row or column of x from x on; the walks go along the edges only.
+    std::uint64_t m_nonFirm;
+    int Tail(int x, int w, int count) const {
+        const int bit = kBitOfCell[static_cast<std::size_t>(x)];
+        if (bit < 0) return count;
+        const int row = bit >> 3;
+        const int column = bit & 7;
+        const bool alongRow = w == 1 || w == -1;
+        const unsigned line = alongRow ? static_cast<unsigned>((m_nonFirm >> (8 * row)) & 0xFF)
+                                       : ColumnByte(m_nonFirm, column);
+        const int at = alongRow ? column : row;
+        const int run = w > 0 ? std::countr_one(line >> at)
+                              : std::countl_one(static_cast<std::uint8_t>(line << (7 - at)));
+        return count + 2 * run;
+    }
+};
+
+// The check after a run of the opponent of `owner`, at the cell reached after the step.
+template <typename Marks>
+int CheckAfterRun(const Marks& m, int x, int owner, int count) {
+    const int cell = m.Cell(x);
+    if (cell == 0) return count;
+    if (cell == kBorder || cell == owner) return 0;
+    return m.Loose(x) && !m.Open(x) ? count : 0;  // the opponent's stone: loose, not open
+}
+
+// The walks below never step past a border cell: when the next step would, the walk ends
+// there with what it has counted (the 4 for the cell already added).
+template <typename Marks>
+int OwnCornerWalk(const Marks& m, int corner, int w) {
+    int x = corner + w;
+    int count = 0;
+    while (m.Cell(x) == 1) x += w;
+    if (m.Cell(x) == -1) {
+        if (!m.Loose(x)) return 0;
+        while (m.Cell(x) == -1) {
+            count += 4;
+            x += w;
+        }
+        if (m.Cell(x) == kBorder) return count;
+        x += w;
+    }
+    return m.Tail(x, w, count);
+}
+
+template <typename Marks>
+int WhiteCornerWalk(const Marks& m, int corner, int w) {
+    int x = corner + w;
+    int count = 0;
+    while (m.Cell(x) == -1) x += w;
+    if (m.Cell(x) == 1) {
+        if (!m.Loose(x)) return 0;
+        x += w;
+        while (m.Cell(x) == 0) {
+            count += 4;
+            x += w;
+        }
+        count += 4;
+        if (m.Cell(x) == kBorder) return count;
+        const bool reached = m.Mark1(x);
+        x += w;
+        if (reached) count = CheckAfterRun(m, x, -1, count);
+    }
+    return m.Tail(x, w, count);
+}
+
+template <typename Marks>
+int BlackTakeWalk(const Marks& m, int corner, int w) {
+    int x = corner + w;
+    int count = 0;
+    if (m.Cell(x) == -1 && m.Open(x)) {
+        x += w;
+        while (m.Cell(x) == -1) {
+            count += 4;
+            x += w;
+        }
+    }
+    if (m.Cell(x) == 1 && !m.Loose(x)) {
+        while (m.Cell(x) == 1) {
+            count += 4;
+            x += w;
+        }
+    }
+    if (m.Cell(x) == -1) {
+        if (!m.Loose(x)) return 0;
+        x += w;
+        while (m.Cell(x) == -1) {
+            count += 4;
+            x += w;
+        }
+        count += 4;
+        if (m.Cell(x) == kBorder) return count;
+        const bool reached = m.Mark1(x);
+        x += w;
+        if (reached) count = CheckAfterRun(m, x, 1, count);
+    }
+    return m.Tail(x, w, count);
+}
+
+template <typename Marks>
+int WhiteTakeWalk(const Marks& m, int corner, int w, bool& flag) {
+    int x = corner + w;
+    int count = 0;
+    if (m.Cell(x) == 1 && m.Open(x)) {
+        x += w;
+        while (m.Cell(x) == 1) {
+            count += 4;
+            x += w;
+        }
+        // Whatever the cell holds (empty square, stone or border), only bit 0 is read.
+        if (!m.Loose(x)) {
+            flag = true;
+            return count;
+        }
+    }
+    if (m.Cell(x) == -1 && m.Loose(x)) {
+        while (m.Cell(x) == -1) {
+            count += 4;
+            x += w;
+        }
+    }
+    if (m.Cell(x) == 1) {
+        if (!m.Loose(x)) return 0;
+        x += w;
+        while (m.Cell(x) == 1) {
+            count += 4;
+            x += w;
+        }
+        count += 4;
+        if (m.Cell(x) == kBorder) return count;
+        const bool reached = m.Mark1(x);
+        x += w;
+        if (reached) count = CheckAfterRun(m, x, -1, count);
+    }
+    return m.Tail(x, w, count);
+}
+
+// What the corner with edge directions u and v adds to EdgeScore.
+template <typename Marks>
+NIMBO_ALWAYS_INLINE int CornerScan(const Marks& m, int corner, int u, int v) {
+    if (m.Cell(corner) == 1) return OwnCornerWalk(m, corner, u) + OwnCornerWalk(m, corner, v) + 10;
+    if (m.Cell(corner) == -1)
+        return -(WhiteCornerWalk(m, corner, u) + WhiteCornerWalk(m, corner, v) + 10);
+    if (m.Mark1(corner)) return BlackTakeWalk(m, corner, u) + BlackTakeWalk(m, corner, v) + 14;
+    const int diagonal = corner + u + v;
+    if (m.Mark2(corner)) {
+        bool flag = m.Cell(diagonal) == 1;
+        const int a = WhiteTakeWalk(m, corner, u, flag);
+        const int c = WhiteTakeWalk(m, corner, v, flag);
+        if (flag) return -(a + c + 14);
+    }
+    if (m.Cell(diagonal) == -1) return 10;
+    if (m.Cell(diagonal) == 1) return -10;
+    const auto neighbour = [&](int w) {
+        const int n = corner + w;
+        const int cell = m.Cell(n);
+        if (cell == 0 || !m.Loose(n)) return 0;  // empty or firm: nothing
+        if (m.Open(n)) return -10 * cell;
+        int x = corner + 2 * w;
+        while (m.Cell(x) == cell) x += w;
+        const bool reached = cell == 1 ? m.Mark2(x) : m.Mark1(x);
+        return -cell * (reached ? 10 : 4);
+    };
+    return neighbour(u) + neighbour(v);
+}
+
+template <typename Marks>
+int CornerScans(const Marks& m) {
+    return CornerScan(m, 10, 1, 9) + CornerScan(m, 73, 1, -9) + CornerScan(m, 17, -1, 9) +
+           CornerScan(m, 80, -1, -9);
+}
 }  // namespace
 
 int CNimboEval::Evaluate(const BookBoard& board) {
     m_board = board.cells.data();
     // Bitboards need every square black, white or empty and every other cell a border cell.
-    int odd = 0;
-    for (const int cell : kBorderCells) odd |= m_board[cell] ^ kBorder;
     std::uint64_t black = 0;
     std::uint64_t white = 0;
-    for (int row = 0; row < 8; ++row) {
+    int odd = 0;
 #if defined(NIMBO_EVAL_SSE2)
-        const __m128i cells =
-            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m_board + 9 * (row + 1) + 1));
-        const auto mask = [&](int value) {
-            return static_cast<std::uint64_t>(
-                _mm_movemask_epi8(_mm_cmpeq_epi8(cells, _mm_set1_epi8(static_cast<char>(value)))) &
-                0xFF);
+    // Two rows' squares to a register: each square holds 0 to 2 after adding 1.
+    for (int row = 0; row < 8; row += 2) {
+        const auto squares = [&](int r) {
+            return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m_board + 9 * (r + 1) + 1));
         };
-        const std::uint64_t b = mask(1);
-        const std::uint64_t w = mask(-1);
-        odd |= static_cast<int>((b | w | mask(0)) ^ 0xFF);
+        const __m128i cells = _mm_unpacklo_epi64(squares(row), squares(row + 1));
+        const __m128i t = _mm_add_epi8(cells, _mm_set1_epi8(1));
+        const auto mask = [&](__m128i bytes) {
+            return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(bytes)));
+        };
+        odd |=
+            static_cast<int>(mask(_mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(2)), t)) ^ 0xFFFF);
+        black |= mask(_mm_cmpeq_epi8(cells, _mm_set1_epi8(1))) << (8 * row);
+        white |= mask(_mm_cmpeq_epi8(cells, _mm_set1_epi8(-1))) << (8 * row);
+    }
+    // The border cells: 0 to 9, 81 to 90, and those between two rows.
+    const __m128i border = _mm_set1_epi8(kBorder);
+    const auto borders = [&](int cell) {
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_board + cell)), border));
+    };
+    odd |= ((borders(0) & 0x3FF) ^ 0x3FF) | ((borders(75) & 0xFFC0) ^ 0xFFC0);
+    for (int cell = 18; cell <= 72; cell += 9) odd |= m_board[cell] ^ kBorder;
 #else
+    for (const int cell : kBorderCells) odd |= m_board[cell] ^ kBorder;
+    for (int row = 0; row < 8; ++row) {
         std::uint64_t cells;
         std::memcpy(&cells, m_board + 9 * (row + 1) + 1, 8);
         const std::uint64_t b = ZeroBytes(cells ^ 0x0101010101010101ull);
         const std::uint64_t w = ZeroBytes(~cells);
         odd |= static_cast<int>((b | w | ZeroBytes(cells)) ^ 0xFF);
-#endif
         black |= b << (8 * row);
         white |= w << (8 * row);
     }
+#endif
     if (odd != 0) return EvaluateAnyCells();
     return Evaluate(board, black, white);
 }
@@ -365,25 +629,9 @@ int CNimboEval::EvaluateAnyCells() {
     std::memset(m_mark1, 0, sizeof m_mark1);
     std::memset(m_mark2, 0, sizeof m_mark2);
     LineScans(m_board, m_mark1, m_mark2);
-    m_borderMarksKept = true;
-    return Finish();
-}
-
-int CNimboEval::Evaluate(const BookBoard& board, std::uint64_t black, std::uint64_t white) {
-    m_board = board.cells.data();
-    LineScansOnBits(black, white);
-    m_borderMarksKept = false;
     m_blackMobility = m_whiteMobility = m_blackExposure = m_whiteExposure = 0;
-    m_edgeScore = m_stableDiff = 0;
-    CornerScans();
-    FinishOnBits(black, white);
-    return Sum();
-}
-
-int CNimboEval::Finish() {
-    m_blackMobility = m_whiteMobility = m_blackExposure = m_whiteExposure = 0;
-    m_edgeScore = m_stableDiff = 0;
-    CornerScans();
+    m_stableDiff = 0;
+    m_edgeScore = CornerScans(CArrayMarks{m_board, m_mark1, m_mark2});
     std::memset(m_blackCrowd, 0, sizeof m_blackCrowd);
     std::memset(m_whiteCrowd, 0, sizeof m_whiteCrowd);
     PrepareSquares();
@@ -392,11 +640,13 @@ int CNimboEval::Finish() {
     return Sum();
 }
 
-void CNimboEval::CornerScans() {
-    CornerScan(10, 1, 9);
-    CornerScan(73, 1, -9);
-    CornerScan(17, -1, 9);
-    CornerScan(80, -1, -9);
+int CNimboEval::Evaluate(const BookBoard& board, std::uint64_t black, std::uint64_t white) {
+    m_board = board.cells.data();
+    LineScansOnBits(black, white);
+    m_edgeScore = CornerScans(CSetMarks{m_board, m_mark1Odd, m_openStones, m_mark1Set, m_mark2Set,
+                                        ~(black | white) | m_looseStones});
+    FinishOnBits(black, white);
+    return Sum();
 }
 
 int CNimboEval::Sum() const {
@@ -405,450 +655,458 @@ int CNimboEval::Sum() const {
 }
 
 void CNimboEval::LineScansOnBits(std::uint64_t black, std::uint64_t white) {
-    CBitMarks marks;
+    // The frontier weight of a stone is 4 x (2 x straight fronts + diagonal fronts), at most
+    // 48, beside the loose and open bits; a reach counts 1 on straight lines, 2 on diagonals.
+    // Each pair of classes is counted as soon as it is scanned.
     constexpr std::uint64_t kAll = ~std::uint64_t{0};
-    ScanLinesOnBits<0, 0, 1>(black, white, kAll, marks);               // rows: d 2, e 1, f 8
-    ScanLinesOnBits<1, 2, 3>(black, white, kAll, marks);               // columns: the same
-    ScanLinesOnBits<2, 4, 7>(black, white, kScannedDownRight, marks);  // step +10: d 1, e 2, f 4
-    ScanLinesOnBits<3, 5, 6>(black, white, kScannedDownLeft, marks);   // step +8: the same
+    const CClassMarks rows = ScanLinesOnBits<0, 1>(black, white, kAll);  // d 2, e 1, f 8
+    const CClassMarks columns = ScanLinesOnBits<2, 3>(black, white, kAll);
+    const CCount straightFronts =
+        CountOf(rows.m_front[0], rows.m_front[1], columns.m_front[0], columns.m_front[1]);
+    CCount straightReach[2];
+    for (int side = 0; side < 2; ++side)
+        straightReach[side] = CountOf(rows.m_reach[side][0], rows.m_reach[side][1],
+                                      columns.m_reach[side][0], columns.m_reach[side][1]);
+    std::uint64_t loose = rows.m_loose | columns.m_loose;
+    std::uint64_t open = rows.m_open | columns.m_open;
+    std::uint64_t ends = rows.m_ends | columns.m_ends;
 
-    // Mark1: on stones 4 x (2 x straight fronts + diagonal fronts), plus the loose and open
-    // bits; on empty squares black's reach, straight lines 1 and diagonals 2. Stones and
-    // empty squares never share a square, so their planes combine bit by bit.
-    const CCount fronts = PlusTwice(
-        CountOf(marks.m_front[2][0], marks.m_front[2][1], marks.m_front[3][0], marks.m_front[3][1]),
-        CountOf(marks.m_front[0][0], marks.m_front[0][1], marks.m_front[1][0],
-                marks.m_front[1][1]));
-    CCount reach[2];
+    // Step +10 and step +8: d 1, e 2, f 4.
+    const CClassMarks downRight = ScanLinesOnBits<4, 7>(black, white, kScannedDownRight);
+    const CClassMarks downLeft = ScanLinesOnBits<5, 6>(black, white, kScannedDownLeft);
+    const CCount fronts = PlusTwice(CountOf(downRight.m_front[0], downRight.m_front[1],
+                                            downLeft.m_front[0], downLeft.m_front[1]),
+                                    straightFronts);
+    std::uint64_t reached[2];
     for (int side = 0; side < 2; ++side) {
-        const auto& r = marks.m_reach[side];
-        reach[side] = PlusTwice(CountOf(r[0][0], r[0][1], r[1][0], r[1][1]),
-                                CountOf(r[2][0], r[2][1], r[3][0], r[3][1]));
+        const CCount reach = PlusTwice(
+            straightReach[side], CountOf(downRight.m_reach[side][0], downRight.m_reach[side][1],
+                                         downLeft.m_reach[side][0], downLeft.m_reach[side][1]));
+        for (int k = 0; k < 4; ++k) m_reachPlanes[4 * side + k] = reach.m_plane[k];
+        reached[side] = reach.m_plane[0] | reach.m_plane[1] | reach.m_plane[2] | reach.m_plane[3];
     }
-    // Mark2: on stones 2 x straight ends + diagonal ends (at most 6); on empty squares
-    // white's reach.
-    const CCount straightEnds = CountOf(marks.m_end[0], marks.m_end[1], 0, 0);
-    const CCount ends = PlusTwice(CountOf(marks.m_end[2], marks.m_end[3], 0, 0), straightEnds);
+    loose |= downRight.m_loose | downLeft.m_loose;
+    open |= downRight.m_open | downLeft.m_open;
+    ends |= downRight.m_ends | downLeft.m_ends;
+    const std::uint64_t frontier =
+        fronts.m_plane[0] | fronts.m_plane[1] | fronts.m_plane[2] | fronts.m_plane[3];
 
-    CRowSums mark1;
-    mark1.Add(marks.m_loose | reach[0].m_plane[0], 1);
-    mark1.Add(marks.m_open | reach[0].m_plane[1], 2);
-    mark1.Add(fronts.m_plane[0] | reach[0].m_plane[2], 4);
-    mark1.Add(fronts.m_plane[1] | reach[0].m_plane[3], 8);
-    mark1.Add(fronts.m_plane[2], 16);
-    mark1.Add(fronts.m_plane[3], 32);
-    CRowSums mark2;
-    for (int k = 0; k < 4; ++k)
-        mark2.Add(ends.m_plane[k] | reach[1].m_plane[k], std::uint64_t{1} << k);
-
-    m_looseStones = marks.m_loose;
-    m_frontier = 0;
-    for (const auto& front : marks.m_front) m_frontier |= front[0] | front[1];
-    for (int side = 0; side < 2; ++side) {
-        m_reach[side] = 0;
-        for (const auto& r : marks.m_reach[side]) m_reach[side] |= r[0] | r[1];
-    }
-    std::memset(m_mark1, 0, sizeof m_mark1);
-    std::memset(m_mark2, 0, sizeof m_mark2);
-    static_assert(std::endian::native == std::endian::little, "rows are written as bytes");
-    for (int r = 0; r < 8; ++r) {
-        std::memcpy(m_mark1 + 9 * (r + 1) + 1, &mark1.m_row[r], 8);
-        std::memcpy(m_mark2 + 9 * (r + 1) + 1, &mark2.m_row[r], 8);
-    }
+    m_looseStones = loose;
+    m_openStones = open;
+    m_mark1Odd = loose | m_reachPlanes[0];
+    m_mark1Set = loose | frontier | reached[0];
+    // Mark2 of a stone: d for each line in which it ends an open run, at most 6.
+    m_mark2Set = ends | reached[1];
+    // Exposed: loose stones with a frontier weight. Their Mark1 is 1 + 2 x open + the weight.
+    const std::uint64_t exposed = loose & frontier;
+    m_exposed = exposed;
+    m_exposedPlanes[0] = exposed;
+    m_exposedPlanes[1] = open & exposed;
+    for (int k = 0; k < 4; ++k) m_exposedPlanes[2 + k] = fronts.m_plane[k] & exposed;
+    m_exposedPlanes[6] = black & exposed;
+    m_exposedPlanes[7] = 0;
 }
 
-// The literal value of a border cell's Mark1 (what the empty runs touching it add), for the
-// bitboard scan, which leaves border cells at 0: only the corner scan reads it, and rarely.
-int CNimboEval::BorderMark1(int border) const {
-    std::int8_t mark1[91] = {};
-    std::int8_t mark2[91] = {};
-    LineScans(m_board, mark1, mark2);
-    return mark1[border];
-}
-
-// From x on: 2 for every empty square or loose stone, up to the first firm stone or border.
-int CNimboEval::Tail(int x, int w, int count) const {
-    while (m_board[x] != kBorder && (m_board[x] == 0 || (m_mark1[x] & 1) != 0)) {
-        count += 2;
-        x += w;
-    }
-    return count;
-}
-
-// The check after a run of the opponent of `owner`, at the cell reached after the step.
-int CNimboEval::CheckAfterRun(int x, int owner, int count) const {
-    const int cell = m_board[x];
-    if (cell == 0) return count;
-    if (cell == kBorder || cell == owner) return 0;
-    return (m_mark1[x] & 3) == 1 ? count : 0;  // the opponent's stone must be loose, not open
-}
-
-// The walks below never step past a border cell: when the next step would, the walk ends
-// there with what it has counted (the 4 for the cell already added).
-int CNimboEval::OwnCornerWalk(int corner, int w) const {
-    const std::int8_t* b = m_board;
-    int x = corner + w;
-    int count = 0;
-    while (b[x] == 1) x += w;
-    if (b[x] == -1) {
-        if ((m_mark1[x] & 1) == 0) return 0;
-        while (b[x] == -1) {
-            count += 4;
-            x += w;
-        }
-        if (b[x] == kBorder) return count;
-        x += w;
-    }
-    return Tail(x, w, count);
-}
-
-int CNimboEval::WhiteCornerWalk(int corner, int w) const {
-    const std::int8_t* b = m_board;
-    int x = corner + w;
-    int count = 0;
-    while (b[x] == -1) x += w;
-    if (b[x] == 1) {
-        if ((m_mark1[x] & 1) == 0) return 0;
-        x += w;
-        while (b[x] == 0) {
-            count += 4;
-            x += w;
-        }
-        const int t = m_mark1[x];
-        count += 4;
-        if (b[x] == kBorder) return count;
-        x += w;
-        if (t != 0) count = CheckAfterRun(x, -1, count);
-    }
-    return Tail(x, w, count);
-}
-
-int CNimboEval::BlackTakeWalk(int corner, int w) const {
-    const std::int8_t* b = m_board;
-    int x = corner + w;
-    int count = 0;
-    if (b[x] == -1 && (m_mark1[x] & 2) != 0) {
-        x += w;
-        while (b[x] == -1) {
-            count += 4;
-            x += w;
-        }
-    }
-    if (b[x] == 1 && (m_mark1[x] & 1) == 0) {
-        while (b[x] == 1) {
-            count += 4;
-            x += w;
-        }
-    }
-    if (b[x] == -1) {
-        if ((m_mark1[x] & 1) == 0) return 0;
-        x += w;
-        while (b[x] == -1) {
-            count += 4;
-            x += w;
-        }
-        const int t = m_mark1[x];
-        count += 4;
-        if (b[x] == kBorder) return count;
-        x += w;
-        if (t != 0) count = CheckAfterRun(x, 1, count);
-    }
-    return Tail(x, w, count);
-}
-
-int CNimboEval::WhiteTakeWalk(int corner, int w, bool& flag) const {
-    const std::int8_t* b = m_board;
-    int x = corner + w;
-    int count = 0;
-    if (b[x] == 1 && (m_mark1[x] & 2) != 0) {
-        x += w;
-        while (b[x] == 1) {
-            count += 4;
-            x += w;
-        }
-        // Whatever the cell holds (empty square, stone or border), only bit 0 is read.
-        if ((m_mark1[x] & 1) == 0) {
-            flag = true;
-            return count;
-        }
-    }
-    if (b[x] == -1 && (m_mark1[x] & 1) != 0) {
-        while (b[x] == -1) {
-            count += 4;
-            x += w;
-        }
-    }
-    if (b[x] == 1) {
-        if ((m_mark1[x] & 1) == 0) return 0;
-        x += w;
-        while (b[x] == 1) {
-            count += 4;
-            x += w;
-        }
-        const int t = m_mark1[x];
-        count += 4;
-        if (b[x] == kBorder) return count;
-        x += w;
-        if (t != 0) count = CheckAfterRun(x, -1, count);
-    }
-    return Tail(x, w, count);
-}
-
-void CNimboEval::CornerScan(int corner, int u, int v) {
-    const std::int8_t* b = m_board;
-    if (b[corner] == 1) {
-        m_edgeScore += OwnCornerWalk(corner, u) + OwnCornerWalk(corner, v) + 10;
-        return;
-    }
-    if (b[corner] == -1) {
-        m_edgeScore -= WhiteCornerWalk(corner, u) + WhiteCornerWalk(corner, v) + 10;
-        return;
-    }
-    if (m_mark1[corner] != 0) {
-        m_edgeScore += BlackTakeWalk(corner, u) + BlackTakeWalk(corner, v) + 14;
-        return;
-    }
-    const int diagonal = corner + u + v;
-    if (m_mark2[corner] != 0) {
-        bool flag = b[diagonal] == 1;
-        const int a = WhiteTakeWalk(corner, u, flag);
-        const int c = WhiteTakeWalk(corner, v, flag);
-        if (flag) {
-            m_edgeScore -= a + c + 14;
-            return;
-        }
-    }
-    if (b[diagonal] == -1) {
-        m_edgeScore += 10;
-        return;
-    }
-    if (b[diagonal] == 1) {
-        m_edgeScore -= 10;
-        return;
-    }
-    for (int w : {u, v}) {
-        const int n = corner + w;
-        const int cell = b[n];
-        if (cell == 0 || (m_mark1[n] & 1) == 0) continue;  // empty or firm: nothing
-        if ((m_mark1[n] & 2) != 0) {
-            m_edgeScore -= 10 * cell;
-            continue;
-        }
-        int x = corner + 2 * w;
-        while (b[x] == cell) x += w;
-        const int reach = cell == 1                               ? m_mark2[x]
-                          : b[x] == kBorder && !m_borderMarksKept ? BorderMark1(x)
-                                                                  : m_mark1[x];
-        m_edgeScore -= cell * (reach != 0 ? 10 : 4);
-    }
-}
-
-// The preparation, mobility and exposure of the bitboard path work on the rows of the two
-// arrays as 64-bit words, byte k of a row being column k + 1: the crowd of every square is
-// gathered from its eight neighbours by shifting rows, which gives the same 8-bit sums as
-// adding to the neighbours square by square. Only the sums over squares go square by square,
-// over the squares that take part.
+// Preparation, mobility and exposure of the bitboard path work on grids of 64 bytes, one per
+// square, as four 16-byte vectors of two rows each (vector k: rows 2k + 1 and 2k + 2 of the
+// board, byte 8 x (row - 1) % 16 + column - 1). The crowd of every square is gathered from its
+// eight neighbours by shifting the grids, which gives the same 8-bit sums as adding to the
+// neighbours square by square; the sums over squares add up bytes.
 namespace {
-constexpr std::uint64_t kBytes(std::uint64_t byte) {
-    return byte * 0x0101010101010101ull;
-}
-
-// 0xFF in every byte whose bit is set in the row's 8 bits.
-inline std::uint64_t ByteMask(std::uint64_t bits, int row) {
-    return nimbo_bits::kRowCells.m_white[(bits >> (8 * row)) & 0xFF];
-}
-
-// The crowd of every square: `diagonal` from its four diagonal neighbours, `orthogonal` from
-// its four orthogonal ones, bytes added modulo 256. Kind kNarrow is for sums below 256, which
-// need no care for carries between bytes; the other kind adds in 16-bit lanes, even and odd
-// bytes apart, and keeps the low byte of each sum.
-enum class CSums { kNarrow, kWide };
-
-template <CSums kSums>
-inline void GatherRows(const std::uint64_t* diagonal, const std::uint64_t* orthogonal,
-                       std::uint64_t* crowd) {
-    auto neighbours = [&](int r, std::uint64_t mask, int shift) {
-        auto lane = [&](std::uint64_t x) { return (x >> shift) & mask; };
-        std::uint64_t sum = lane(orthogonal[r] << 8) + lane(orthogonal[r] >> 8);
-        if (r > 0)
-            sum +=
-                lane(orthogonal[r - 1]) + lane(diagonal[r - 1] << 8) + lane(diagonal[r - 1] >> 8);
-        if (r < 7)
-            sum +=
-                lane(orthogonal[r + 1]) + lane(diagonal[r + 1] << 8) + lane(diagonal[r + 1] >> 8);
-        return sum;
-    };
-    for (int r = 0; r < 8; ++r) {
-        if constexpr (kSums == CSums::kNarrow) {
-            crowd[r] = neighbours(r, ~std::uint64_t{0}, 0);
-        } else {
-            constexpr std::uint64_t kEven = 0x00FF00FF00FF00FFull;
-            crowd[r] = (neighbours(r, kEven, 0) & kEven) | ((neighbours(r, kEven, 8) & kEven) << 8);
-        }
-    }
-}
-
-constexpr std::array<std::uint64_t, 8> MakeBaseRows() {
-    std::array<std::uint64_t, 8> rows{};
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 8; ++c)
-            rows[static_cast<std::size_t>(r)] |= static_cast<std::uint64_t>(kExposureBaseRows[r][c])
-                                                 << (8 * c);
-    return rows;
-}
-constexpr std::array<std::uint64_t, 8> kExposureBaseRowWords = MakeBaseRows();
-
-// A square table by bit (a1 = bit 0 ... h8 = bit 63).
-constexpr std::array<std::int16_t, 64> ByBit(const SquareTable& table) {
-    std::array<std::int16_t, 64> bits{};
+// A square table by bit (a1 = bit 0 ... h8 = bit 63), `extra` added to every square.
+struct alignas(16) CByteGrid {
+    std::uint8_t m_byte[64];
+};
+constexpr CByteGrid ByBit(const SquareTable& table, int extra) {
+    CByteGrid grid{};
     for (int bit = 0; bit < 64; ++bit)
-        bits[static_cast<std::size_t>(bit)] = table[static_cast<std::size_t>(kSquareOfBit[bit])];
-    return bits;
+        grid.m_byte[bit] =
+            static_cast<std::uint8_t>(table[static_cast<std::size_t>(kSquareOfBit[bit])] + extra);
+    return grid;
 }
-constexpr std::array<std::int16_t, 64> kMobilityBonusByBit = ByBit(MobilityBonus);
+constexpr CByteGrid kMobilityBonusGrid = ByBit(MobilityBonus, 0);
+constexpr CByteGrid kExposureBaseGrid = ByBit(ExposureBase, 0);
 // What an exposed stone costs besides its pressure term: ExposurePenalty + 6.
-constexpr std::array<std::int16_t, 64> ExposureCost() {
-    std::array<std::int16_t, 64> cost = ByBit(ExposurePenalty);
-    for (std::int16_t& c : cost) c = static_cast<std::int16_t>(c + 6);
-    return cost;
-}
-constexpr std::array<std::int16_t, 64> kExposureCostByBit = ExposureCost();
+constexpr CByteGrid kExposureCostGrid = ByBit(ExposurePenalty, 6);
 
-// The sum over the squares whose `weight` byte is not 0 of
-// max(0, factor x weight - crowd) + extra, the crowd of each square gathered as in GatherRows
-// from `diagonal` and `orthogonal` and read as a signed byte; `small` tells that no crowd can
-// reach 256. Mobility and exposure are both this sum.
 #if defined(NIMBO_EVAL_SSE2)
-// In 16-bit lanes, one row of eight squares to a register: the left and right neighbours by
-// shifting a row one lane, the crowd's low byte sign-extended in place; no sum leaves 16 bits
-// (8 rows of at most 10 x 57 + 128 + 26 in a lane).
-inline int PressureSum(const std::uint64_t* weight, const std::uint64_t* diagonal,
-                       const std::uint64_t* orthogonal, int factor,
-                       const std::array<std::int16_t, 64>& extra, bool /*small*/) {
-    const __m128i zero = _mm_setzero_si128();
-    auto wide = [&](std::uint64_t row) {
-        return _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(row)), zero);
-    };
-    auto sides = [](__m128i x) {
-        return _mm_add_epi16(_mm_slli_si128(x, 2), _mm_srli_si128(x, 2));
-    };
-    __m128i straight[8];
-    __m128i straightSides[8];
-    __m128i diagonalSides[8];
-    for (int r = 0; r < 8; ++r) {
-        straight[r] = wide(orthogonal[r]);
-        straightSides[r] = sides(straight[r]);
-        diagonalSides[r] = sides(wide(diagonal[r]));
-    }
-    const __m128i times = _mm_set1_epi16(static_cast<short>(factor));
-    __m128i total = zero;
-    for (int r = 0; r < 8; ++r) {
-        __m128i around = straightSides[r];
-        if (r > 0)
-            around = _mm_add_epi16(around, _mm_add_epi16(straight[r - 1], diagonalSides[r - 1]));
-        if (r < 7)
-            around = _mm_add_epi16(around, _mm_add_epi16(straight[r + 1], diagonalSides[r + 1]));
-        const __m128i crowd = _mm_srai_epi16(_mm_slli_epi16(around, 8), 8);
-        const __m128i w = wide(weight[r]);
-        __m128i amount = _mm_max_epi16(_mm_sub_epi16(_mm_mullo_epi16(w, times), crowd), zero);
-        amount = _mm_add_epi16(
-            amount, _mm_loadu_si128(reinterpret_cast<const __m128i*>(extra.data() + 8 * r)));
-        total = _mm_add_epi16(total, _mm_and_si128(amount, _mm_cmpgt_epi16(w, zero)));
-    }
-    __m128i sum = _mm_madd_epi16(total, _mm_set1_epi16(1));
-    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, 0x4E));
-    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, 0xB1));
-    return _mm_cvtsi128_si32(sum);
+using CVec = __m128i;
+inline CVec Bytes(int byte) {
+    return _mm_set1_epi8(static_cast<char>(byte));
+}
+inline CVec Load(const CByteGrid& grid, int k) {
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(grid.m_byte + 16 * k));
+}
+inline CVec Add(CVec a, CVec b) {
+    return _mm_add_epi8(a, b);
+}
+inline CVec Sub(CVec a, CVec b) {
+    return _mm_sub_epi8(a, b);
+}
+// The operations named Small take bytes of 0 to 127 only.
+inline CVec AddHeldSmall(CVec a, CVec b) {  // the sum, held at 127
+    return _mm_adds_epi8(a, b);
+}
+inline CVec And(CVec a, CVec b) {
+    return _mm_and_si128(a, b);
+}
+inline CVec AndNot(CVec a, CVec b) {  // ~a & b
+    return _mm_andnot_si128(a, b);
+}
+inline CVec Or(CVec a, CVec b) {
+    return _mm_or_si128(a, b);
+}
+inline CVec Xor(CVec a, CVec b) {
+    return _mm_xor_si128(a, b);
+}
+inline CVec Equal(CVec a, CVec b) {
+    return _mm_cmpeq_epi8(a, b);
+}
+inline CVec GreaterSmall(CVec a, CVec b) {
+    return _mm_cmpgt_epi8(a, b);
+}
+inline CVec MinUnsigned(CVec a, CVec b) {
+    return _mm_min_epu8(a, b);
+}
+inline CVec MinSmall(CVec a, CVec b) {
+    return _mm_min_epu8(a, b);
+}
+inline CVec SubSaturated(CVec a, CVec b) {  // max(0, a - b), unsigned bytes
+    return _mm_subs_epu8(a, b);
+}
+inline CVec Half(CVec a) {  // each byte shifted down one bit
+    return _mm_and_si128(_mm_srli_epi16(a, 1), Bytes(0x7F));
+}
+inline CVec HighNibble(CVec a) {
+    return _mm_and_si128(_mm_srli_epi16(a, 4), Bytes(0x0F));
+}
+// Each square gets the byte of its neighbour in the column before / after (0 on the edge).
+inline CVec FromLeft(CVec a) {
+    return _mm_and_si128(_mm_slli_si128(a, 1), _mm_set1_epi64x(0xFFFFFFFFFFFFFF00ll));
+}
+inline CVec FromRight(CVec a) {
+    return _mm_and_si128(_mm_srli_si128(a, 1), _mm_set1_epi64x(0x00FFFFFFFFFFFFFFll));
+}
+// The second row of `upper` and the first of `lower`: the rows between two vectors.
+inline CVec RowsBetween(CVec upper, CVec lower) {
+    return _mm_castpd_si128(_mm_shuffle_pd(_mm_castsi128_pd(upper), _mm_castsi128_pd(lower), 1));
+}
+inline CVec RowsBefore(CVec first) {  // nothing, then the first row
+    return _mm_slli_si128(first, 8);
+}
+inline CVec RowsAfter(CVec last) {  // the last row, then nothing
+    return _mm_srli_si128(last, 8);
+}
+// Sums of unsigned bytes.
+using CTotal = __m128i;
+inline CTotal AddBytes(CTotal total, CVec a) {
+    return _mm_add_epi64(total, _mm_sad_epu8(a, _mm_setzero_si128()));
+}
+inline int Total(CTotal total) {
+    return _mm_cvtsi128_si32(total) + _mm_cvtsi128_si32(_mm_srli_si128(total, 8));
+}
+
+// Bits k x 8 to k x 8 + 7 of a 64-bit lane as the kth bit of its eight bytes: an 8 x 8 bit
+// matrix transposed, in both lanes.
+template <int kShift>
+inline CVec SwapBits(CVec x, std::uint64_t mask) {
+    const CVec t = _mm_and_si128(_mm_xor_si128(x, _mm_srli_epi64(x, kShift)),
+                                 _mm_set1_epi64x(static_cast<long long>(mask)));
+    return _mm_xor_si128(x, _mm_xor_si128(t, _mm_slli_epi64(t, kShift)));
+}
+inline CVec TransposeBits(CVec x) {
+    x = SwapBits<7>(x, 0x00AA00AA00AA00AAull);
+    x = SwapBits<14>(x, 0x0000CCCC0000CCCCull);
+    return SwapBits<28>(x, 0x00000000F0F0F0F0ull);
+}
+
+// The grid whose byte on each square has bit j from bit plane j.
+inline void PlanesToBytes(const std::uint64_t (&plane)[8], CVec (&grid)[4]) {
+    auto load = [&](int j) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&plane[j])); };
+    // Row by row, the eight planes' bytes of that row, then each row's 8 x 8 bits turned.
+    const CVec p01 = _mm_unpacklo_epi8(load(0), load(1));
+    const CVec p23 = _mm_unpacklo_epi8(load(2), load(3));
+    const CVec p45 = _mm_unpacklo_epi8(load(4), load(5));
+    const CVec p67 = _mm_unpacklo_epi8(load(6), load(7));
+    const CVec low03 = _mm_unpacklo_epi16(p01, p23);
+    const CVec high03 = _mm_unpackhi_epi16(p01, p23);
+    const CVec low47 = _mm_unpacklo_epi16(p45, p67);
+    const CVec high47 = _mm_unpackhi_epi16(p45, p67);
+    grid[0] = TransposeBits(_mm_unpacklo_epi32(low03, low47));
+    grid[1] = TransposeBits(_mm_unpackhi_epi32(low03, low47));
+    grid[2] = TransposeBits(_mm_unpacklo_epi32(high03, high47));
+    grid[3] = TransposeBits(_mm_unpackhi_epi32(high03, high47));
 }
 #else
-inline int PressureSum(const std::uint64_t* weight, const std::uint64_t* diagonal,
-                       const std::uint64_t* orthogonal, int factor,
-                       const std::array<std::int16_t, 64>& extra, bool small) {
-    std::uint64_t crowd[8];
-    if (small)
-        GatherRows<CSums::kNarrow>(diagonal, orthogonal, crowd);
-    else
-        GatherRows<CSums::kWide>(diagonal, orthogonal, crowd);
-    std::uint8_t w[64];
-    std::uint8_t around[64];
-    std::memcpy(w, weight, 64);
-    std::memcpy(around, crowd, 64);
-    int sum = 0;
-    for (int bit = 0; bit < 64; ++bit)
-        if (w[bit] != 0)
-            sum += std::max(0, factor * w[bit] - static_cast<std::int8_t>(around[bit])) +
-                   extra[static_cast<std::size_t>(bit)];
-    return sum;
+// The same operations on two 64-bit words of eight bytes, one row each, for processors
+// without SSE2: byte by byte arithmetic with the carries kept inside each byte.
+struct CVec {
+    std::uint64_t m_row[2];
+};
+constexpr std::uint64_t kHigh = 0x8080808080808080ull;  // bit 7 of every byte
+constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7Full;
+template <typename F>
+inline CVec Each(CVec a, CVec b, F f) {
+    return {{f(a.m_row[0], b.m_row[0]), f(a.m_row[1], b.m_row[1])}};
+}
+inline std::uint64_t AddWord(std::uint64_t x, std::uint64_t y) {
+    return ((x & kLow) + (y & kLow)) ^ ((x ^ y) & kHigh);
+}
+inline std::uint64_t SubWord(std::uint64_t x, std::uint64_t y) {
+    return ((x | kHigh) - (y & kLow)) ^ ((x ^ ~y) & kHigh);
+}
+// 0xFF in every byte whose bit 7 is set in `high` (which holds nothing else).
+inline std::uint64_t Spread(std::uint64_t high) {
+    return (high >> 7) * 0xFF;
+}
+// Bit 7 set in the bytes where x >= y, unsigned: where x - y borrows nothing.
+inline std::uint64_t AtLeast(std::uint64_t x, std::uint64_t y) {
+    const std::uint64_t borrow = (~x & y) | (~(x ^ y) & SubWord(x, y));
+    return ~borrow & kHigh;
+}
+inline CVec Bytes(int byte) {
+    const std::uint64_t word = 0x0101010101010101ull * static_cast<std::uint8_t>(byte);
+    return {{word, word}};
+}
+inline CVec Load(const CByteGrid& grid, int k) {
+    CVec r;
+    std::memcpy(r.m_row, grid.m_byte + 16 * k, 16);
+    return r;
+}
+inline CVec Add(CVec a, CVec b) {
+    return Each(a, b, AddWord);
+}
+inline CVec Sub(CVec a, CVec b) {
+    return Each(a, b, SubWord);
+}
+// The operations named Small take bytes of 0 to 127 only: their sums and differences stay
+// inside each byte.
+inline CVec AddHeldSmall(CVec a, CVec b) {
+    return Each(a, b, [](std::uint64_t x, std::uint64_t y) {
+        const std::uint64_t sum = x + y;
+        return (sum | Spread(sum & kHigh)) & kLow;
+    });
+}
+inline CVec And(CVec a, CVec b) {
+    return Each(a, b, [](std::uint64_t x, std::uint64_t y) { return x & y; });
+}
+inline CVec AndNot(CVec a, CVec b) {
+    return Each(a, b, [](std::uint64_t x, std::uint64_t y) { return ~x & y; });
+}
+inline CVec Or(CVec a, CVec b) {
+    return Each(a, b, [](std::uint64_t x, std::uint64_t y) { return x | y; });
+}
+inline CVec Xor(CVec a, CVec b) {
+    return Each(a, b, [](std::uint64_t x, std::uint64_t y) { return x ^ y; });
+}
+inline CVec Equal(CVec a, CVec b) {
+    return Each(a, b, [](std::uint64_t x, std::uint64_t y) {
+        const std::uint64_t t = x ^ y;
+        return Spread(~(((t & kLow) + kLow) | t) & kHigh);
+    });
+}
+inline CVec GreaterSmall(CVec a, CVec b) {  // x > y: (x + 128) - (y + 1) keeps bit 7
+    return Each(a, b, [](std::uint64_t x, std::uint64_t y) {
+        return Spread(((x | kHigh) - (y + 0x0101010101010101ull)) & kHigh);
+    });
+}
+inline CVec MinUnsigned(CVec a, CVec b) {
+    return Each(a, b, [](std::uint64_t x, std::uint64_t y) {
+        const std::uint64_t larger = Spread(AtLeast(x, y));
+        return (y & larger) | (x & ~larger);
+    });
+}
+inline CVec MinSmall(CVec a, CVec b) {  // x >= y: (x + 128) - y keeps bit 7
+    return Each(a, b, [](std::uint64_t x, std::uint64_t y) {
+        const std::uint64_t larger = Spread(((x | kHigh) - y) & kHigh);
+        return (y & larger) | (x & ~larger);
+    });
+}
+inline CVec SubSaturated(CVec a, CVec b) {
+    return Each(a, b, [](std::uint64_t x, std::uint64_t y) {
+        return Spread(AtLeast(x, y)) & SubWord(x, y);
+    });
+}
+inline CVec Half(CVec a) {
+    return {{(a.m_row[0] >> 1) & kLow, (a.m_row[1] >> 1) & kLow}};
+}
+inline CVec HighNibble(CVec a) {
+    constexpr std::uint64_t kNibbles = 0x0F0F0F0F0F0F0F0Full;
+    return {{(a.m_row[0] >> 4) & kNibbles, (a.m_row[1] >> 4) & kNibbles}};
+}
+inline CVec FromLeft(CVec a) {
+    return {{a.m_row[0] << 8, a.m_row[1] << 8}};
+}
+inline CVec FromRight(CVec a) {
+    return {{a.m_row[0] >> 8, a.m_row[1] >> 8}};
+}
+inline CVec RowsBetween(CVec upper, CVec lower) {
+    return {{upper.m_row[1], lower.m_row[0]}};
+}
+inline CVec RowsBefore(CVec first) {
+    return {{0, first.m_row[0]}};
+}
+inline CVec RowsAfter(CVec last) {
+    return {{last.m_row[1], 0}};
+}
+// Sums in four 16-bit lanes: no grid of bytes gives a lane more than 8 x 510.
+using CTotal = std::uint64_t;
+inline CTotal AddBytes(CTotal total, CVec a) {
+    constexpr std::uint64_t kEven = 0x00FF00FF00FF00FFull;
+    for (const std::uint64_t row : a.m_row) total += (row & kEven) + ((row >> 8) & kEven);
+    return total;
+}
+inline int Total(CTotal total) {
+    return static_cast<int>((total * 0x0001000100010001ull) >> 48);
+}
+// The grid whose byte on each square has bit j from bit plane j: row by row, the planes'
+// bytes of that row as one word, whose 8 x 8 bits are then turned.
+inline void PlanesToBytes(const std::uint64_t (&plane)[8], CVec (&grid)[4]) {
+    for (int row = 0; row < 8; ++row) {
+        std::uint64_t x = 0;
+        for (int j = 0; j < 8; ++j) x |= ((plane[j] >> (8 * row)) & 0xFF) << (8 * j);
+        std::uint64_t t = (x ^ (x >> 7)) & 0x00AA00AA00AA00AAull;
+        x ^= t ^ (t << 7);
+        t = (x ^ (x >> 14)) & 0x0000CCCC0000CCCCull;
+        x ^= t ^ (t << 14);
+        t = (x ^ (x >> 28)) & 0x00000000F0F0F0F0ull;
+        x ^= t ^ (t << 28);
+        grid[row / 2].m_row[row % 2] = x;
+    }
 }
 #endif
+
+// The bytes of the squares above and below every square, added.
+inline void AboveAndBelow(const CVec (&x)[4], CVec (&sum)[4]) {
+    // between[k]: the rows just above the two rows of vector k; between[k + 1] those below.
+    const CVec between[5] = {RowsBefore(x[0]), RowsBetween(x[0], x[1]), RowsBetween(x[1], x[2]),
+                             RowsBetween(x[2], x[3]), RowsAfter(x[3])};
+    for (int k = 0; k < 4; ++k) sum[k] = Add(between[k], between[k + 1]);
+}
+
+// The crowd of every square: the `orthogonal` bytes of its four orthogonal neighbours and
+// the `diagonal` bytes of its four diagonal ones, added modulo 256. The diagonal neighbours
+// are the squares above and below the left and right neighbours.
+inline void Crowds(const CVec (&orthogonal)[4], const CVec (&diagonal)[4], CVec (&crowd)[4]) {
+    CVec straight[4];
+    CVec slanted[4];
+    AboveAndBelow(orthogonal, straight);
+    AboveAndBelow(diagonal, slanted);
+    for (int k = 0; k < 4; ++k) {
+        const CVec beside = Add(orthogonal[k], slanted[k]);
+        crowd[k] = Add(Add(FromLeft(beside), FromRight(beside)), straight[k]);
+    }
+}
+
+// One side's mobility from its reach on each empty square (0 to 12; 0 on stones): where
+// the reach is not 0, w = 9 - reach below 6, else 3, that is 9 - min(reach, 6); c = w + 6 to
+// the diagonal neighbours' crowd, c + c / 2 to the orthogonal ones; then
+// max(0, 12 w - crowd) + MobilityBonus. With the crowd read as a signed byte, 128 + 12 w and
+// 128 + crowd are both unsigned bytes, and their saturated difference is the maximum.
+inline int Mobility(const CVec (&reach)[4]) {
+    CVec none[4];
+    CVec least[4];
+    CVec c[4];
+    CVec h[4];
+    for (int k = 0; k < 4; ++k) {
+        none[k] = Equal(reach[k], Bytes(0));
+        least[k] = MinSmall(reach[k], Bytes(6));
+        c[k] = AndNot(none[k], Sub(Bytes(15), least[k]));
+        h[k] = Add(c[k], Half(c[k]));
+    }
+    CVec crowd[4];
+    Crowds(h, c, crowd);
+    CTotal total{};
+    for (int k = 0; k < 4; ++k) {
+        const CVec three = Add(Add(least[k], least[k]), least[k]);
+        const CVec six = Add(three, three);
+        const CVec biased12w = Sub(Bytes(128 + 108), Add(six, six));
+        const CVec amount = SubSaturated(biased12w, Xor(crowd[k], Bytes(0x80)));
+        total = AddBytes(total, AndNot(none[k], Add(amount, Load(kMobilityBonusGrid, k))));
+    }
+    return Total(total);
+}
+
+// Both colours' exposure from the exposed stones' Mark1 (bits 0 to 5) and colour (bit 6,
+// black): the exposure value v = ExposureBase + Mark1 (5 to 57), c = v + 4 to the orthogonal
+// neighbours' crowd of the stone's colour, c / 2 to the diagonal ones; then
+// max(0, 10 v - crowd) + ExposurePenalty + 6. 10 v leaves a byte, so the sum is taken as
+// 10 x the sum of v less the sum of min(10 v, crowd) (crowd is below 128, so 10 v held at
+// 127 gives the same minimum). White's crowd is that of all exposed stones less black's;
+// white's sums are those of all exposed stones less black's.
+inline void Exposure(const CVec (&exposed)[4], const int (&count)[2], int (&exposure)[2]) {
+    CVec v[4];
+    CVec c[4];
+    CVec half[4];
+    CVec any[4];
+    CVec black[4];
+    CVec blackC[4];
+    CVec blackHalf[4];
+    for (int k = 0; k < 4; ++k) {
+        const CVec mark1 = And(exposed[k], Bytes(0x3F));
+        any[k] = GreaterSmall(mark1, Bytes(0));
+        black[k] = GreaterSmall(exposed[k], Bytes(0x3F));
+        v[k] = Add(mark1, And(Load(kExposureBaseGrid, k), any[k]));
+        c[k] = And(Add(v[k], Bytes(4)), any[k]);
+        half[k] = Half(c[k]);
+        blackC[k] = And(c[k], black[k]);
+        blackHalf[k] = And(half[k], black[k]);
+    }
+    CVec allCrowd[4];
+    CVec blackCrowd[4];
+    Crowds(c, half, allCrowd);
+    Crowds(blackC, blackHalf, blackCrowd);
+    CTotal values{};
+    CTotal minima{};  // each + 128
+    CTotal costs{};
+    CTotal blackValues{};
+    CTotal blackMinima{};
+    CTotal blackCosts{};
+    for (int k = 0; k < 4; ++k) {
+        const CVec crowd =
+            Or(And(black[k], blackCrowd[k]), AndNot(black[k], Sub(allCrowd[k], blackCrowd[k])));
+        const CVec twice = AddHeldSmall(v[k], v[k]);
+        const CVec four = AddHeldSmall(twice, twice);
+        const CVec ten = AddHeldSmall(AddHeldSmall(four, four), twice);
+        const CVec minimum =
+            And(MinUnsigned(Xor(ten, Bytes(0x80)), Xor(crowd, Bytes(0x80))), any[k]);
+        const CVec cost = And(Load(kExposureCostGrid, k), any[k]);
+        values = AddBytes(values, v[k]);
+        minima = AddBytes(minima, minimum);
+        costs = AddBytes(costs, cost);
+        blackValues = AddBytes(blackValues, And(v[k], black[k]));
+        blackMinima = AddBytes(blackMinima, And(minimum, black[k]));
+        blackCosts = AddBytes(blackCosts, And(cost, black[k]));
+    }
+    const int sums[2][3] = {{Total(blackValues), Total(blackMinima), Total(blackCosts)},
+                            {Total(values) - Total(blackValues), Total(minima) - Total(blackMinima),
+                             Total(costs) - Total(blackCosts)}};
+    for (int side = 0; side < 2; ++side)
+        exposure[side] = 10 * sums[side][0] - (sums[side][1] - 128 * count[side]) + sums[side][2];
+}
 }  // namespace
 
 void CNimboEval::FinishOnBits(std::uint64_t black, std::uint64_t white) {
-    std::uint64_t mark1[8];
-    std::uint64_t mark2[8];
-    for (int r = 0; r < 8; ++r) {
-        std::memcpy(&mark1[r], m_mark1 + 9 * (r + 1) + 1, 8);
-        std::memcpy(&mark2[r], m_mark2 + 9 * (r + 1) + 1, 8);
-    }
-    m_stableDiff += std::popcount(black & ~m_looseStones) - std::popcount(white & ~m_looseStones);
+    m_stableDiff = std::popcount(black & ~m_looseStones) - std::popcount(white & ~m_looseStones);
 
-    // Empty squares with a reach: w = 9 - mark below 6, else 3; c = w + 6 to the diagonal
-    // neighbours' crowd, c + c / 2 to the orthogonal ones; then mobility.
-    for (int side = 0; side < 2; ++side) {
-        const std::uint64_t* marks = side == 0 ? mark1 : mark2;
-        std::uint64_t reach[8];
-        std::uint64_t diagonal[8];
-        std::uint64_t orthogonal[8];
-        for (int r = 0; r < 8; ++r) {
-            const std::uint64_t mask = ByteMask(m_reach[side], r);
-            const std::uint64_t m = marks[r] & mask;  // 1 to 12 on those squares
-            const std::uint64_t six = (((m + kBytes(0x7A)) & kBytes(0x80)) >> 7) * 0xFF;
-            const std::uint64_t w =
-                mask & ((six & kBytes(3)) | (~six & ((kBytes(0x89) - m) & kBytes(0x7F))));
-            const std::uint64_t c = mask & (w + kBytes(6));
-            reach[r] = w;
-            diagonal[r] = c;
-            orthogonal[r] = c + ((c >> 1) & kBytes(0x7F));
-        }
-        // At most 4 x 14 + 4 x 21 around a square.
-        (side == 0 ? m_blackMobility : m_whiteMobility) +=
-            PressureSum(reach, diagonal, orthogonal, 12, kMobilityBonusByBit, true);
+    CVec reach[4];
+    PlanesToBytes(m_reachPlanes, reach);
+    CVec blackReach[4];
+    CVec whiteReach[4];
+    for (int k = 0; k < 4; ++k) {
+        blackReach[k] = And(reach[k], Bytes(0x0F));
+        whiteReach[k] = HighNibble(reach[k]);
     }
+    m_blackMobility = Mobility(blackReach);
+    m_whiteMobility = Mobility(whiteReach);
 
-    // Loose stones with a frontier weight: exposure value ExposureBase + Mark1, c = value + 4
-    // to the orthogonal neighbours' crowd of the stone's colour, c / 2 to the diagonal ones.
-    const std::uint64_t exposed = m_looseStones & m_frontier;
-    std::uint64_t value[8];
-    std::uint64_t diagonal[2][8];
-    std::uint64_t orthogonal[2][8];
-    for (int r = 0; r < 8; ++r) {
-        const std::uint64_t mask = ByteMask(exposed, r);
-        value[r] = mask & (kExposureBaseRowWords[static_cast<std::size_t>(r)] + mark1[r]);
-        const std::uint64_t c = mask & (value[r] + kBytes(4));
-        const std::uint64_t blackMask = ByteMask(black, r);
-        orthogonal[0][r] = c & blackMask;
-        orthogonal[1][r] = c & ~blackMask;
-        diagonal[0][r] = (orthogonal[0][r] >> 1) & kBytes(0x7F);
-        diagonal[1][r] = (orthogonal[1][r] >> 1) & kBytes(0x7F);
-    }
-    // With every c below 43 no crowd reaches 256 (4 x 42 + 4 x 21), and bytes add plainly.
-    std::uint64_t large = 0;
-    for (int r = 0; r < 8; ++r) large |= (orthogonal[0][r] | orthogonal[1][r]) + kBytes(128 - 43);
-    const bool small = (large & kBytes(0x80)) == 0;
-    // The exposed stones of each colour, against the crowd of their own colour.
-    std::uint64_t blackValue[8];
-    std::uint64_t whiteValue[8];
-    for (int r = 0; r < 8; ++r) {
-        const std::uint64_t blackMask = ByteMask(black, r);
-        blackValue[r] = value[r] & blackMask;
-        whiteValue[r] = value[r] & ~blackMask;
-    }
-    const int blackSum =
-        PressureSum(blackValue, diagonal[0], orthogonal[0], 10, kExposureCostByBit, small);
-    const int whiteSum =
-        PressureSum(whiteValue, diagonal[1], orthogonal[1], 10, kExposureCostByBit, small);
-    m_blackExposure += blackSum;
-    m_whiteExposure += whiteSum;
+    CVec exposed[4];
+    PlanesToBytes(m_exposedPlanes, exposed);
+    const int count[2] = {std::popcount(m_exposed & black), std::popcount(m_exposed & white)};
+    int exposure[2];
+    Exposure(exposed, count, exposure);
+    m_blackExposure = exposure[0];
+    m_whiteExposure = exposure[1];
 }
 
 void CNimboEval::PrepareSquares() {

@@ -29,30 +29,28 @@ public:
 
 private:
     int EvaluateAnyCells();
-    int Finish();
-    void FinishOnBits(std::uint64_t black, std::uint64_t white);
-    void CornerScans();
     int Sum() const;
     void LineScansOnBits(std::uint64_t black, std::uint64_t white);
-    int BorderMark1(int border) const;
-    void CornerScan(int corner, int u, int v);
-    int OwnCornerWalk(int corner, int w) const;
-    int WhiteCornerWalk(int corner, int w) const;
-    int BlackTakeWalk(int corner, int w) const;
-    int WhiteTakeWalk(int corner, int w, bool& flag) const;
-    int Tail(int x, int w, int count) const;
-    int CheckAfterRun(int x, int owner, int count) const;
+    void FinishOnBits(std::uint64_t black, std::uint64_t white);
     void PrepareSquares();
     void AddMobility();
     void AddExposure();
 
     const std::int8_t* m_board = nullptr;
-    bool m_borderMarksKept = true;  // false when the border cells' Mark1 was left at 0
-    // The bitboard path's sets: loose stones, stones with an empty neighbour on a scanned
-    // line, empty squares with a Mark1 and with a Mark2.
+    // What the bitboard path keeps of its line scan, as sets of squares: loose and open
+    // stones, the cells whose Mark1 and Mark2 are not 0 and those whose Mark1 is odd (loose
+    // stones and empty squares of odd reach), the exposed stones; and the bit planes of the
+    // two reaches (black's planes 0 to 3, white's 4 to 7) and of the exposed stones' Mark1
+    // (planes 0 to 5) with their colour (plane 6: black).
     std::uint64_t m_looseStones = 0;
-    std::uint64_t m_frontier = 0;
-    std::uint64_t m_reach[2] = {};
+    std::uint64_t m_openStones = 0;
+    std::uint64_t m_mark1Set = 0;
+    std::uint64_t m_mark2Set = 0;
+    std::uint64_t m_mark1Odd = 0;
+    std::uint64_t m_exposed = 0;
+    std::uint64_t m_reachPlanes[8] = {};
+    std::uint64_t m_exposedPlanes[8] = {};
+    // The work arrays of the cell-by-cell path.
     std::int8_t m_mark1[91];
     std::int8_t m_mark2[91];
     std::int8_t m_blackCrowd[91];

@@ -87,6 +87,21 @@ TEST(NimboLiteral, EvaluateOnUnusualSquares) {
     }
 }
 
+// The same for a border cell that holds something else. Only the cells between two rows are
+// changed: every walk of the oracle along a row, a column or a diagonal still ends at a
+// border cell inside the board.
+TEST(NimboLiteral, EvaluateOnUnusualBorderCells) {
+    CNimboEval eval;
+    std::mt19937 random(6);
+    for (int i = 0; i < 2000; ++i) {
+        BookBoard board = RandomBoard(random, 60);
+        const int cell = 9 * (static_cast<int>(random() % 7) + 2);  // 18, 27, ..., 72
+        static constexpr std::int8_t kOdd[] = {0, 1, -1, 99, -100};
+        board.cells[static_cast<std::size_t>(cell)] = kOdd[random() % 5];
+        ASSERT_EQ(eval.Evaluate(board), nimbo_literal::Evaluate(board)) << "board " << i;
+    }
+}
+
 // A search result agrees with the oracle's when the oracle's is exact, that is, when it lies
 // on the node's side of the bound; otherwise both lie beyond the bound.
 void ExpectSameSide(int fast, int literal, int side, int bound, const char* what) {
