@@ -109,7 +109,7 @@
         <source>
 (読めないか数が多すぎる %1 局は一覧にありません)</source>
         <translation>
-(%1 games that cannot be read or are too many are not listed)</translation>
+(Not listed: %1, unreadable or beyond the limit)</translation>
     </message>
     <message>
         <source>番号</source>
