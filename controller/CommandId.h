@@ -52,4 +52,8 @@ enum class CommandId : int {
     StatusEmptySquares = 32856,  // ボードの空きの数
     StatusMoveNumber = 32857,    // 手数
     StatusHide = 32861,          // ステータスバーを隠す
+    // The study view (33000-33009)
+    ShowMoveValues = 33000,  // 候補手の評価値を表示 F7 (研究)
+    ViewGraph = 33001,       // 評価グラフの表示 Alt+3 (設定)
+    FindMistakes = 33002,    // 棋譜の悪手を調べる Ctrl+M (研究)
 };

@@ -98,6 +98,8 @@ CStandard2PropertyPage::CStandard2PropertyPage()
     statusRow->addLayout(radios, 1);
     body->addSpacing(6);
     body->addWidget(status);
+    body->addSpacing(6);
+    AddNumber(body, &CSettings::StudyThreads, 0, 256);
 }
 
 CSoundPropertyPage::CSoundPropertyPage(const CSetupContext& context)

@@ -72,6 +72,10 @@ const QList<CCommandInfo>& CommandTable() {
          "着手可能箇所の評価値を得る", "評価値算出"},
         {EndgameAnalysis, kController, false, "終盤解析(&F)", "Ctrl+F", "Ctrl+F",
          "手が最善手だったかを調べる", "終盤解析"},
+        {ShowMoveValues, kController, true, "候補手の評価値を表示(&E)", "F7", "F7",
+         "着手可能箇所の評価値を盤上に表示する", "候補手の評価値"},
+        {FindMistakes, kController, false, "棋譜の悪手を調べる(&M)", "Ctrl+M", "Ctrl+M",
+         "棋譜の各手と最善手との差を調べる", "棋譜の悪手を調べる"},
         {Settings, kController, false, "環境設定(&E)...", "Ctrl+K", "Ctrl+K", "環境設定をする",
          "環境設定"},
         {ViewToolbar, kFrame, true, "ツールバーの表示(&T)", "Alt+0", "Alt+0",
@@ -80,6 +84,8 @@ const QList<CCommandInfo>& CommandTable() {
          "ステータスバーを表示する", "ステータスバーの表示"},
         {ViewOutput, kFrame, true, "アウトプットの表示(&O)", "Alt+2", "Alt+2",
          "アウトプットを表示する", "アウトプットの表示"},
+        {ViewGraph, kFrame, true, "評価グラフの表示(&G)", "Alt+3", "Alt+3",
+         "評価グラフを表示する", "評価グラフの表示"},
         {Help, kFrame, false, "ヘルプ(&H)...", "F1", "F1", "ヘルプを表示する", "ヘルプ"},
         {HelpUsing, kFrame, false, "ヘルプの使い方(&O)...", "", "", "ヘルプの使い方を表示する",
          "ヘルプの使い方"},
@@ -115,8 +121,9 @@ const QList<CMenuPopup>& MenuBar() {
          {BoardReset, SetupMode, sep, BlackFirst, WhiteFirst, sep, SwapColors, RemoveAll, sep,
           FlipTopBottom, FlipLeftRight, RotateLeft, RotateRight}},
         {"研究(&S)",
-         {JosekiSearch, BestMove, Lookahead, sep, EvaluationValues, sep, EndgameAnalysis}},
-        {"設定(&O)", {Settings, sep, ViewToolbar, ViewStatusBar, ViewOutput}},
+         {JosekiSearch, BestMove, Lookahead, sep, EvaluationValues, sep, EndgameAnalysis, sep,
+          ShowMoveValues, FindMistakes}},
+        {"設定(&O)", {Settings, sep, ViewToolbar, ViewStatusBar, ViewOutput, ViewGraph}},
         {"ヘルプ(&H)", {Help, HelpUsing, sep, {WebHome, "Web の表示(&W)"}, sep, About}},
     };
     return bar;
@@ -132,7 +139,7 @@ const QList<CommandId>& MainToolbarButtons() {
         PlayerSettings, BoardReset, SetupMode, sep,
         Copy, Paste, Undo, sep,
         First, Back, Forward, Last, sep,
-        JosekiSearch, BestMove, Lookahead, EvaluationValues, sep,
+        JosekiSearch, BestMove, Lookahead, EvaluationValues, ShowMoveValues, sep,
         Help};
     return buttons;
 }
