@@ -18,11 +18,12 @@ using bitboard::LegalMoves;
 namespace {
 
 constexpr int kInfinity = 1000000;
-// Nimbo's units to hundredths of a disc: fitted by least squares of the static value against
-// the exact final disc difference on positions of 14 to 24 empty squares reached by play of
-// the program's own engines (bench/study_view_bench --calibrate prints the fit).
-constexpr int kScaleNumerator = 1;
-constexpr int kScaleDenominator = 4;
+// Nimbo's units to hundredths of a disc: the least-squares slope (through the origin) of the
+// exact final disc difference on the static value, over 200 positions of 12 to 18 empty squares
+// from orvalis-positions (seed 5). bench/study_view_bench --calibrate FILE prints the factor by
+// which the scale below is still off (1.00 on that set).
+constexpr int kScaleNumerator = 9;
+constexpr int kScaleDenominator = 10;
 
 constexpr std::uint64_t kCorners = 0x8100000000000081ULL;
 
