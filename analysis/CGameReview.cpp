@@ -54,7 +54,8 @@ std::vector<int> WorstMoves(const std::vector<CReviewMove>& moves, int side, int
         if (moves[i].known && moves[i].side == side && moves[i].Loss() > 0)
             worst.push_back(static_cast<int>(i));
     std::stable_sort(worst.begin(), worst.end(), [&](int a, int b) {
-        return moves[static_cast<std::size_t>(a)].Loss() > moves[static_cast<std::size_t>(b)].Loss();
+        return moves[static_cast<std::size_t>(a)].Loss() >
+               moves[static_cast<std::size_t>(b)].Loss();
     });
     if (static_cast<int>(worst.size()) > count) worst.resize(static_cast<std::size_t>(count));
     return worst;

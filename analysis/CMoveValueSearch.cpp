@@ -46,10 +46,30 @@ int EvaluateForMover(Bits player, Bits opponent, bool playerIsBlack) {
     for (int s = 0; s < 64; ++s) {
         const Bits bit = Bits{1} << s;
         board.cells[static_cast<std::size_t>(BookSquare(s % 8 + 1, s / 8 + 1))] =
-            static_cast<std::int8_t>((black & bit) ? 1 : (white & bit) ? -1 : 0);
+            static_cast<std::int8_t>((black & bit)   ? 1
+                                     : (white & bit) ? -1
+                                                     : 0);
     }
     const int v = eval.Evaluate(board, black, white) * kScaleNumerator / kScaleDenominator;
     return playerIsBlack ? v : -v;
+}
+
+CMoveValueLimits LiveMoveValueLimits() {
+    CMoveValueLimits limits;
+    limits.exactEmpties = 22;
+    limits.maxDepth = 14;
+    limits.depthBeforeExact = 4;
+    limits.lateExactEmpties = 26;
+    limits.depthBeforeLateExact = 10;
+    return limits;
+}
+
+CMoveValueLimits ReviewMoveValueLimits() {
+    CMoveValueLimits limits;
+    limits.exactEmpties = 22;
+    limits.maxDepth = 8;
+    limits.depthBeforeExact = 2;
+    return limits;
 }
 
 int CMoveValueSet::Best() const {
@@ -215,21 +235,19 @@ bool CMoveValueSearch::MidgameDepth(Bits player, Bits opponent, bool playerIsBla
                      [&](std::size_t a, std::size_t b) { return moves[a].value > moves[b].value; });
     std::vector<int> values(moves.size());
     std::atomic<std::size_t> next{0};
-    const std::size_t threads = std::min<std::size_t>(static_cast<std::size_t>(m_threads),
-                                                      moves.size());
+    const std::size_t threads =
+        std::min<std::size_t>(static_cast<std::size_t>(m_threads), moves.size());
     const auto work = [&](CMidgame& search) {
         search.Begin(m_stop);
         for (std::size_t k = next++; k < order.size() && !search.Stopped(); k = next++) {
             const std::size_t i = order[k];
-            const auto [theirs, mine] =
-                Child(player, opponent, moves[i].square);
+            const auto [theirs, mine] = Child(player, opponent, moves[i].square);
             values[i] = -search.Search(theirs, mine, !playerIsBlack, depth - 1, -kInfinity,
                                        kInfinity, false);
         }
     };
     std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < threads; ++t)
-        helpers.emplace_back([&, t] { work(*m_midgame[t]); });
+    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back([&, t] { work(*m_midgame[t]); });
     work(*m_midgame[0]);
     for (std::thread& t : helpers) t.join();
     for (std::size_t t = 0; t < threads; ++t) m_nodes += m_midgame[t]->Nodes();
@@ -254,15 +272,19 @@ bool CMoveValueSearch::Run(Bits player, Bits opponent, bool playerIsBlack,
     for (Bits m = LegalMoves(player, opponent); m; m &= m - 1)
         moves.push_back({std::countr_zero(m), 0, false});
     const int empties = 64 - Count(player | opponent);
-    const bool solve = empties <= limits.exactEmpties;
-    const int lastDepth =
-        std::min(solve ? limits.depthBeforeExact : limits.maxDepth, std::max(empties, 1));
+    const bool direct = empties <= limits.exactEmpties;
+    const bool late = !direct && empties <= limits.lateExactEmpties;
+    const bool solve = direct || late;
+    const int before = direct ? limits.depthBeforeExact
+                       : late ? limits.depthBeforeLateExact
+                              : limits.maxDepth;
+    const int lastDepth = std::min(before, std::max(empties, 1));
     for (int depth = 1; depth <= lastDepth && !moves.empty(); ++depth) {
         if (!MidgameDepth(player, opponent, playerIsBlack, depth, moves)) return false;
         result.moves = moves;
         result.depth = depth;
-        const bool allExact = std::all_of(moves.begin(), moves.end(),
-                                          [](const CMoveValue& m) { return m.exact; });
+        const bool allExact =
+            std::all_of(moves.begin(), moves.end(), [](const CMoveValue& m) { return m.exact; });
         if (allExact) break;
         if (update) update(result);
     }
@@ -307,11 +329,11 @@ void CMoveValueEngine::Start(Bits player, Bits opponent, bool playerIsBlack,
                              const CMoveValueLimits& limits, CMoveValueSearch::CUpdate update) {
     Stop();
     m_stop = false;
-    m_thread = std::thread([this, player, opponent, playerIsBlack, limits,
-                            update = std::move(update)] {
-        CMoveValueSet result;
-        m_search.Run(player, opponent, playerIsBlack, limits, update, result);
-    });
+    m_thread =
+        std::thread([this, player, opponent, playerIsBlack, limits, update = std::move(update)] {
+            CMoveValueSet result;
+            m_search.Run(player, opponent, playerIsBlack, limits, update, result);
+        });
 }
 
 void CMoveValueEngine::PrepareHere() {

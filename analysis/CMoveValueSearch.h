@@ -35,10 +35,20 @@ struct CMoveValueSet {
 };
 
 struct CMoveValueLimits {
-    int exactEmpties = 22;   // the solver gives every value from this many empty squares down
-    int maxDepth = 12;       // the midgame search deepens up to this many plies
+    int exactEmpties = 22;     // the solver gives every value from this many empty squares down
+    int maxDepth = 12;         // the midgame search deepens up to this many plies
     int depthBeforeExact = 4;  // midgame plies searched before the solver starts
+    // Above exactEmpties and up to this many empty squares, the solver follows a midgame
+    // search of depthBeforeLateExact plies (0: never).
+    int lateExactEmpties = 0;
+    int depthBeforeLateExact = 10;
 };
+
+// The limits of the values on the board: exact from 22 empty squares down at once, from 26
+// down after a midgame search of 10 plies; the midgame search deepens to 14 plies.
+CMoveValueLimits LiveMoveValueLimits();
+// The limits of the game review: exact from 22 empty squares down, 8 plies above.
+CMoveValueLimits ReviewMoveValueLimits();
 
 // Evaluation of a position with `player` to move, in hundredths of a disc for that side:
 // Nimbo's static evaluation, scaled.
@@ -70,8 +80,8 @@ public:
 
 private:
     bool Stopped() const { return m_stop && m_stop->load(std::memory_order_relaxed); }
-    bool MidgameDepth(std::uint64_t player, std::uint64_t opponent, bool playerIsBlack,
-                      int depth, std::vector<CMoveValue>& moves);
+    bool MidgameDepth(std::uint64_t player, std::uint64_t opponent, bool playerIsBlack, int depth,
+                      std::vector<CMoveValue>& moves);
 
     int m_threads;
     const std::atomic<bool>* m_stop = nullptr;

@@ -1,8 +1,9 @@
 // Benchmark of the study view's move values, a timed command-line run that prints a table:
 // the time until every legal move's exact value is known at 20 and at 26 empty squares, the
 // time until the first values of a midgame position appear, and the midgame depths reached
-// in one second. Positions from bench/data/study-view.txt. With --calibrate FILE it fits the
-// scale of Nimbo's evaluation to exact disc differences instead (positions in the endgame-test
+// in one second; on the board's share of the cores (all but two: one is the program's, one the
+// graph's) and on one core. Positions from bench/data/study-view.txt. With --calibrate FILE it fits
+// the scale of Nimbo's evaluation to exact disc differences instead (positions in the endgame-test
 // form, solved here).
 #include <algorithm>
 #include <chrono>
@@ -59,27 +60,26 @@ void TimeExact(const std::vector<CPosition>& positions, int empties, int threads
     std::vector<double> times, firsts;
     for (const CPosition& p : positions) {
         if (p.empties != empties) continue;
-        CMoveValueLimits limits;
-        limits.exactEmpties = 26;
-        limits.depthBeforeExact = empties > 22 ? 10 : 4;
+        const CMoveValueLimits limits = LiveMoveValueLimits();
         const Clock::time_point start = Clock::now();
         double first = -1;
         CMoveValueSet result;
-        search.Run(p.player, p.opponent, p.playerIsBlack, limits,
-                   [&](const CMoveValueSet&) {
-                       if (first < 0) first = Seconds(start);
-                   },
-                   result);
+        search.Run(
+            p.player, p.opponent, p.playerIsBlack, limits,
+            [&](const CMoveValueSet&) {
+                if (first < 0) first = Seconds(start);
+            },
+            result);
         times.push_back(Seconds(start));
         firsts.push_back(first);
     }
     if (times.empty()) return;
     std::sort(times.begin(), times.end());
     std::sort(firsts.begin(), firsts.end());
-    std::printf("%2d empties, %2d threads: all exact   median %7.3f s  max %7.3f s  (%zu positions)"
-                "; first values max %.3f s\n",
-                empties, threads, times[times.size() / 2], times.back(), times.size(),
-                firsts.back());
+    std::printf(
+        "%2d empties, %2d threads: all exact   median %7.3f s  max %7.3f s  (%zu positions)"
+        "; first values max %.3f s\n",
+        empties, threads, times[times.size() / 2], times.back(), times.size(), firsts.back());
 }
 
 // The midgame: time of the first report and the depth reached within one second.
@@ -91,7 +91,7 @@ void TimeMidgame(const std::vector<CPosition>& positions, int threads) {
         if (p.empties < 30) continue;
         std::atomic<bool> stop{false};
         search.SetStopFlag(&stop);
-        CMoveValueLimits limits;
+        CMoveValueLimits limits = LiveMoveValueLimits();
         limits.maxDepth = 30;
         const Clock::time_point start = Clock::now();
         double first = -1;
@@ -101,12 +101,13 @@ void TimeMidgame(const std::vector<CPosition>& positions, int threads) {
             stop = true;
         });
         CMoveValueSet result;
-        search.Run(p.player, p.opponent, p.playerIsBlack, limits,
-                   [&](const CMoveValueSet& set) {
-                       if (first < 0) first = Seconds(start);
-                       depth = set.depth;
-                   },
-                   result);
+        search.Run(
+            p.player, p.opponent, p.playerIsBlack, limits,
+            [&](const CMoveValueSet& set) {
+                if (first < 0) first = Seconds(start);
+                depth = set.depth;
+            },
+            result);
         timer.join();
         search.SetStopFlag(nullptr);
         firsts.push_back(first);
@@ -115,9 +116,10 @@ void TimeMidgame(const std::vector<CPosition>& positions, int threads) {
     if (firsts.empty()) return;
     std::sort(firsts.begin(), firsts.end());
     std::sort(depths.begin(), depths.end());
-    std::printf("midgame (40 empties), %2d threads: first values max %.4f s; depth in 1 s: "
-                "min %d median %d\n",
-                threads, firsts.back(), depths.front(), depths[depths.size() / 2]);
+    std::printf(
+        "midgame (40 empties), %2d threads: first values max %.4f s; depth in 1 s: "
+        "min %d median %d\n",
+        threads, firsts.back(), depths.front(), depths[depths.size() / 2]);
 }
 
 // Least squares through the origin of the exact value of the position (side to move) on the
@@ -157,12 +159,14 @@ int main(int argc, char** argv) {
         if (std::fscanf(f, "%lf", &load) != 1) load = 0;
         std::fclose(f);
     }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::printf("study_view_bench %s UTC, %d cores, load %.2f\n", date, cores, load);
-    const int allButOne = std::max(1, cores - 1);
-    for (const int threads : {1, allButOne}) {
-        TimeMidgame(positions, threads);
-        TimeExact(positions, 20, threads);
-        TimeExact(positions, 26, threads);
-    }
+    // The board's engine has every core but one (the graph's review has the last one).
+    const int board = std::max(1, cores - 2);
+    TimeMidgame(positions, board);
+    TimeExact(positions, 20, board);
+    TimeExact(positions, 26, board);
+    TimeMidgame(positions, 1);
+    TimeExact(positions, 20, 1);
     return 0;
 }

@@ -30,29 +30,13 @@ int AllowedThreads(const CSettings& settings) {
 
 }  // namespace
 
-CStudyViewCommands::CStudyViewCommands(CGameController& game, CBoardWndState& state,
-                                       IUiPort& port, CSettings& settings)
+CStudyViewCommands::CStudyViewCommands(CGameController& game, CBoardWndState& state, IUiPort& port,
+                                       CSettings& settings)
     : m_game(game), m_state(state), m_port(port), m_settings(settings) {}
 
 CStudyViewCommands::~CStudyViewCommands() {
     m_alive.reset();
-    if (m_engine) m_engine->Stop();
-}
-
-CMoveValueLimits CStudyViewCommands::LiveLimits() {
-    CMoveValueLimits limits;
-    limits.exactEmpties = 22;
-    limits.maxDepth = 14;
-    limits.depthBeforeExact = 4;
-    return limits;
-}
-
-CMoveValueLimits CStudyViewCommands::ReviewLimits() {
-    CMoveValueLimits limits;
-    limits.exactEmpties = 22;
-    limits.maxDepth = 8;
-    limits.depthBeforeExact = 2;
-    return limits;
+    StopAll();
 }
 
 bool CStudyViewCommands::Owns(CommandId id) const {
@@ -89,8 +73,12 @@ void CStudyViewCommands::Execute(CommandId id) {
     }
 }
 
+bool CStudyViewCommands::OneCore() const {
+    return AllowedThreads(m_settings) == 1;
+}
+
 CMoveValueEngine& CStudyViewCommands::Engine() {
-    const int threads = AllowedThreads(m_settings);
+    const int threads = std::max(1, AllowedThreads(m_settings) - 1);
     if (!m_engine || m_engine->Threads() != threads) {
         m_engine.reset();
         m_engine = std::make_unique<CMoveValueEngine>(threads);
@@ -98,9 +86,15 @@ CMoveValueEngine& CStudyViewCommands::Engine() {
     return *m_engine;
 }
 
-void CStudyViewCommands::StopJob() {
+CMoveValueEngine& CStudyViewCommands::ReviewEngine() {
+    if (!m_reviewEngine) m_reviewEngine = std::make_unique<CMoveValueEngine>(1, 20);
+    return *m_reviewEngine;
+}
+
+void CStudyViewCommands::StopAll() {
     if (m_engine) m_engine->Stop();
-    m_job = CJob::None;
+    if (m_reviewEngine) m_reviewEngine->Stop();
+    m_liveRunning = m_reviewRunning = false;
 }
 
 bool CStudyViewCommands::CurrentKey(CKey& key) const {
@@ -123,9 +117,16 @@ void CStudyViewCommands::PositionShown() {
     CKey key;
     const bool wanted = CurrentKey(key);
     if (wanted != m_liveValid || (wanted && !(key == m_liveKey))) {
-        // Whatever runs is for a position no longer shown (or the graph, which waits).
+        // The values' work is for a position no longer shown; on one core the graph's waits.
         ++m_generation;
-        if (m_job == CJob::Live || (wanted && m_job != CJob::None)) StopJob();
+        if (m_liveRunning) {
+            m_engine->Stop();
+            m_liveRunning = false;
+        }
+        if (wanted && OneCore() && m_reviewRunning) {
+            m_reviewEngine->Stop();
+            m_reviewRunning = false;
+        }
         m_liveValid = wanted;
         m_liveDone = false;
         m_liveKey = key;
@@ -151,8 +152,8 @@ void CStudyViewCommands::StartLive(const CKey& key) {
     const int generation = m_generation;
     const std::weak_ptr<int> alive = m_alive;
     IUiPort* port = &m_port;
-    m_job = CJob::Live;
-    Engine().Start(player, opponent, key.side == BLACK, LiveLimits(),
+    m_liveRunning = true;
+    Engine().Start(player, opponent, key.side == BLACK, LiveMoveValueLimits(),
                    [this, generation, alive, port](const CMoveValueSet& set) {
                        port->PostToUi([this, generation, alive, set] {
                            if (alive.lock()) OnLive(generation, set);
@@ -180,7 +181,7 @@ void CStudyViewCommands::OnLive(int generation, const CMoveValueSet& set) {
     m_port.ShowMoveValues(ToUi(m_liveKey, set));
     if (!set.complete) return;
     m_liveDone = true;
-    m_job = CJob::None;
+    m_liveRunning = false;
     if (std::all_of(set.moves.begin(), set.moves.end(),
                     [](const CMoveValue& m) { return m.exact; }))
         m_cache[{set.player, set.opponent}] = set;
@@ -210,33 +211,30 @@ bool CStudyViewCommands::FillFromCache(std::vector<CReviewMove>& moves) const {
 }
 
 void CStudyViewCommands::Schedule() {
-    if (m_job != CJob::None || m_inMistakes) return;
-    if (m_liveValid && !m_liveDone) return;
+    if (m_reviewRunning || m_inMistakes) return;
+    if (OneCore() && m_liveValid && !m_liveDone) return;
     if (!m_port.GraphShown()) return;
     for (const CReviewMove& move : RecordMoves()) {
         if (m_cache.count({move.player, move.opponent})) continue;
-        const int generation = m_generation;
+        const int serial = ++m_reviewSerial;
         const std::weak_ptr<int> alive = m_alive;
         IUiPort* port = &m_port;
-        m_job = CJob::Review;
-        m_reviewPosition = {move.player, move.opponent};
-        Engine().Start(move.player, move.opponent, move.side == 1, ReviewLimits(),
-                       [this, generation, alive, port](const CMoveValueSet& set) {
-                           if (!set.complete) return;
-                           port->PostToUi([this, generation, alive, set] {
-                               if (alive.lock()) OnReview(generation, set);
-                           });
-                       });
+        m_reviewRunning = true;
+        ReviewEngine().Start(move.player, move.opponent, move.side == 1, ReviewMoveValueLimits(),
+                             [this, serial, alive, port](const CMoveValueSet& set) {
+                                 if (!set.complete) return;
+                                 port->PostToUi([this, serial, alive, set] {
+                                     if (alive.lock()) OnReview(serial, set);
+                                 });
+                             });
         return;
     }
 }
 
-void CStudyViewCommands::OnReview(int generation, const CMoveValueSet& set) {
-    // A review result stays true whatever is shown; only the running job's state may be old.
+void CStudyViewCommands::OnReview(int serial, const CMoveValueSet& set) {
+    // A review result stays true whatever is shown now.
     m_cache[{set.player, set.opponent}] = set;
-    if (generation == m_generation && m_job == CJob::Review &&
-        m_reviewPosition == std::make_pair(set.player, set.opponent))
-        m_job = CJob::None;
+    if (serial == m_reviewSerial) m_reviewRunning = false;
     UpdateGraph(true);
     Schedule();
 }
@@ -263,7 +261,8 @@ void CStudyViewCommands::UpdateGraph(bool force) {
         if (m.known) {
             point.value = m.BlackValueAfter() / 100.0;
             point.exact = m.exact;
-            if (m_mistakesShown && m.Loss() > 0) {
+            // Losses under one disc are the noise of the search, not mistakes to point at.
+            if (m_mistakesShown && m.Loss() >= 100) {
                 point.mark = std::count(worst.begin(), worst.end(), static_cast<int>(i)) ? 2 : 1;
                 point.loss = m.Loss() / 100.0;
             }
@@ -292,8 +291,8 @@ bool CStudyViewCommands::RunReview(const CReviewMove& move, CMoveValueSet& resul
     std::atomic<bool> finished{false};
     bool done = false;
     std::thread worker([&] {
-        done = engine.RunHere(move.player, move.opponent, move.side == 1, ReviewLimits(), {},
-                              result);
+        done = engine.RunHere(move.player, move.opponent, move.side == 1, ReviewMoveValueLimits(),
+                              {}, result);
         finished = true;
         m_port.WakeWaiter();
     });
@@ -304,7 +303,7 @@ bool CStudyViewCommands::RunReview(const CReviewMove& move, CMoveValueSet& resul
 
 void CStudyViewCommands::FindMistakes() {
     m_port.ShowOutputWindow();
-    StopJob();
+    StopAll();
     ++m_generation;
     m_inMistakes = true;
     m_mistakesShown = true;

@@ -44,9 +44,6 @@ public:
     // For the tests: the number of the work on the current position; results of an earlier
     // number are dropped.
     int Generation() const { return m_generation; }
-    // The search limits of the live values and of the review.
-    static CMoveValueLimits LiveLimits();
-    static CMoveValueLimits ReviewLimits();
 
 private:
     struct CKey {
@@ -55,7 +52,6 @@ private:
         int side = 0;
         bool operator==(const CKey&) const = default;
     };
-    enum class CJob { None, Live, Review };
 
     // The shown position and side to move, false when no values belong on the board (off,
     // setup mode, no legal move).
@@ -64,13 +60,17 @@ private:
     void OnLive(int generation, const CMoveValueSet& set);
     // With nothing running, the next record move the graph lacks.
     void Schedule();
-    void OnReview(int generation, const CMoveValueSet& set);
+    void OnReview(int serial, const CMoveValueSet& set);
     std::vector<CReviewMove> RecordMoves() const;
     // Fills each move from the cache; true when every move is known.
     bool FillFromCache(std::vector<CReviewMove>& moves) const;
     void UpdateGraph(bool force);
+    // The live values' engine (every allowed core but one, which is the review's) and the
+    // review's engine of one thread; with one core allowed the review waits for the values.
     CMoveValueEngine& Engine();
-    void StopJob();
+    CMoveValueEngine& ReviewEngine();
+    bool OneCore() const;
+    void StopAll();
     void FindMistakes();
     CUiMoveValues ToUi(const CKey& key, const CMoveValueSet& set) const;
     // Runs the engine's search of one position on a worker; Escape stops it.
@@ -81,14 +81,16 @@ private:
     IUiPort& m_port;
     CSettings& m_settings;
     std::unique_ptr<CMoveValueEngine> m_engine;
+    std::unique_ptr<CMoveValueEngine> m_reviewEngine;
     // Lives as long as this object: posted results check it before they touch anything.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     int m_generation = 0;
-    CJob m_job = CJob::None;
+    bool m_liveRunning = false;
+    bool m_reviewRunning = false;
+    int m_reviewSerial = 0;    // the number of the review's running search
     bool m_liveValid = false;  // m_liveKey is a position the values were started for
     bool m_liveDone = false;
     CKey m_liveKey;
-    std::pair<std::uint64_t, std::uint64_t> m_reviewPosition;
     // The finished values of each position reviewed (mover's discs, other side's discs).
     std::map<std::pair<std::uint64_t, std::uint64_t>, CMoveValueSet> m_cache;
     CUiGraph m_lastGraph;

@@ -65,8 +65,9 @@ struct CUiGraphPoint {
     bool known = false;  // the value has been found
     double value = 0;    // discs, black's point of view
     bool exact = false;
-    int mark = 0;        // 0 none, 1 not the best move, 2 one of its side's three worst
-    double loss = 0;     // discs lost against the best move (marked points only)
+    int mark = 0;     // 0 none, 1 a disc or more lost to the best move, 2 also one of its
+                      // side's three worst
+    double loss = 0;  // discs lost against the best move (marked points only)
     bool operator==(const CUiGraphPoint&) const = default;
 };
 struct CUiGraph {

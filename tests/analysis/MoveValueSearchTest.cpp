@@ -84,13 +84,14 @@ TEST(MoveValueSearch, ValuesAreTheSolversExactValuesUpTo14Empties) {
     for (const CPlayed& p : EndgamePositions()) {
         CMoveValueSet result;
         int reports = 0;
-        ASSERT_TRUE(search.Run(p.player, p.opponent, p.playerIsBlack, CMoveValueLimits{},
-                               [&](const CMoveValueSet& set) {
-                                   ++reports;
-                                   for (std::size_t i = 1; i < set.moves.size(); ++i)
-                                       EXPECT_LT(set.moves[i - 1].square, set.moves[i].square);
-                               },
-                               result));
+        ASSERT_TRUE(search.Run(
+            p.player, p.opponent, p.playerIsBlack, CMoveValueLimits{},
+            [&](const CMoveValueSet& set) {
+                ++reports;
+                for (std::size_t i = 1; i < set.moves.size(); ++i)
+                    EXPECT_LT(set.moves[i - 1].square, set.moves[i].square);
+            },
+            result));
         EXPECT_TRUE(result.complete);
         EXPECT_GE(reports, 1);
         ExpectExactValues(result, p);
@@ -122,9 +123,9 @@ TEST(MoveValueSearch, MidgameReportsDeepenAndAreEstimates) {
     limits.maxDepth = 4;
     std::vector<int> depths;
     CMoveValueSet result;
-    ASSERT_TRUE(search.Run(p.player, p.opponent, p.playerIsBlack, limits,
-                           [&](const CMoveValueSet& set) { depths.push_back(set.depth); },
-                           result));
+    ASSERT_TRUE(search.Run(
+        p.player, p.opponent, p.playerIsBlack, limits,
+        [&](const CMoveValueSet& set) { depths.push_back(set.depth); }, result));
     EXPECT_EQ(depths, (std::vector<int>{1, 2, 3, 4, 4}));
     EXPECT_EQ(result.depth, 4);
     for (const CMoveValue& m : result.moves) EXPECT_FALSE(m.exact);
@@ -197,8 +198,8 @@ TEST(GameReview, MovesFollowTheRecord) {
     EXPECT_EQ(moves[1].number, 2);
     // After f5 black holds d5, e4, e5, f5; white only d4.
     EXPECT_EQ(moves[1].player, Bits{1} << 27);
-    EXPECT_EQ(moves[1].opponent, (Bits{1} << 28) | (Bits{1} << 35) | (Bits{1} << 36) |
-                                     (Bits{1} << 37));
+    EXPECT_EQ(moves[1].opponent,
+              (Bits{1} << 28) | (Bits{1} << 35) | (Bits{1} << 36) | (Bits{1} << 37));
 }
 
 // Losses, the worst three of a side and the lines written for them.
@@ -257,9 +258,10 @@ TEST(GameReview, ValueTexts) {
         bool exact;
         const char* text;
     } cases[] = {
-        {400, true, "+4"},  {-1200, true, "-12"}, {0, true, "0"},     {351, false, "+3.5"},
-        {-349, false, "-3.5"}, {-4, false, "0.0"}, {5, false, "+0.1"}, {6400, true, "+64"},
-        {-1234, false, "-12.3"},
+        {400, true, "+4"},    {-1200, true, "-12"},  {0, true, "0"},
+        {351, false, "+3.5"}, {-349, false, "-3.5"}, {-4, false, "0.0"},
+        {5, false, "+0.1"},   {6400, true, "+64"},   {-1234, false, "-12.3"},
     };
-    for (const auto& c : cases) EXPECT_EQ(FormatValue(c.hundredths, c.exact), c.text) << c.hundredths;
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatValue(c.hundredths, c.exact), c.text) << c.hundredths;
 }

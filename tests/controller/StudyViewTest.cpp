@@ -84,11 +84,13 @@ protected:
         ToBits(R().Live(), black, white);
         const int side = SideToMove(R(), C().State().m_firstColor);
         CEndgameSolver solver(1, 16);
-        const auto all = side == BLACK ? solver.SolveAll(black, white) : solver.SolveAll(white, black);
+        const auto all =
+            side == BLACK ? solver.SolveAll(black, white) : solver.SolveAll(white, black);
         std::map<std::string, std::string> texts;
         for (int s = 0; s < 64; ++s)
             if (all.moves >> s & 1)
-                texts[SquareName(s)] = FormatValue(100 * all.value[static_cast<std::size_t>(s)], true);
+                texts[SquareName(s)] =
+                    FormatValue(100 * all.value[static_cast<std::size_t>(s)], true);
         return texts;
     }
 };
@@ -220,8 +222,8 @@ TEST_F(StudyView, GraphPointsOfAFixedRecord) {
             expected = R().Count(BLACK) - R().Count(WHITE);
         } else {
             const int side = SideToMove(R(), C().State().m_firstColor);
-            const int v = side == BLACK ? solver.Solve(black, white).value
-                                        : solver.Solve(white, black).value;
+            const int v =
+                side == BLACK ? solver.Solve(black, white).value : solver.Solve(white, black).value;
             expected = side == BLACK ? v : -v;
         }
         EXPECT_EQ(graph.points[static_cast<std::size_t>(i)].move, i + 1);
@@ -263,8 +265,8 @@ TEST_F(StudyView, MistakesOfARecord) {
         Bits black, white;
         ToBits(R().Live(), black, white);
         const MoveEntry move = R().Move(i);
-        const auto all = move.color == BLACK ? solver.SolveAll(black, white)
-                                             : solver.SolveAll(white, black);
+        const auto all =
+            move.color == BLACK ? solver.SolveAll(black, white) : solver.SolveAll(white, black);
         int best = -100;
         for (int s = 0; s < 64; ++s)
             if (all.moves >> s & 1) best = std::max(best, all.value[static_cast<std::size_t>(s)]);
@@ -298,12 +300,11 @@ TEST_F(StudyView, EscapeStopsTheMistakes) {
     m_port.escapeAtWait = 1;
     C().Execute(CommandId::FindMistakes);
     EXPECT_EQ(m_port.output, (std::vector<std::string>{"棋譜の悪手>", "解析を開始しました",
-                                                        "解析を中断しました"}));
+                                                       "解析を中断しました"}));
     EXPECT_EQ(m_port.status, "悪手の検出を中断しました");
     EXPECT_EQ(m_port.progress.back(), "0/0");
-    ASSERT_TRUE(WaitFor([&] {
-        return !m_port.moveValues.empty() && !m_port.moveValues.back().values.empty();
-    }));
+    ASSERT_TRUE(WaitFor(
+        [&] { return !m_port.moveValues.empty() && !m_port.moveValues.back().values.empty(); }));
     EXPECT_TRUE(C().StudyView().IsCurrent(m_port.moveValues.back()));
 }
 

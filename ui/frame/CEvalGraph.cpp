@@ -81,7 +81,8 @@ void CEvalGraph::Paint(QPainter& painter, const QSize& size) const {
     painter.fillRect(QRect(QPoint(0, 0), size), palette().window());
     const CFrame f = FrameFor(size);
     painter.fillRect(f.plot, kPlotBackground);
-    painter.setRenderHint(QPainter::Antialiasing, true);
+    // Without antialiasing, so that neighbouring pieces of the fill meet without a seam.
+    painter.setRenderHint(QPainter::Antialiasing, false);
 
     // The filled areas between the zero line and the value line, split at each gap.
     const double zero = f.Y(0);
@@ -171,7 +172,9 @@ void CEvalGraph::Paint(QPainter& painter, const QSize& size) const {
         painter.drawEllipse(at, r, r);
         if (p.mark == 2) {
             // The move number beside its mark, on the side away from the fill.
-            const double y = p.value >= 0 ? at.y() - 20 : at.y() + 6;
+            double y = p.value >= 0 ? at.y() - 20 : at.y() + 6;
+            if (y < f.plot.top()) y = at.y() + 6;
+            if (y + 13 > f.plot.bottom()) y = at.y() - 20;
             const QRectF box(at.x() - 14, y, 28, 13);
             painter.fillRect(box, QColor(255, 255, 255, 220));
             painter.setPen(kMistake);

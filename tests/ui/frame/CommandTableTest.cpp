@@ -164,6 +164,7 @@ public:
 // the controller, and only those do.
 TEST_F(MainFrame, EveryControllerCommandOfTheMenusReachesTheController) {
     using enum CommandId;
+    // clang-format off
     const QSet<CommandId> controllers = {
         Start,         Stop,           NewGame,    PlayerSettings,
         Undo,          First,          Back,       Forward,
@@ -173,6 +174,7 @@ TEST_F(MainFrame, EveryControllerCommandOfTheMenusReachesTheController) {
         FlipTopBottom, FlipLeftRight,  RotateLeft, RotateRight,
         JosekiSearch,  BestMove,       Lookahead,  EvaluationValues,
         Settings,      EndgameAnalysis, ShowMoveValues, FindMistakes};
+    // clang-format on
     CRecordingTarget target;
     m_frame->SetCommandTarget(&target);
     int reached = 0;
