@@ -72,6 +72,12 @@ CMoveValueLimits ReviewMoveValueLimits() {
     return limits;
 }
 
+CMoveValueLimits GraphMoveValueLimits() {
+    CMoveValueLimits limits = ReviewMoveValueLimits();
+    limits.exactEmpties = 20;
+    return limits;
+}
+
 int CMoveValueSet::Best() const {
     int best = -1;
     for (std::size_t i = 0; i < moves.size(); ++i)

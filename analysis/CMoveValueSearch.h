@@ -49,6 +49,9 @@ struct CMoveValueLimits {
 CMoveValueLimits LiveMoveValueLimits();
 // The limits of the game review: exact from 22 empty squares down, 8 plies above.
 CMoveValueLimits ReviewMoveValueLimits();
+// The graph's review in the background, on one core: exact from 20 empty squares down, where a
+// position takes a second or two, 8 plies above.
+CMoveValueLimits GraphMoveValueLimits();
 
 // Evaluation of a position with `player` to move, in hundredths of a disc for that side:
 // Nimbo's static evaluation, scaled.

@@ -3,6 +3,7 @@
 #include "controller/CStudyViewCommands.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <thread>
 
@@ -220,7 +221,7 @@ void CStudyViewCommands::Schedule() {
         const std::weak_ptr<int> alive = m_alive;
         IUiPort* port = &m_port;
         m_reviewRunning = true;
-        ReviewEngine().Start(move.player, move.opponent, move.side == 1, ReviewMoveValueLimits(),
+        ReviewEngine().Start(move.player, move.opponent, move.side == 1, GraphMoveValueLimits(),
                              [this, serial, alive, port](const CMoveValueSet& set) {
                                  if (!set.complete) return;
                                  port->PostToUi([this, serial, alive, set] {
@@ -323,7 +324,15 @@ void CStudyViewCommands::FindMistakes() {
         std::snprintf(status, sizeof status, "第%d手を調べています", move.number);
         m_port.SetStatusText(status);
         const std::pair<std::uint64_t, std::uint64_t> position{move.player, move.opponent};
-        if (!m_cache.count(position)) {
+        // The graph's values are estimates at 21 and 22 empty squares: solved again here.
+        const auto cached = m_cache.find(position);
+        const int empties = 64 - std::popcount(move.player | move.opponent);
+        const bool usable =
+            cached != m_cache.end() &&
+            (empties > ReviewMoveValueLimits().exactEmpties ||
+             std::all_of(cached->second.moves.begin(), cached->second.moves.end(),
+                         [](const CMoveValue& m) { return m.exact; }));
+        if (!usable) {
             CMoveValueSet result;
             if (!RunReview(move, result)) {
                 interrupted = true;
