@@ -2,12 +2,13 @@
 // the time until every legal move's exact value is known at 20 and at 26 empty squares, the
 // time until the first values of a midgame position appear, and the midgame depths reached
 // in one second; on the board's share of the cores (all but two: one is the program's, one the
-// graph's) and on one core. Positions from bench/data/study-view.txt. With --calibrate FILE it fits
-// the scale of Nimbo's evaluation to exact disc differences instead (positions in the endgame-test
-// form, solved here).
+// graph's) and on one core. Positions from bench/data/study-view.txt; --empties N times only that
+// set. With --calibrate FILE it fits the scale of Nimbo's evaluation to exact disc differences
+// instead (positions in the endgame-test form, solved here).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -72,6 +73,8 @@ void TimeExact(const std::vector<CPosition>& positions, int empties, int threads
             result);
         times.push_back(Seconds(start));
         firsts.push_back(first);
+        std::printf("  %2d empties, %2d threads, position %zu: all exact after %.3f s\n", empties,
+                    threads, times.size(), times.back());
     }
     if (times.empty()) return;
     std::sort(times.begin(), times.end());
@@ -148,7 +151,9 @@ int main(int argc, char** argv) {
         Calibrate(argv[2]);
         return 0;
     }
-    const char* path = argc > 1 ? argv[1] : ORVALIS_BENCH_DATA "/study-view.txt";
+    // --empties N: only the exact values at N empty squares, on the board's share of the cores.
+    const bool only = argc == 3 && std::strcmp(argv[1], "--empties") == 0;
+    const char* path = argc > 1 && !only ? argv[1] : ORVALIS_BENCH_DATA "/study-view.txt";
     const std::vector<CPosition> positions = Load(path);
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const std::time_t now = std::time(nullptr);
@@ -163,6 +168,10 @@ int main(int argc, char** argv) {
     std::printf("study_view_bench %s UTC, %d cores, load %.2f\n", date, cores, load);
     // The board's engine has every core but one (the graph's review has the last one).
     const int board = std::max(1, cores - 2);
+    if (only) {
+        TimeExact(positions, std::atoi(argv[2]), board);
+        return 0;
+    }
     TimeMidgame(positions, board);
     TimeExact(positions, 20, board);
     TimeExact(positions, 26, board);
