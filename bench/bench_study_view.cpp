@@ -172,9 +172,9 @@ int main(int argc, char** argv) {
         TimeExact(positions, std::atoi(argv[2]), board);
         return 0;
     }
+    // The 26-empty set takes many minutes a position: run it with --empties 26.
     TimeMidgame(positions, board);
     TimeExact(positions, 20, board);
-    TimeExact(positions, 26, board);
     TimeMidgame(positions, 1);
     TimeExact(positions, 20, 1);
     return 0;
