@@ -1,10 +1,10 @@
 // Benchmark of the study view's move values, a timed command-line run that prints a table:
-// the time until every legal move's exact value is known at 20 and at 26 empty squares, the
-// time until the first values of a midgame position appear, and the midgame depths reached
-// in one second; on the board's share of the cores (all but two: one is the program's, one the
-// graph's) and on one core. Positions from bench/data/study-view.txt; --empties N times only that
-// set. With --calibrate FILE it fits the scale of Nimbo's evaluation to exact disc differences
-// instead (positions in the endgame-test form, solved here).
+// the time until every legal move's exact value is known at 20 empty squares (at 26 with
+// --empties 26), the time until the first values of a midgame position appear, and the midgame
+// depths reached in one second; on the board's share of the cores (all but two: one is the
+// program's, one the graph's) and on one core. Positions from bench/data/study-view.txt; --empties
+// N times only that set. With --calibrate FILE it fits the scale of Nimbo's evaluation to exact
+// disc differences instead (positions in the endgame-test form, solved here).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
