@@ -12,6 +12,7 @@
 #include "controller/CRecordFileCommands.h"
 #include "controller/CSettingsCommands.h"
 #include "controller/CStudyCommands.h"
+#include "controller/CStudyViewCommands.h"
 #include "controller/IllegalMoveText.h"
 #include "model/BoardGeometry.h"
 #include "model/SquareText.h"
@@ -44,6 +45,9 @@ CGameController::CGameController(IUiPort& port, CSettings& settings, std::unique
         std::make_unique<CStudyCommands>(*this, m_state, m_port, m_settings, m_book));
     m_handlers.push_back(
         std::make_unique<CSettingsCommands>(*this, m_state, m_port, m_settings, m_book));
+    auto studyView = std::make_unique<CStudyViewCommands>(*this, m_state, m_port, m_settings);
+    m_pStudyView = studyView.get();
+    m_handlers.push_back(std::move(studyView));
     m_book.Create();
     m_book.Seed(static_cast<unsigned>(std::time(nullptr)));
 }
@@ -474,6 +478,10 @@ void CGameController::OnKeyDown(CBoardKey key) {
 
 void CGameController::OnKeyUp(CBoardKey key) {
     if (key == CBoardKey::Tab && m_settings.KeyCursor) OnRightButtonUp();
+}
+
+void CGameController::PositionShown() {
+    m_pStudyView->PositionShown();
 }
 
 void CGameController::OnTimer() {

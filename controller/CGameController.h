@@ -20,6 +20,7 @@
 #include "settings/CSettings.h"
 
 class CRecordFileCommands;
+class CStudyViewCommands;
 
 // Keys the board window passes on while a game is in progress.
 enum class CBoardKey { Escape, Tab, Enter, Left, Right, Up, Down };
@@ -91,6 +92,12 @@ public:
         m_keyX = x;
         m_keyY = y;
     }
+    // The study view: its values follow the shown position (the window calls this at every
+    // redraw and clock tick), its graph jumps to a move.
+    CStudyViewCommands& StudyView() { return *m_pStudyView; }
+    const CStudyViewCommands& StudyView() const { return *m_pStudyView; }
+    void PositionShown();
+
     // The legal-move hint display is up (right button or Tab held).
     bool HintShown() const { return m_hintShown != 0; }
     // The window had no hint to draw, so the display is not up after all.
@@ -123,5 +130,6 @@ private:
     // one more handler here, not more cases in this class. The record files' handler is also
     // reached directly for dropped files and the command line.
     CRecordFileCommands* m_pRecordFiles = nullptr;
+    CStudyViewCommands* m_pStudyView = nullptr;
     std::vector<std::unique_ptr<ICommandHandler>> m_handlers;
 };

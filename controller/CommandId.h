@@ -55,4 +55,8 @@ enum class CommandId : int {
     // Other programs' formats (33010 to 33019), in 棋譜(&R)
     SaveGgf = 33010,       // GGF形式で保存
     CopyPosition = 33011,  // 局面をコピー
+    // The study view (33000-33009)
+    ShowMoveValues = 33000,  // 候補手の評価値を表示 F7 (研究)
+    ViewGraph = 33001,       // 評価グラフの表示 Alt+3 (設定)
+    FindMistakes = 33002,    // 棋譜の悪手を調べる Ctrl+M (研究)
 };

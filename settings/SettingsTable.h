@@ -65,6 +65,10 @@
     NUMBER(ShowSystemTray, 0, Standard2, "システムトレイにアイコンを表示する(&I) <再起動後に有効>") \
     /* window placement is saved and restored */ \
     NUMBER(RememberWindowSize, 1, Standard, "ウインドウサイズを記憶する(&R)") \
+    /* the value of every legal move is drawn in its square */ \
+    NUMBER(ShowMoveValues, 0, None, "") \
+    /* cores the move values and the game review may use; 0: all but one */ \
+    NUMBER(StudyThreads, 0, Standard2, "研究に使うコア数 (0: 全コア - 1)(&C)") \
     /* RGB(0, 0, 0): black's discs */ \
     COLOR(FirstColor, 0, Color, "先手の石") \
     /* RGB(255, 255, 255): white's discs */ \

@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "controller/CStudyViewCommands.h"
 #include "ui/IFrameView.h"
 #include "ui/board/BoardCursors.h"
 #include "ui/board/CQPainterCanvas.h"
@@ -154,6 +155,12 @@ CBoardScene CBoardWnd::Scene() const {
 }
 
 void CBoardWnd::Redraw() {
+    // Every change of the shown position ends in a redraw: the study view hears of it here.
+    if (!m_noticingPosition) {
+        m_noticingPosition = true;
+        m_controller->PositionShown();
+        m_noticingPosition = false;
+    }
     if (width() <= 0 || height() <= 0) return;
     // The back buffer has the screen's own pixel density, so the board stays sharp on
     // high-density screens; the painter still works in the window's coordinates.
@@ -164,7 +171,12 @@ void CBoardWnd::Redraw() {
     }
     QPainter painter(&m_image);
     CQPainterCanvas canvas(painter);
-    CBoardPainter(Scene()).DrawBoard(canvas);
+    const CBoardPainter board(Scene());
+    board.DrawBoard(canvas);
+    // Values of another position (a move half drawn, a result on its way) are not drawn.
+    if (!m_moveValues.values.empty() && m_controller->StudyView().IsCurrent(m_moveValues))
+        for (const CUiMoveValue& v : m_moveValues.values)
+            board.DrawMoveValue(canvas, v.x, v.y, v.text, v.exact, v.best);
     painter.end();
     repaint();
     RefreshCursor();
@@ -311,8 +323,34 @@ bool CBoardWnd::focusNextPrevChild(bool) {
     return false;
 }
 
+void CBoardWnd::PostToUi(std::function<void()> task) {
+    QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
+}
+
+void CBoardWnd::ShowMoveValues(const CUiMoveValues& values) {
+    if (values == m_moveValues) return;
+    const bool drawn = !m_moveValues.values.empty();
+    m_moveValues = values;
+    if (drawn || !values.values.empty()) Redraw();
+}
+
+void CBoardWnd::ShowGraph(const CUiGraph& graph) {
+    m_frame.ShowGraph(graph);
+}
+
+bool CBoardWnd::GraphShown() {
+    return m_frame.GraphShown();
+}
+
+void CBoardWnd::SetProgress(int done, int total) {
+    m_frame.SetProgress(done, total);
+}
+
 void CBoardWnd::timerEvent(QTimerEvent* event) {
-    if (event->timerId() == m_timer) m_controller->OnTimer();
+    if (event->timerId() != m_timer) return;
+    m_controller->OnTimer();
+    // A side to move settled without a redraw still reaches the study view.
+    m_controller->PositionShown();
 }
 
 // The right button is the board's own (setup painting, hints, its menu outside a game): the

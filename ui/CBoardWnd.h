@@ -85,6 +85,11 @@ public:
     bool SettingsSheet(CSettings& settings) override;
     OrvalisWindow Window() override;
     std::string ProgramDirectory() override;
+    void PostToUi(std::function<void()> task) override;
+    void ShowMoveValues(const CUiMoveValues& values) override;
+    void ShowGraph(const CUiGraph& graph) override;
+    bool GraphShown() override;
+    void SetProgress(int done, int total) override;
 
     // IBoardPresenter
     void MoveKeyCursor(int x, int y) override;
@@ -130,4 +135,7 @@ private:
     CClipboardWatch m_clipboard;
     int m_timer = 0;
     int m_waitCursors = 0;
+    // The study view's move values, drawn while they belong to the shown position.
+    CUiMoveValues m_moveValues;
+    bool m_noticingPosition = false;
 };

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QMenu;
+struct CUiGraph;
 
 class IFrameView {
 public:
@@ -21,4 +22,9 @@ public:
     virtual void RefreshCommandStates() = 0;
     // The board's right-click menu, built from the frame's actions.
     virtual QMenu* BoardContextMenu() = 0;
+    // The evaluation graph's window: its contents, and whether it is shown.
+    virtual void ShowGraph(const CUiGraph& graph) = 0;
+    virtual bool GraphShown() const = 0;
+    // The status bar's progress bar; a total of 0 hides it.
+    virtual void SetProgress(int done, int total) = 0;
 };

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>エンジンの設定</source>
-        <translation>The engine's own</translation>
+        <translation>The engine&apos;s own</translation>
     </message>
     <message>
         <source>コマンドライン(&amp;L):</source>
@@ -89,6 +89,25 @@
     <message>
         <source>着手場所を選択して下さい</source>
         <translation>Please choose the square to play</translation>
+    </message>
+</context>
+<context>
+    <name>CEvalGraph</name>
+    <message>
+        <source>PNG ファイルに保存(&amp;S)...</source>
+        <translation>&amp;Save as PNG file...</translation>
+    </message>
+    <message>
+        <source>評価グラフの保存</source>
+        <translation>Save the evaluation graph</translation>
+    </message>
+    <message>
+        <source>PNG ファイル(*.png)</source>
+        <translation>PNG files (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG ファイルを保存できませんでした</source>
+        <translation>The PNG file could not be saved</translation>
     </message>
 </context>
 <context>
@@ -300,6 +319,41 @@ Read this position?</translation>
     </message>
 </context>
 <context>
+    <name>CGameReview</name>
+    <message>
+        <source>黒</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>第%d手 %s %s： </source>
+        <translation>Move %d %s %s: </translation>
+    </message>
+    <message>
+        <source>最善手 (</source>
+        <translation>best move (</translation>
+    </message>
+    <message>
+        <source> が最善手  損失 </source>
+        <translation> was best  loss </translation>
+    </message>
+    <message>
+        <source>の悪手: </source>
+        <translation>'s worst moves: </translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%s第%d手 %s (損失 %s)</source>
+        <translation>%smove %d %s (loss %s)</translation>
+    </message>
+</context>
+<context>
     <name>CGameScore</name>
     <message>
         <source>黒の %d 石勝ちです</source>
@@ -394,6 +448,10 @@ User name: %3</translation>
     <message>
         <source>ブラウザの起動に失敗しました</source>
         <translation>The browser could not be started</translation>
+    </message>
+    <message>
+        <source>評価グラフ</source>
+        <translation>Evaluation graph</translation>
     </message>
 </context>
 <context>
@@ -904,6 +962,10 @@ Read this record?</translation>
         <source>表示言語 / Language(&amp;L):</source>
         <translation>&amp;Language:</translation>
     </message>
+    <message>
+        <source>研究に使うコア数 (0: 全コア - 1)(&amp;C)</source>
+        <translation>&amp;Cores for the study view (0: all but one)</translation>
+    </message>
 </context>
 <context>
     <name>CSettingsCommands</name>
@@ -1190,6 +1252,41 @@ Read this record?</translation>
     <message>
         <source>終盤解析を終了しました</source>
         <translation>The endgame analysis ended</translation>
+    </message>
+</context>
+<context>
+    <name>CStudyViewCommands</name>
+    <message>
+        <source>ESCで悪手の検出を中止します</source>
+        <translation>Press ESC to stop looking for mistakes</translation>
+    </message>
+    <message>
+        <source>棋譜の悪手&gt;</source>
+        <translation>Mistakes&gt;</translation>
+    </message>
+    <message>
+        <source>解析を開始しました</source>
+        <translation>Analysis started</translation>
+    </message>
+    <message>
+        <source>第%d手を調べています</source>
+        <translation>Looking at move %d</translation>
+    </message>
+    <message>
+        <source>解析を中断しました</source>
+        <translation>Analysis interrupted</translation>
+    </message>
+    <message>
+        <source>解析を終了しました</source>
+        <translation>Analysis finished</translation>
+    </message>
+    <message>
+        <source>悪手の検出を中断しました</source>
+        <translation>Looking for mistakes interrupted</translation>
+    </message>
+    <message>
+        <source>悪手の検出を終了しました</source>
+        <translation>Looking for mistakes finished</translation>
     </message>
 </context>
 <context>
@@ -1717,6 +1814,42 @@ Read this record?</translation>
     <message>
         <source>GGF形式で保存</source>
         <translation>Save as GGF</translation>
+    </message>
+    <message>
+        <source>候補手の評価値を表示(&amp;E)</source>
+        <translation>Values on the &amp;squares</translation>
+    </message>
+    <message>
+        <source>着手可能箇所の評価値を盤上に表示する</source>
+        <translation>Show the value of every legal move in its square</translation>
+    </message>
+    <message>
+        <source>候補手の評価値</source>
+        <translation>Values on the squares</translation>
+    </message>
+    <message>
+        <source>棋譜の悪手を調べる(&amp;M)</source>
+        <translation>Find the &amp;mistakes of the record</translation>
+    </message>
+    <message>
+        <source>棋譜の各手と最善手との差を調べる</source>
+        <translation>Compare every move of the record with the best move</translation>
+    </message>
+    <message>
+        <source>棋譜の悪手を調べる</source>
+        <translation>Find the mistakes</translation>
+    </message>
+    <message>
+        <source>評価グラフの表示(&amp;G)</source>
+        <translation>Evaluation &amp;graph</translation>
+    </message>
+    <message>
+        <source>評価グラフを表示する</source>
+        <translation>Show the evaluation graph</translation>
+    </message>
+    <message>
+        <source>評価グラフの表示</source>
+        <translation>Evaluation graph</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,37 @@ public:
         return true;
     }
     std::string ProgramDirectory() override { return programDir; }
+
+    // The study view: tasks posted from other threads wait until RunPosted runs them here;
+    // every set of move values shown is kept, and onMoveValues sees the state at that moment.
+    std::vector<CUiMoveValues> moveValues;
+    std::function<void(const CUiMoveValues&)> onMoveValues;
+    std::vector<CUiGraph> graphs;
+    bool graphShown = false;
+    std::vector<std::string> progress;  // "done/total"
+    void PostToUi(std::function<void()> task) override {
+        const std::lock_guard<std::mutex> lock(m_postedMutex);
+        m_posted.push_back(std::move(task));
+    }
+    // Runs the tasks posted so far; how many there were.
+    int RunPosted() {
+        std::deque<std::function<void()>> tasks;
+        {
+            const std::lock_guard<std::mutex> lock(m_postedMutex);
+            tasks.swap(m_posted);
+        }
+        for (const std::function<void()>& task : tasks) task();
+        return static_cast<int>(tasks.size());
+    }
+    void ShowMoveValues(const CUiMoveValues& values) override {
+        moveValues.push_back(values);
+        if (onMoveValues) onMoveValues(values);
+    }
+    void ShowGraph(const CUiGraph& graph) override { graphs.push_back(graph); }
+    bool GraphShown() override { return graphShown; }
+    void SetProgress(int done, int total) override {
+        progress.push_back(std::to_string(done) + "/" + std::to_string(total));
+    }
     bool PlayerSettingsDialog(int&, int&, int&, int&, std::string&, std::string&) override {
         log.push_back("playerdialog");
         return dialogOk;
@@ -232,4 +264,8 @@ public:
         for (const std::string& a : asked) n += a == text;
         return n;
     }
+
+private:
+    std::mutex m_postedMutex;
+    std::deque<std::function<void()>> m_posted;
 };

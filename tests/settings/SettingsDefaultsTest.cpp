@@ -59,6 +59,8 @@ constexpr CDefaultRow kDefaults[] = {
     {"OldToolBar", DWORD, 0, nullptr},
     {"ShowSystemTray", DWORD, 0, nullptr},
     {"RememberWindowSize", DWORD, 1, nullptr},
+    {"ShowMoveValues", DWORD, 0, nullptr},
+    {"StudyThreads", DWORD, 0, nullptr},
     {"FirstColor", DWORD, 0, nullptr},          // RGB(0, 0, 0)
     {"AfterColor", DWORD, 16777215, nullptr},   // RGB(255, 255, 255)
     {"BoardColor", DWORD, 16760962, nullptr},   // RGB(130, 192, 255)
@@ -182,6 +184,7 @@ TEST(SettingsDefaults, SheetPagesAndControlTexts) {
         {"LikeBoobyAnimate", P::Standard, "全ての石を同時にひっくり返す(&W)"},
         {"OldToolBar", P::Standard2, "旧式のツールバーを使用する(&O) <再起動後に有効>"},
         {"ShowSystemTray", P::Standard2, "システムトレイにアイコンを表示する(&I) <再起動後に有効>"},
+        {"StudyThreads", P::Standard2, "研究に使うコア数 (0: 全コア - 1)(&C)"},
         {"StartWarn", P::Standard2, "コンピュータ同士の対局開始時に警告を表示する(&W)"},
         {"ShowNextPos", P::Standard2, "次に置いた手を表示する(&F)"},
         {"ThinkDelay", P::Standard2, "ミリ秒のディレイをかける(&T)"},

@@ -167,6 +167,18 @@ void CBoardPainter::DrawSquareNumber(CBoardCanvas& canvas, int x, int y, int val
                      true, text, background);
 }
 
+void CBoardPainter::DrawMoveValue(CBoardCanvas& canvas, int x, int y, const std::string& text,
+                                  bool exact, bool best) const {
+    // Readable on any board colour: the text stands on a box of its own. About two fifths of
+    // the square high, so that "+12.5" fits in the smallest square as well.
+    const int height = std::clamp(m_s * 2 / 7, 9, 16);
+    const CColorRef white = MakeColorRef(255, 255, 255);
+    const CColorRef black = MakeColorRef(0, 0, 0);
+    const CPixelRect cell = SquareRect(m_s, x, y);
+    canvas.BoxedText(cell.left + 1, cell.top + 1, cell.right, cell.bottom, text, height, exact,
+                     best ? white : black, best ? SettingColor(m_settings.LastColor) : white);
+}
+
 void CBoardPainter::AnimateFlip(CBoardCanvas& canvas, int x, int y,
                                 const CFrameSleep& sleep) const {
     const int value = m_scene.board->Get(x, y);

@@ -123,6 +123,8 @@ CStandard2PropertyPage::CStandard2PropertyPage()
             language->setCurrentIndex(values.Language.compare("en", Qt::CaseInsensitive) == 0);
         },
         [language](CSettings& values) { values.Language = language->currentData().toString(); });
+    body->addSpacing(6);
+    AddNumber(body, &CSettings::StudyThreads, 0, 256);
 }
 
 CSoundPropertyPage::CSoundPropertyPage(const CSetupContext& context)

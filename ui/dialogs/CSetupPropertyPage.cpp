@@ -74,6 +74,7 @@ CCustomColors::CCustomColors() {
     QT_TRANSLATE_NOOP("CSettings", "定石探索に使用する定石ファイル(&S):"),
     QT_TRANSLATE_NOOP("CSettings", "最善手探索に使用する外部リバーシルーチン(&B):"),
     QT_TRANSLATE_NOOP("CSettings", "表示言語 / Language(&L):"),
+    QT_TRANSLATE_NOOP("CSettings", "研究に使うコア数 (0: 全コア - 1)(&C)"),
 };
 
 QString SettingLabel(const CSettingField& field) {

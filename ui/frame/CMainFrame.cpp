@@ -9,9 +9,11 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QSystemTrayIcon>
@@ -20,9 +22,11 @@
 #include <QUrl>
 
 #include "controller/CGameController.h"
+#include "controller/CStudyViewCommands.h"
 #include "ui/CBoardWnd.h"
 #include "ui/dialogs/DialogMessageBox.h"
 #include "ui/frame/AccountName.h"
+#include "ui/frame/CEvalGraph.h"
 #include "ui/frame/CHelpWindow.h"
 #include "ui/frame/COutputWindow.h"
 #include "ui/frame/CStatusPanes.h"
@@ -73,6 +77,7 @@ CMainFrame::CMainFrame(CSettings& settings, const QString& programDir)
     CreateMenus();
     CreateToolbars();
     CreateStatusBar();
+    CreateGraph();
     // Read as the window is made, so a change on the settings sheet counts from the next start.
     if (LoadFrameSettings().ShowSystemTray == 1) CreateTray();
     m_board->Initialise();
@@ -171,8 +176,47 @@ void CMainFrame::CreateStatusBar() {
     m_panes = new CStatusPanes(bar);
     m_panes->SetIcon(IdleIcon().pixmap(16, 16));
     bar->addWidget(m_panes, 1);
+    // The study view's long work; shown only while it runs.
+    m_progress = new QProgressBar(bar);
+    m_progress->setMaximumWidth(160);
+    m_progress->setMaximumHeight(16);
+    m_progress->hide();
+    bar->addPermanentWidget(m_progress);
     bar->installEventFilter(this);
     SetStatusText(QString());
+}
+
+void CMainFrame::CreateGraph() {
+    m_graphDock = new QDockWidget(QCoreApplication::translate("CMainFrame", "評価グラフ"), this);
+    m_graphDock->setObjectName("EvalGraphDock");
+    m_graph = new CEvalGraph(m_graphDock);
+    m_graphDock->setWidget(m_graph);
+    addDockWidget(Qt::BottomDockWidgetArea, m_graphDock);
+    m_graphDock->hide();
+    connect(m_graph, &CEvalGraph::moveClicked, this,
+            [this](int move) { m_board->Controller().StudyView().GoToMove(move); });
+    connect(m_graphDock, &QDockWidget::visibilityChanged, this, [this] {
+        m_board->Controller().StudyView().GraphShownChanged();
+        RefreshCommandStates();
+    });
+}
+
+void CMainFrame::ShowGraph(const CUiGraph& graph) {
+    m_graph->SetGraph(graph);
+}
+
+bool CMainFrame::GraphShown() const {
+    return m_graphDock && m_graphDock->isVisible();
+}
+
+void CMainFrame::SetProgress(int done, int total) {
+    if (total <= 0) {
+        m_progress->hide();
+        return;
+    }
+    m_progress->setRange(0, total);
+    m_progress->setValue(done);
+    m_progress->show();
 }
 
 void CMainFrame::CreateTray() {
@@ -306,6 +350,7 @@ void CMainFrame::RefreshCommandStates() {
     m_actions[CommandId::ViewToolbar]->setChecked(m_mainToolbar->isVisible());
     m_actions[CommandId::ViewStatusBar]->setChecked(statusBar()->isVisible());
     m_actions[CommandId::ViewOutput]->setChecked(m_output->isVisible());
+    m_actions[CommandId::ViewGraph]->setChecked(GraphShown());
     const auto texts = StatusPaneTexts(m_board->Controller(), m_settings);
     for (int i = 0; i < 5; ++i) m_panes->SetText(i + 1, texts[i]);
 }
@@ -345,6 +390,9 @@ void CMainFrame::ExecuteOwn(CommandId id) {
                 m_output->hide();
             else
                 ShowOutput();
+            break;
+        case CommandId::ViewGraph:
+            m_graphDock->setVisible(!m_graphDock->isVisible());
             break;
         case CommandId::About:
             ShowAbout();

@@ -13,11 +13,14 @@
 #include "ui/frame/ICommandTarget.h"
 
 class CBoardWnd;
+class CEvalGraph;
 class CHelpWindow;
 class COutputWindow;
 class CStatusPanes;
 class QAction;
+class QDockWidget;
 class QMenu;
+class QProgressBar;
 class QSystemTrayIcon;
 class QTimer;
 class QToolBar;
@@ -32,6 +35,9 @@ public:
     CBoardWnd& Board() { return *m_board; }
     QAction* Action(CommandId id) const { return m_actions.value(id); }
     COutputWindow& Output() { return *m_output; }
+    CEvalGraph& Graph() { return *m_graph; }
+    QDockWidget* GraphDock() const { return m_graphDock; }
+    QProgressBar* Progress() const { return m_progress; }
     QToolBar* SetupToolbar() const { return m_setupToolbar; }
     QString PaneText(int pane) const;
     // Opens a record file named on the command line.
@@ -47,6 +53,9 @@ public:
     void ShowOutput() override;
     void RefreshCommandStates() override;
     QMenu* BoardContextMenu() override { return m_boardMenu; }
+    void ShowGraph(const CUiGraph& graph) override;
+    bool GraphShown() const override;
+    void SetProgress(int done, int total) override;
 
     void Execute(CommandId id);
     // Routes the controller-owned commands, their enabling and check marks to `target` instead of
@@ -64,6 +73,7 @@ private:
     void CreateToolbars();
     void CreateStatusBar();
     void CreateTray();
+    void CreateGraph();
     // The commands the frame carries out itself.
     void ExecuteOwn(CommandId id);
     void ShowAbout();
@@ -75,6 +85,10 @@ private:
     QString m_programDir;
     CBoardWnd* m_board;
     COutputWindow* m_output;
+    // The evaluation graph, docked below the board; hidden at start.
+    QDockWidget* m_graphDock = nullptr;
+    CEvalGraph* m_graph = nullptr;
+    QProgressBar* m_progress = nullptr;
     // Made on the first help command.
     CHelpWindow* m_help = nullptr;
     QMap<CommandId, QAction*> m_actions;

@@ -98,6 +98,12 @@ const char* IconFile(CommandId id) {
             return "lookahead.svg";
         case CommandId::EvaluationValues:
             return "evaluation-values.svg";
+        case CommandId::ShowMoveValues:
+            return "move-values.svg";
+        case CommandId::FindMistakes:
+            return "find-mistakes.svg";
+        case CommandId::ViewGraph:
+            return "eval-graph.svg";
         case CommandId::Help:
         case CommandId::HelpUsing:
             return "help.svg";

@@ -89,10 +89,13 @@ TEST(CommandTable, KeepsTheMenuNumbersLabelsAndKeys) {
         {32847, "完全先読み(&C)", "F9"},
         {32851, "評価値算出(&V)", "F8"},
         {32845, "終盤解析(&F)", "Ctrl+F"},
+        {33000, "候補手の評価値を表示(&E)", "F7"},
+        {33002, "棋譜の悪手を調べる(&M)", "Ctrl+M"},
         {32797, "環境設定(&E)...", "Ctrl+K"},
         {59392, "ツールバーの表示(&T)", "Alt+0"},
         {59393, "ステータスバーの表示(&S)", "Alt+1"},
         {32841, "アウトプットの表示(&O)", "Alt+2"},
+        {33001, "評価グラフの表示(&G)", "Alt+3"},
         {57670, "ヘルプ(&H)...", "F1"},
         {32846, "ヘルプの使い方(&O)...", ""},
         {32862, "&Mossgrove", ""},
@@ -163,6 +166,7 @@ public:
 // the controller, and only those do.
 TEST_F(MainFrame, EveryControllerCommandOfTheMenusReachesTheController) {
     using enum CommandId;
+    // clang-format off
     const QSet<CommandId> controllers = {
         Start,         Stop,           NewGame,    PlayerSettings,
         Undo,          First,          Back,       Forward,
@@ -171,7 +175,9 @@ TEST_F(MainFrame, EveryControllerCommandOfTheMenusReachesTheController) {
         BlackFirst,    WhiteFirst,     SwapColors, RemoveAll,
         FlipTopBottom, FlipLeftRight,  RotateLeft, RotateRight,
         JosekiSearch,  BestMove,       Lookahead,  EvaluationValues,
-        Settings,      EndgameAnalysis, SaveGgf,   CopyPosition};
+        Settings,      EndgameAnalysis, SaveGgf,   CopyPosition,
+        ShowMoveValues, FindMistakes};
+    // clang-format on
     CRecordingTarget target;
     m_frame->SetCommandTarget(&target);
     int reached = 0;

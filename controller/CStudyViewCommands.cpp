@@ -1,0 +1,368 @@
+// CStudyViewCommands: the live move values, the graph's background review and the mistakes of a
+// game, on one move-value engine that runs one piece of work at a time.
+#include "controller/CStudyViewCommands.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <thread>
+
+#include "controller/CGameController.h"
+#include "model/UiText.h"
+
+namespace {
+
+void ToBits(const CBoard& board, std::uint64_t& black, std::uint64_t& white) {
+    black = white = 0;
+    for (int y = 1; y <= 8; ++y)
+        for (int x = 1; x <= 8; ++x) {
+            const std::uint64_t bit = std::uint64_t{1} << ((x - 1) + 8 * (y - 1));
+            const int cell = board.Get(x, y);
+            if (cell == BLACK) black |= bit;
+            if (cell == WHITE) white |= bit;
+        }
+}
+
+// The cores the user allows: the setting, or every core but one when it is 0.
+int AllowedThreads(const CSettings& settings) {
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int chosen = settings.StudyThreads > 0 ? settings.StudyThreads : cores - 1;
+    return std::clamp(chosen, 1, cores);
+}
+
+}  // namespace
+
+CStudyViewCommands::CStudyViewCommands(CGameController& game, CBoardWndState& state, IUiPort& port,
+                                       CSettings& settings)
+    : m_game(game), m_state(state), m_port(port), m_settings(settings) {}
+
+CStudyViewCommands::~CStudyViewCommands() {
+    m_alive.reset();
+    StopAll();
+}
+
+bool CStudyViewCommands::Owns(CommandId id) const {
+    return id == CommandId::ShowMoveValues || id == CommandId::FindMistakes;
+}
+
+bool CStudyViewCommands::IsEnabled(CommandId id) const {
+    switch (id) {
+        case CommandId::ShowMoveValues:
+            return true;
+        case CommandId::FindMistakes:
+            return !m_state.m_setupMode && !m_state.m_playing && m_state.Record().Length() > 0;
+        default:
+            return false;
+    }
+}
+
+bool CStudyViewCommands::IsChecked(CommandId id) const {
+    return id == CommandId::ShowMoveValues && m_settings.ShowMoveValues != 0;
+}
+
+void CStudyViewCommands::Execute(CommandId id) {
+    switch (id) {
+        case CommandId::ShowMoveValues:
+            m_settings.ShowMoveValues = m_settings.ShowMoveValues ? 0 : 1;
+            PositionShown();
+            m_port.Redraw();
+            break;
+        case CommandId::FindMistakes:
+            FindMistakes();
+            break;
+        default:
+            break;
+    }
+}
+
+bool CStudyViewCommands::OneCore() const {
+    return AllowedThreads(m_settings) == 1;
+}
+
+CMoveValueEngine& CStudyViewCommands::Engine() {
+    const int threads = std::max(1, AllowedThreads(m_settings) - 1);
+    if (!m_engine || m_engine->Threads() != threads) {
+        m_engine.reset();
+        m_engine = std::make_unique<CMoveValueEngine>(threads);
+    }
+    return *m_engine;
+}
+
+CMoveValueEngine& CStudyViewCommands::ReviewEngine() {
+    if (!m_reviewEngine) m_reviewEngine = std::make_unique<CMoveValueEngine>(1, 20);
+    return *m_reviewEngine;
+}
+
+void CStudyViewCommands::StopAll() {
+    if (m_engine) m_engine->Stop();
+    if (m_reviewEngine) m_reviewEngine->Stop();
+    m_liveRunning = m_reviewRunning = false;
+}
+
+bool CStudyViewCommands::CurrentKey(CKey& key) const {
+    if (!m_settings.ShowMoveValues || m_state.m_setupMode) return false;
+    const CGameRecord& record = m_state.Record();
+    key.side = m_state.m_playing ? m_state.m_turn : SideToMove(record, m_state.m_firstColor);
+    if (!record.HasMove(key.side)) return false;
+    ToBits(record.Live(), key.black, key.white);
+    return true;
+}
+
+bool CStudyViewCommands::IsCurrent(const CUiMoveValues& values) const {
+    CKey key;
+    return CurrentKey(key) && key.black == values.black && key.white == values.white &&
+           key.side == values.side;
+}
+
+void CStudyViewCommands::PositionShown() {
+    if (m_inMistakes) return;
+    CKey key;
+    const bool wanted = CurrentKey(key);
+    if (wanted != m_liveValid || (wanted && !(key == m_liveKey))) {
+        // The values' work is for a position no longer shown; on one core the graph's waits.
+        ++m_generation;
+        if (m_liveRunning) {
+            m_engine->Stop();
+            m_liveRunning = false;
+        }
+        if (wanted && OneCore() && m_reviewRunning) {
+            m_reviewEngine->Stop();
+            m_reviewRunning = false;
+        }
+        m_liveValid = wanted;
+        m_liveDone = false;
+        m_liveKey = key;
+        m_port.ShowMoveValues({});
+        if (wanted) StartLive(key);
+    }
+    UpdateGraph(false);
+    Schedule();
+}
+
+void CStudyViewCommands::StartLive(const CKey& key) {
+    const std::uint64_t player = key.side == BLACK ? key.black : key.white;
+    const std::uint64_t opponent = key.side == BLACK ? key.white : key.black;
+    // An exact answer found before (by the review) is shown at once.
+    const auto cached = m_cache.find({player, opponent});
+    if (cached != m_cache.end() &&
+        std::all_of(cached->second.moves.begin(), cached->second.moves.end(),
+                    [](const CMoveValue& m) { return m.exact; })) {
+        m_liveDone = true;
+        m_port.ShowMoveValues(ToUi(key, cached->second));
+        return;
+    }
+    const int generation = m_generation;
+    const std::weak_ptr<int> alive = m_alive;
+    IUiPort* port = &m_port;
+    m_liveRunning = true;
+    Engine().Start(player, opponent, key.side == BLACK, LiveMoveValueLimits(),
+                   [this, generation, alive, port](const CMoveValueSet& set) {
+                       port->PostToUi([this, generation, alive, set] {
+                           if (alive.lock()) OnLive(generation, set);
+                       });
+                   });
+}
+
+CUiMoveValues CStudyViewCommands::ToUi(const CKey& key, const CMoveValueSet& set) const {
+    CUiMoveValues ui;
+    ui.black = key.black;
+    ui.white = key.white;
+    ui.side = key.side;
+    const int best = set.Best();
+    for (std::size_t i = 0; i < set.moves.size(); ++i) {
+        const CMoveValue& m = set.moves[i];
+        ui.values.push_back({m.square % 8 + 1, m.square / 8 + 1, FormatValue(m.value, m.exact),
+                             m.exact, static_cast<int>(i) == best});
+    }
+    return ui;
+}
+
+void CStudyViewCommands::OnLive(int generation, const CMoveValueSet& set) {
+    // A result of work on a position that is no longer shown never reaches the board.
+    if (generation != m_generation || !m_liveValid) return;
+    m_port.ShowMoveValues(ToUi(m_liveKey, set));
+    if (!set.complete) return;
+    m_liveDone = true;
+    m_liveRunning = false;
+    if (std::all_of(set.moves.begin(), set.moves.end(),
+                    [](const CMoveValue& m) { return m.exact; }))
+        m_cache[{set.player, set.opponent}] = set;
+    Schedule();
+}
+
+std::vector<CReviewMove> CStudyViewCommands::RecordMoves() const {
+    const CGameRecord& record = m_state.Record();
+    std::uint64_t black = 0, white = 0;
+    ToBits(record.Start(), black, white);
+    std::vector<int> squares, sides;
+    for (int i = 0; i < record.Length(); ++i) {
+        const MoveEntry& move = record.Move(i);
+        squares.push_back((move.x - 1) + 8 * (move.y - 1));
+        sides.push_back(move.color == BLACK ? 1 : -1);
+    }
+    return ReviewMoves(black, white, squares, sides);
+}
+
+bool CStudyViewCommands::FillFromCache(std::vector<CReviewMove>& moves) const {
+    bool all = true;
+    for (CReviewMove& move : moves) {
+        const auto found = m_cache.find({move.player, move.opponent});
+        if (found == m_cache.end() || !FillReview(move, found->second)) all = false;
+    }
+    return all;
+}
+
+void CStudyViewCommands::Schedule() {
+    if (m_reviewRunning || m_inMistakes) return;
+    if (OneCore() && m_liveValid && !m_liveDone) return;
+    if (!m_port.GraphShown()) return;
+    for (const CReviewMove& move : RecordMoves()) {
+        if (m_cache.count({move.player, move.opponent})) continue;
+        const int serial = ++m_reviewSerial;
+        const std::weak_ptr<int> alive = m_alive;
+        IUiPort* port = &m_port;
+        m_reviewRunning = true;
+        ReviewEngine().Start(move.player, move.opponent, move.side == 1, GraphMoveValueLimits(),
+                             [this, serial, alive, port](const CMoveValueSet& set) {
+                                 if (!set.complete) return;
+                                 port->PostToUi([this, serial, alive, set] {
+                                     if (alive.lock()) OnReview(serial, set);
+                                 });
+                             });
+        return;
+    }
+}
+
+void CStudyViewCommands::OnReview(int serial, const CMoveValueSet& set) {
+    // A review result stays true whatever is shown now.
+    m_cache[{set.player, set.opponent}] = set;
+    if (serial == m_reviewSerial) m_reviewRunning = false;
+    UpdateGraph(true);
+    Schedule();
+}
+
+void CStudyViewCommands::GraphShownChanged() {
+    UpdateGraph(true);
+    Schedule();
+}
+
+void CStudyViewCommands::UpdateGraph(bool force) {
+    if (!m_port.GraphShown() && !m_inMistakes) return;
+    std::vector<CReviewMove> moves = RecordMoves();
+    FillFromCache(moves);
+    CUiGraph graph;
+    graph.current = m_state.Record().Current();
+    std::vector<int> worst = WorstMoves(moves, 1);
+    const std::vector<int> worstWhite = WorstMoves(moves, -1);
+    worst.insert(worst.end(), worstWhite.begin(), worstWhite.end());
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const CReviewMove& m = moves[i];
+        CUiGraphPoint point;
+        point.move = m.number;
+        point.known = m.known;
+        if (m.known) {
+            point.value = m.BlackValueAfter() / 100.0;
+            point.exact = m.exact;
+            // Losses under one disc are the noise of the search, not mistakes to point at.
+            if (m_mistakesShown && m.Loss() >= 100) {
+                point.mark = std::count(worst.begin(), worst.end(), static_cast<int>(i)) ? 2 : 1;
+                point.loss = m.Loss() / 100.0;
+            }
+        }
+        graph.points.push_back(point);
+    }
+    if (!force && m_graphSent && graph == m_lastGraph) return;
+    m_lastGraph = graph;
+    m_graphSent = true;
+    m_port.ShowGraph(graph);
+}
+
+void CStudyViewCommands::GoToMove(int move) {
+    if (m_state.m_setupMode || m_inMistakes) return;
+    CGameRecord& record = *m_state.m_pRecord;
+    if (move == record.Current() || !record.GoTo(move)) return;
+    m_state.m_playing = 0;
+    m_game.UpdateTurn();
+    m_port.Redraw();
+    PositionShown();
+}
+
+bool CStudyViewCommands::RunReview(const CReviewMove& move, CMoveValueSet& result) {
+    CMoveValueEngine& engine = Engine();
+    engine.PrepareHere();
+    std::atomic<bool> finished{false};
+    bool done = false;
+    std::thread worker([&] {
+        done = engine.RunHere(move.player, move.opponent, move.side == 1, ReviewMoveValueLimits(),
+                              {}, result);
+        finished = true;
+        m_port.WakeWaiter();
+    });
+    m_port.WaitForWorkerOrEscape(finished, engine.StopFlag());
+    worker.join();
+    return done;
+}
+
+void CStudyViewCommands::FindMistakes() {
+    m_port.ShowOutputWindow();
+    StopAll();
+    ++m_generation;
+    m_inMistakes = true;
+    m_mistakesShown = true;
+    m_port.SetBusyIcon(true);
+    const std::string caption =
+        m_port.SwapCaption(UiText("CStudyViewCommands", "ESCで悪手の検出を中止します"));
+    m_port.SetWaitCursor(true);
+    m_port.AppendOutput(UiText("CStudyViewCommands", "棋譜の悪手>"));
+    m_port.AppendOutput(UiText("CStudyViewCommands", "解析を開始しました"));
+
+    std::vector<CReviewMove> moves = RecordMoves();
+    const int total = static_cast<int>(moves.size());
+    bool interrupted = false;
+    for (int i = 0; i < total; ++i) {
+        CReviewMove& move = moves[static_cast<std::size_t>(i)];
+        m_port.SetProgress(i, total);
+        char status[64];
+        std::snprintf(status, sizeof status,
+                      UiText("CStudyViewCommands", "第%d手を調べています").c_str(), move.number);
+        m_port.SetStatusText(status);
+        const std::pair<std::uint64_t, std::uint64_t> position{move.player, move.opponent};
+        // The graph's values are estimates at 21 and 22 empty squares: solved again here.
+        const auto cached = m_cache.find(position);
+        const int empties = 64 - std::popcount(move.player | move.opponent);
+        const bool usable = cached != m_cache.end() &&
+                            (empties > ReviewMoveValueLimits().exactEmpties ||
+                             std::all_of(cached->second.moves.begin(), cached->second.moves.end(),
+                                         [](const CMoveValue& m) { return m.exact; }));
+        if (!usable) {
+            CMoveValueSet result;
+            if (!RunReview(move, result)) {
+                interrupted = true;
+                break;
+            }
+            m_cache[position] = result;
+        }
+        FillReview(move, m_cache[position]);
+        m_port.AppendOutput(ReviewLine(move));
+        UpdateGraph(false);
+    }
+    m_port.SetProgress(0, 0);
+    if (interrupted) {
+        m_port.AppendOutput(UiText("CStudyViewCommands", "解析を中断しました"));
+    } else {
+        m_port.AppendOutput(WorstLine(moves, 1));
+        m_port.AppendOutput(WorstLine(moves, -1));
+        m_port.AppendOutput(UiText("CStudyViewCommands", "解析を終了しました"));
+        if (m_settings.Sound) m_port.Beep();
+    }
+    m_port.SetBusyIcon(false);
+    m_port.SetStatusText(interrupted ? UiText("CStudyViewCommands", "悪手の検出を中断しました")
+                                     : UiText("CStudyViewCommands", "悪手の検出を終了しました"));
+    m_port.SwapCaption(caption);
+    m_port.SetWaitCursor(false);
+    m_inMistakes = false;
+    // The live values start again on the shown position.
+    m_liveValid = false;
+    PositionShown();
+    UpdateGraph(true);
+}
