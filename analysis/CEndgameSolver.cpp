@@ -39,6 +39,7 @@ using bitboard::LegalMoves;
 namespace {
 
 constexpr int kInfinity = 65;  // beyond every final disc difference
+constexpr int kMostDiscs = 64;
 // Nodes with this many empties or fewer are searched without the table, in parity order.
 constexpr int kShallowEmpties = 7;
 // Nodes with this many empties or more get the costlier ordering and the children's table look-up.
@@ -421,6 +422,12 @@ public:
     // alpha is an upper bound, one at or above beta a lower bound, one between them exact.
     int Search(Bits player, Bits opponent, int alpha, int beta) {
         const int empties = 64 - Count(player | opponent);
+        // No result lies beyond +-64: a window wider than that is narrowed to it, so that a
+        // wipeout found ends the node at once instead of being tried against all other moves.
+        if (alpha >= kMostDiscs) return kMostDiscs;
+        if (beta <= -kMostDiscs) return -kMostDiscs;
+        alpha = std::max(alpha, -kMostDiscs);
+        beta = std::min(beta, kMostDiscs);
         if (beta == alpha + 1) return Nws(player, opponent, alpha, empties);
         return Pvs(player, opponent, alpha, beta, empties);
     }
