@@ -68,8 +68,8 @@ constexpr int kStableOrderEmpties = 14;
 // on it looks one reply deep, and one move more every kLookaheadStep empties further out, up to
 // kLookaheadMax moves; the root looks one move further, up to kRootLookahead.
 constexpr int kLookaheadEmpties = 14;
-constexpr int kLookaheadStep = 3;
-constexpr int kLookaheadMax = 3;
+constexpr int kLookaheadStep = 2;
+constexpr int kLookaheadMax = 4;
 constexpr int kRootLookahead = 5;
 
 // A finished game in the lookahead: far beyond any estimate, well below the table move's key.
