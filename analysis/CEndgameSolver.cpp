@@ -515,10 +515,10 @@ private:
         return -Last3(opponent, player, -beta, -alpha, x1, x2, x3, true);
     }
 
-    // Three empties in parity order: a square alone in its quadrant first.
-    int Solve3(Bits player, Bits opponent, int alpha, int beta) {
+    // Three empties in parity order (`parity` as Parity gives it): a square alone in its quadrant
+    // first.
+    int Solve3(Bits player, Bits opponent, int alpha, int beta, int parity) {
         const Bits empty = ~(player | opponent);
-        const int parity = Parity(empty);
         const Bits odd = empty & kParity.squares[parity];
         const Bits even = empty & ~odd;
         int s[3];
@@ -552,7 +552,8 @@ private:
                 if (!f) continue;
                 const Bits mine = player | f | (Bits{1} << square);
                 const Bits theirs = opponent & ~f;
-                const int v = empties == 4 ? -Solve3(theirs, mine, -beta, -alpha)
+                const int v = empties == 4 ? -Solve3(theirs, mine, -beta, -alpha,
+                                                     parity ^ kParity.quadrant[square])
                                            : -Shallow(theirs, mine, -beta, -alpha, empties - 1,
                                                       parity ^ kParity.quadrant[square], false);
                 if (v > best) {
@@ -582,7 +583,7 @@ private:
                 return Last2(player, opponent, alpha, beta, std::countr_zero(empty),
                              63 - std::countl_zero(empty));
             case 3:
-                return Solve3(player, opponent, alpha, beta);
+                return Solve3(player, opponent, alpha, beta, Parity(empty));
             default:
                 return Shallow(player, opponent, alpha, beta, empties, Parity(empty), false);
         }
