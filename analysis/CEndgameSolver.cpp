@@ -38,8 +38,8 @@ using bitboard::LegalMoves;
 
 namespace {
 
-constexpr int kInfinity = 65;  // beyond every final disc difference
-constexpr int kMostDiscs = 64;
+constexpr int kInfinity = 65;   // beyond every final disc difference
+constexpr int kMostDiscs = 64;  // the largest final disc difference there is
 // Nodes with this many empties or fewer are searched without the table, in parity order.
 constexpr int kShallowEmpties = 7;
 // Nodes with this many empties or more get the costlier ordering and the children's table look-up.
@@ -72,7 +72,8 @@ constexpr int kLookaheadStep = 2;
 constexpr int kLookaheadMax = 4;
 constexpr int kRootLookahead = 5;
 
-// A finished game in the lookahead: far beyond any estimate, well below the table move's key.
+// The lookahead counts a finished game kLookaheadWin a disc, far beyond any estimate; its values
+// stay within kLookaheadBound, and the table's move keeps a key above them all.
 constexpr int kLookaheadWin = 1 << 12;
 constexpr int kLookaheadBound = 1 << 20;
 constexpr int kTableMoveKey = 1 << 24;
