@@ -1,12 +1,14 @@
 // CEndgameSolver: principal-variation search with null-window tests on bitboards. The search has
 // layers by the number of empty squares:
-//   - up to kShallowEmpties: no table, moves in quadrant-parity order (corners first), dedicated
-//     code for the last three squares, and the last square only counts the discs it turns;
+//   - up to kShallowEmpties: no table, moves in quadrant-parity order (corners first, the squares
+//     next to corners last), dedicated code for the last three squares, and the last square only
+//     counts the discs it turns;
 //   - above: a transposition table shared by all threads, the table's move first, then
 //     fastest-first (fewest replies for the opponent, corners counting double) with parity;
 //     from kDeepEmpties on the key also weighs the opponent's potential mobility and our stable
 //     discs, and the children are looked up in the table before any is searched (enhanced
-//     transposition cut-off).
+//     transposition cut-off); far from the end, and at the root, a short search on a rough
+//     estimate of mobility and corners adds to the key.
 // Stable discs of the opponent cap the result and cut off nodes that cannot reach alpha.
 //
 // Several threads search the same tree together over the shared table: a thread that meets a
@@ -36,7 +38,8 @@ using bitboard::LegalMoves;
 
 namespace {
 
-constexpr int kInfinity = 65;  // beyond every final disc difference
+constexpr int kInfinity = 65;   // beyond every final disc difference
+constexpr int kMostDiscs = 64;  // the largest final disc difference there is
 // Nodes with this many empties or fewer are searched without the table, in parity order.
 constexpr int kShallowEmpties = 7;
 // Nodes with this many empties or more get the costlier ordering and the children's table look-up.
@@ -60,8 +63,27 @@ constexpr int kParityWeight = 8;
 constexpr int kPotentialWeight = 4;
 constexpr int kStabilityWeight = 32;
 constexpr int kStableOrderEmpties = 14;
+// Far from the end a wrong first move costs most, so null-window nodes there add to the key what
+// a short search on a rough estimate (see Estimate) says of each move: from kLookaheadEmpties
+// on it looks one reply deep, and one move more every kLookaheadStep empties further out, up to
+// kLookaheadMax moves; the root looks one move further, up to kRootLookahead.
+constexpr int kLookaheadEmpties = 14;
+constexpr int kLookaheadStep = 2;
+constexpr int kLookaheadMax = 4;
+constexpr int kRootLookahead = 5;
+
+// The lookahead counts a finished game kLookaheadWin a disc, far beyond any estimate; its values
+// stay within kLookaheadBound, and the table's move keeps a key above them all.
+constexpr int kLookaheadWin = 1 << 12;
+constexpr int kLookaheadBound = 1 << 20;
+constexpr int kTableMoveKey = 1 << 24;
 
 constexpr Bits kCorners = 0x8100000000000081ULL;
+// The squares next to a corner on its edges and on its diagonal: taking them tends to give the
+// corner away, so the shallow search tries them last.
+constexpr Bits kBesideCorners = 0x4281000000008142ULL;
+constexpr Bits kDiagonalToCorners = 0x0042000000004200ULL;
+constexpr Bits kPlain = ~(kCorners | kBesideCorners | kDiagonalToCorners);
 
 int FinalScore(Bits player, Bits opponent) {
     return Count(player) - Count(opponent);
@@ -401,6 +423,12 @@ public:
     // alpha is an upper bound, one at or above beta a lower bound, one between them exact.
     int Search(Bits player, Bits opponent, int alpha, int beta) {
         const int empties = 64 - Count(player | opponent);
+        // No result lies beyond +-64: a window wider than that is narrowed to it, so that a
+        // wipeout found ends the node at once instead of being tried against all other moves.
+        if (alpha >= kMostDiscs) return kMostDiscs;
+        if (beta <= -kMostDiscs) return -kMostDiscs;
+        alpha = std::max(alpha, -kMostDiscs);
+        beta = std::min(beta, kMostDiscs);
         if (beta == alpha + 1) return Nws(player, opponent, alpha, empties);
         return Pvs(player, opponent, alpha, beta, empties);
     }
@@ -488,10 +516,10 @@ private:
         return -Last3(opponent, player, -beta, -alpha, x1, x2, x3, true);
     }
 
-    // Three empties in parity order: a square alone in its quadrant first.
-    int Solve3(Bits player, Bits opponent, int alpha, int beta) {
+    // Three empties in parity order (`parity` as Parity gives it): a square alone in its quadrant
+    // first.
+    int Solve3(Bits player, Bits opponent, int alpha, int beta, int parity) {
         const Bits empty = ~(player | opponent);
-        const int parity = Parity(empty);
         const Bits odd = empty & kParity.squares[parity];
         const Bits even = empty & ~odd;
         int s[3];
@@ -513,8 +541,10 @@ private:
         }
         const Bits legal = empty;
         const Bits odd = empty & kParity.squares[parity];
-        const Bits groups[4] = {odd & kCorners, odd & ~kCorners, legal & ~odd & kCorners,
-                                legal & ~odd & ~kCorners};
+        const Bits even = legal & ~odd;
+        const Bits groups[8] = {
+            odd & kCorners,  odd & kPlain,  odd & kBesideCorners,  odd & kDiagonalToCorners,
+            even & kCorners, even & kPlain, even & kBesideCorners, even & kDiagonalToCorners};
         int best = -kInfinity;
         for (Bits group : groups) {
             for (; group; group &= group - 1) {
@@ -523,7 +553,8 @@ private:
                 if (!f) continue;
                 const Bits mine = player | f | (Bits{1} << square);
                 const Bits theirs = opponent & ~f;
-                const int v = empties == 4 ? -Solve3(theirs, mine, -beta, -alpha)
+                const int v = empties == 4 ? -Solve3(theirs, mine, -beta, -alpha,
+                                                     parity ^ kParity.quadrant[square])
                                            : -Shallow(theirs, mine, -beta, -alpha, empties - 1,
                                                       parity ^ kParity.quadrant[square], false);
                 if (v > best) {
@@ -553,14 +584,63 @@ private:
                 return Last2(player, opponent, alpha, beta, std::countr_zero(empty),
                              63 - std::countl_zero(empty));
             case 3:
-                return Solve3(player, opponent, alpha, beta);
+                return Solve3(player, opponent, alpha, beta, Parity(empty));
             default:
                 return Shallow(player, opponent, alpha, beta, empties, Parity(empty), false);
         }
     }
 
-    // The legal moves, best first: the table's move, then by the key (see the file comment).
-    int Order(Bits player, Bits opponent, Bits moves, int empties, int tableMove, CMove* list) {
+    // A rough value of the position for the side to move, in the units of the ordering key: its
+    // replies against the other side's (corners counting double), the empty squares next to the
+    // other side's discs against those next to its own, and the corner-stable discs of both.
+    static int Estimate(Bits player, Bits opponent) {
+        const Bits empty = ~(player | opponent);
+        const Bits mine = LegalMoves(player, opponent);
+        const Bits theirs = LegalMoves(opponent, player);
+        return (Count(mine) + Count(mine & kCorners) - Count(theirs) - Count(theirs & kCorners)) *
+                   kMobilityWeight +
+               (Count(Neighbours(opponent) & empty) - Count(Neighbours(player) & empty)) *
+                   kPotentialWeight +
+               (CornerStability(player) - CornerStability(opponent)) * kStabilityWeight;
+    }
+
+    // An alpha-beta search on the estimate, `depth` moves deep, to order the moves of nodes far
+    // from the end. A finished game counts far beyond any estimate.
+    int Lookahead(Bits player, Bits opponent, int alpha, int beta, int depth) {
+        ++m_nodes;
+        if (depth == 0) return Estimate(player, opponent);
+        const Bits moves = LegalMoves(player, opponent);
+        if (!moves) {
+            if (!LegalMoves(opponent, player)) return FinalScore(player, opponent) * kLookaheadWin;
+            return -Lookahead(opponent, player, -beta, -alpha, depth);
+        }
+        int best = -kLookaheadBound;
+        for (Bits m = moves; m; m &= m - 1) {
+            const int square = std::countr_zero(m);
+            const Bits f = Flips(square, player, opponent);
+            const int v = -Lookahead(opponent & ~f, player | f | (Bits{1} << square), -beta, -alpha,
+                                     depth - 1);
+            if (v > best) {
+                best = v;
+                if (v > alpha) {
+                    if (v >= beta) return v;
+                    alpha = v;
+                }
+            }
+        }
+        return best;
+    }
+
+    // How deep the lookahead of a node with `empties` goes (-1: none), at most `most`.
+    static int LookaheadDepth(int empties, int most) {
+        if (empties < kLookaheadEmpties) return -1;
+        return std::min(1 + (empties - kLookaheadEmpties) / kLookaheadStep, most);
+    }
+
+    // The legal moves, best first: the table's move, then by the key (see the file comment);
+    // from `lookahead` 0 on the key also weighs the Lookahead of that depth after the move.
+    int Order(Bits player, Bits opponent, Bits moves, int empties, int tableMove, CMove* list,
+              int lookahead = -1) {
         const Bits empty = ~(player | opponent);
         const Bits odd = empty & kParity.squares[Parity(empty)];
         const bool deep = empties >= kDeepEmpties;
@@ -580,7 +660,9 @@ private:
                                                        : CornerStability(mine)) *
                        kStabilityWeight;
             }
-            if (square == tableMove) key = 1 << 20;
+            if (lookahead >= 0)
+                key -= Lookahead(theirs, mine, -kLookaheadBound, kLookaheadBound, lookahead);
+            if (square == tableMove) key = kTableMoveKey;
             list[count++] = {f, square, key};
         }
         for (int i = 1; i < count; ++i) {
@@ -615,7 +697,8 @@ private:
         }
 
         CMove list[64];
-        const int count = Order(player, opponent, moves, empties, probe.move, list);
+        const int count = Order(player, opponent, moves, empties, probe.move, list,
+                                LookaheadDepth(empties, kLookaheadMax));
         if (empties > kTableEmpties)
             for (int i = 0; i < count; ++i)
                 m_table.Prefetch(opponent & ~list[i].flips,
@@ -745,8 +828,9 @@ public:
         CMove list[64];
         CTable::CProbe probe;
         m_table.Probe(player, opponent, probe);
-        const int count =
-            Order(player, opponent, moves, 64 - Count(player | opponent), probe.move, list);
+        const int empties = 64 - Count(player | opponent);
+        const int count = Order(player, opponent, moves, empties, probe.move, list,
+                                LookaheadDepth(empties + kLookaheadStep, kRootLookahead));
         std::vector<int> order;
         for (int i = 0; i < count; ++i) order.push_back(list[i].square);
         return order;

@@ -2,6 +2,7 @@
 // random positions, passes, blocked games, wipeouts, every move's value, threads and stopping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -233,6 +234,29 @@ TEST(EndgameSolver, RandomPositionsMatchTheOracle) {
         ExpectSolved(solver, cells, "random position " + std::to_string(checked));
         ++checked;
     }
+}
+
+// Random positions of 8 to 11 empties where the other side keeps only one to three discs: the
+// values lie near the top of the range, many lines end in a wipeout with squares left empty,
+// and several moves often tie, so the first in a1..h8 order must be the best.
+TEST(EndgameSolver, NearWipeoutsMatchTheOracle) {
+    CEndgameSolver solver(1, 12);
+    std::mt19937 random(5);
+    int high = 0;
+    for (int checked = 0; checked < 40;) {
+        Cells cells;
+        if (!RandomPosition(random, 8 + checked % 4, cells)) continue;
+        std::vector<int> theirs;
+        for (int s = 0; s < 64; ++s)
+            if (cells[s] == -1) theirs.push_back(s);
+        std::shuffle(theirs.begin(), theirs.end(), random);
+        const std::size_t keep = 1 + random() % 3;
+        for (std::size_t i = keep; i < theirs.size(); ++i) cells[theirs[i]] = 1;
+        ExpectSolved(solver, cells, "near wipeout " + std::to_string(checked));
+        if (Minimax(cells, 1) >= 40) ++high;
+        ++checked;
+    }
+    EXPECT_GT(high, 10);
 }
 
 TEST(EndgameSolver, SpecialPositionsMatchTheOracle) {
