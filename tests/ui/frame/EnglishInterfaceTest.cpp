@@ -312,7 +312,7 @@ TEST_F(EnglishInterface, HelpOpensTheEnglishPages) {
     EXPECT_EQ(JapaneseTexts(help), "");
     // Each page the contents link to is there in English too.
     for (const char* page : {"playing.html", "records.html", "board.html", "players.html",
-                             "settings.html", "keys.html", "using-help.html"}) {
+                             "study-view.html", "settings.html", "keys.html", "using-help.html"}) {
         SCOPED_TRACE(page);
         browser->setSource(QUrl(QString::fromLatin1(page)));
         EXPECT_EQ(browser->source().fileName(), page);
