@@ -6,7 +6,7 @@
 #     three, against Rilo (4 % random moves after a random opening);
 #   - 20000 games against Pipa (10 % random moves), a wipeout labelled 64 discs;
 #   - the fit over the positions of 12 to 52 empty squares.
-# About 10 minutes on 4 threads of a quiet machine; the positions (some 330 MB) stay in the work
+# About 7 minutes on 4 threads of a machine at load 30; the positions (some 330 MB) stay in the work
 # folder given as the first argument.
 #   tools/pelko-train/train.sh /tmp/pelko-train [build/default/bin]
 # The games do not depend on the thread count; the fit sums in threads, so another thread count
