@@ -1,8 +1,10 @@
 // pelko-train: Pelko's pattern tables. "naive" prints the naive tables (the telling entries,
-// every other entry from the one-stone values); "games" plays self-play games from varied
-// openings and writes their positions, labelled with the final disc difference (perfect play
-// from 14 empty squares on); "fit" fits the tables to such positions by least squares, the
-// telling entries pinned, and prints them as C++ source. Same arguments, same output.
+// every other entry from the one-stone values); "games" plays games of the engine against
+// itself, Rilo or Pipa from varied openings and writes their positions as their side to move
+// sees them, labelled with its final disc difference (perfect play from 14 empty squares on);
+// "fit" fits the tables to such positions by least squares, the telling entries pinned, and
+// prints them as C++ source; "match" plays two sets of tables, Rilo or Pipa against each other
+// in-process, to measure them. Same arguments, same output.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -29,18 +31,22 @@ const char* kNotes =
     "  naive   print the naive tables as C++ source\n"
     "  games   play --games N games (default 150000) on --threads T (default 6) from --seed S\n"
     "          and write their positions to --data FILE; the games' engine plays on the naive\n"
-    "          tables or on those of --tables FILE\n"
+    "          tables or on those of --tables FILE, --depth plies deep, against the players\n"
+    "          of --opponents\n"
     "  fit     fit the tables to the positions of --data FILE, print them as C++ source\n"
-    "          (the figures go to stderr)\n";
+    "          (the figures go to stderr)\n"
+    "  match A B  plays A against B from every line of --openings FILE twice, colours\n"
+    "          swapped, on --threads T (default 4), without opening lines; a player is rilo,\n"
+    "          pipa, or Pelko as TABLES[:DEPTH:PERFECT] (default 2:10, the beginner's\n"
+    "          strength), TABLES a source as fit prints it, naive or trained; --factors\n"
+    "          scales A's entries that are not fixed, table by table\n";
 
-// One stored position: the 64 squares (a1, b1, ..., h8 as 1, 0, -1) and black's final disc
-// difference.
+// One stored position, seen by the side to move: the 64 squares (a1, b1, ..., h8 as 1 for its
+// stones, 0 empty, -1 the opponent's) and its final disc difference.
 struct CSample {
     std::int8_t m_cells[64];
     std::int8_t m_result;
 };
-
-constexpr int kSolveFrom = 14;
 
 std::uint64_t Bits(const BookBoard& board, int colour) {
     std::uint64_t bits = 0;
@@ -58,8 +64,6 @@ std::vector<int> Legal(const BookBoard& board, int side) {
     return moves;
 }
 
-// One game: random moves first, then the engine on `tables` 3 plies deep with an occasional random
-// move, then perfect play. Every position before the end goes into `out`.
 // The think libraries' 64-byte board: column * 8 + row, 1 black, 2 white.
 void ThinkBoard(const BookBoard& board, unsigned char* bytes) {
     for (int x = 1; x <= 8; ++x)
@@ -72,14 +76,27 @@ void ThinkBoard(const BookBoard& board, unsigned char* bytes) {
 // Who plays against the engine in a game: itself, Pipa or Rilo.
 enum class COpponent { Self, Pipa, Rilo };
 
+// How the games of the games command are played.
+struct CGameSettings {
+    int m_randomPercent = 4;        // random moves after the opening
+    int m_depth = 3;                // the engine's midgame depth
+    int m_solveFrom = 14;           // perfect play from this many empty squares
+    std::string m_opponents = "s";  // cycled by game: s itself, p Pipa, r Rilo
+    bool m_wipeout64 = false;       // a wipeout labelled 64 discs
+};
+
+// One game: random moves first, then the engine on `tables` with an occasional random move
+// against itself or another player, then perfect play. Every position before the end goes into
+// `out` as seen by the side to move: its stones as black, the label its final disc difference.
 void PlayGame(std::mt19937& random, CEndgameSolver& solver, const CPelkoTables& tables,
-              int randomPercent, COpponent opponent, int engineSide, std::vector<CSample>& out) {
+              const CGameSettings& settings, COpponent opponent, int engineSide,
+              std::vector<CSample>& out) {
     CPelkoEngine engine;
     engine.m_tables = &tables;
     BookBoard board = BookStartBoard();
     int side = BOOK_BLACK;
     const int randomMoves = 4 + static_cast<int>(random() % 11);
-    std::vector<BookBoard> seen;
+    std::vector<std::pair<BookBoard, int>> seen;
     int played = 0;
     for (;;) {
         std::vector<int> moves = Legal(board, side);
@@ -88,16 +105,17 @@ void PlayGame(std::mt19937& random, CEndgameSolver& solver, const CPelkoTables& 
             if (Legal(board, side).empty()) break;
             continue;
         }
-        seen.push_back(board);
+        seen.emplace_back(board, side);
         int empties = 0;
         for (int square : StaticOrder) empties += board.cells[square] == BOOK_EMPTY;
         int move;
-        if (empties <= kSolveFrom) {
+        if (empties <= settings.m_solveFrom) {
             const std::uint64_t own = Bits(board, side);
             const std::uint64_t other = Bits(board, -side);
             const CEndgameSolver::CResult result = solver.Solve(own, other);
             move = BookSquare(result.move % 8 + 1, result.move / 8 + 1);
-        } else if (played < randomMoves || static_cast<int>(random() % 100) < randomPercent ||
+        } else if (played < randomMoves ||
+                   static_cast<int>(random() % 100) < settings.m_randomPercent ||
                    moves.size() == 1) {
             move = moves[random() % moves.size()];
         } else if (opponent != COpponent::Self && side != engineSide) {
@@ -115,8 +133,8 @@ void PlayGame(std::mt19937& random, CEndgameSolver& solver, const CPelkoTables& 
                         cell = static_cast<std::int8_t>(-cell);
             engine.Start(black);
             PelkoLine line{};
-            engine.MidRoot(BOOK_BLACK, -9999, 9999, false, 0, 3, static_cast<int>(moves.size()),
-                           line);
+            engine.MidRoot(BOOK_BLACK, -9999, 9999, false, 0, settings.m_depth,
+                           static_cast<int>(moves.size()), line);
             move = line[0];
         }
         PlaceBookStone(board, move, side);
@@ -124,18 +142,28 @@ void PlayGame(std::mt19937& random, CEndgameSolver& solver, const CPelkoTables& 
         ++played;
     }
     int diff = 0;
-    for (int square : StaticOrder) diff += board.cells[square];
-    for (const BookBoard& position : seen) {
+    int black = 0;
+    int white = 0;
+    for (int square : StaticOrder) {
+        diff += board.cells[square];
+        black += board.cells[square] == BOOK_BLACK;
+        white += board.cells[square] == BOOK_WHITE;
+    }
+    // A wipeout counts as the endgame search counts it, 64, however few stones it took: the
+    // positions before it must look as bad as they are.
+    if (settings.m_wipeout64 && (black == 0 || white == 0)) diff = diff > 0 ? 64 : -64;
+    for (const auto& [position, mover] : seen) {
         CSample sample;
         for (int i = 0; i < 64; ++i)
-            sample.m_cells[i] = position.cells[BookSquare(i % 8 + 1, i / 8 + 1)];
-        sample.m_result = static_cast<std::int8_t>(diff);
+            sample.m_cells[i] =
+                static_cast<std::int8_t>(position.cells[BookSquare(i % 8 + 1, i / 8 + 1)] * mover);
+        sample.m_result = static_cast<std::int8_t>(diff * mover);
         out.push_back(sample);
     }
 }
 
-int Games(long games, long threads, long seed, const CPelkoTables& tables, int randomPercent,
-          bool mixed, const std::string& path) {
+int Games(long games, long threads, long seed, const CPelkoTables& tables,
+          const CGameSettings& settings, const std::string& path) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::vector<CSample>> parts(threads);
     std::atomic<long> next{0};
@@ -146,11 +174,16 @@ int Games(long games, long threads, long seed, const CPelkoTables& tables, int r
             for (long g = next++; g < games; g = next++) {
                 std::mt19937 random(static_cast<std::uint32_t>(seed * 1000003 + g));
                 std::vector<CSample> samples;
-                // Mixed games cycle through the engine against itself, against Pipa and against
-                // Rilo, the engine black and white in turn.
-                const COpponent opponent = mixed ? static_cast<COpponent>(g % 3) : COpponent::Self;
-                const int engineSide = (g / 3) % 2 == 0 ? BOOK_BLACK : BOOK_WHITE;
-                PlayGame(random, solver, tables, randomPercent, opponent, engineSide, samples);
+                // The opponents take turns by game; against another player the engine is black
+                // and white in turn.
+                const std::size_t kinds = settings.m_opponents.size();
+                const char kind = settings.m_opponents[static_cast<std::size_t>(g) % kinds];
+                const COpponent opponent = kind == 'r'   ? COpponent::Rilo
+                                           : kind == 'p' ? COpponent::Pipa
+                                                         : COpponent::Self;
+                const int engineSide =
+                    (g / static_cast<long>(kinds)) % 2 == 0 ? BOOK_BLACK : BOOK_WHITE;
+                PlayGame(random, solver, tables, settings, opponent, engineSide, samples);
                 parts[t].insert(parts[t].end(), samples.begin(), samples.end());
             }
         });
@@ -175,13 +208,207 @@ int Games(long games, long threads, long seed, const CPelkoTables& tables, int r
     return 0;
 }
 
+// A player of the match command: Pelko on a set of tables at a strength, Rilo or Pipa.
+struct CMatchPlayer {
+    enum class CKind { Pelko, Rilo, Pipa } m_kind = CKind::Pelko;
+    CPelkoTables m_tables{};
+    int m_depth = 2;
+    int m_perfect = 10;
+    std::string m_name;
+};
+
+// The player named by `text`: "rilo", "pipa", or Pelko as "TABLES.cpp[:DEPTH:PERFECT]" (the
+// tables "naive" and "trained" stand for the naive and the committed tables).
+bool ParsePlayer(const std::string& text, CMatchPlayer& player) {
+    player.m_name = text;
+    if (text == "rilo") {
+        player.m_kind = CMatchPlayer::CKind::Rilo;
+        return true;
+    }
+    if (text == "pipa") {
+        player.m_kind = CMatchPlayer::CKind::Pipa;
+        return true;
+    }
+    std::string tables = text;
+    if (const std::size_t colon = text.find(':'); colon != std::string::npos) {
+        tables = text.substr(0, colon);
+        const std::string rest = text.substr(colon + 1);
+        const std::size_t second = rest.find(':');
+        if (second == std::string::npos) return false;
+        long depth = 0, perfect = 0;
+        if (!ParseToolNumber(rest.substr(0, second), 1, 16, depth) ||
+            !ParseToolNumber(rest.substr(second + 1), 1, 24, perfect))
+            return false;
+        player.m_depth = static_cast<int>(depth);
+        player.m_perfect = static_cast<int>(perfect);
+    }
+    if (tables == "naive") {
+        player.m_tables = NaiveTables();
+        return true;
+    }
+    if (tables == "trained") {
+        player.m_tables = kPelkoTables;
+        return true;
+    }
+    return ReadTableSource(tables, player.m_tables);
+}
+
+// The move of `player` for `side` (which has a legal move) the way the routine or the think
+// library chooses it, without opening lines.
+int PlayerMove(const CMatchPlayer& player, CPelkoEngine& engine, const BookBoard& board, int side) {
+    if (player.m_kind != CMatchPlayer::CKind::Pelko) {
+        unsigned char bytes[64];
+        ThinkBoard(board, bytes);
+        const int own = side == BOOK_BLACK ? 1 : 2;
+        const int square = player.m_kind == CMatchPlayer::CKind::Pipa
+                               ? PipaThink(bytes, own).square
+                               : RiloThink(bytes, 3 - own, own).square;
+        return BookSquare(square / 8 + 1, square % 8 + 1);
+    }
+    BookBoard black = board;
+    if (side == BOOK_WHITE)
+        for (auto& cell : black.cells)
+            if (cell == BOOK_BLACK || cell == BOOK_WHITE) cell = static_cast<std::int8_t>(-cell);
+    engine.m_tables = &player.m_tables;
+    engine.Start(black);
+    int count = 0;
+    int last = 0;
+    for (int node = engine.m_chain.First(); node != 0; node = engine.m_chain.m_nodes[node].m_next) {
+        const int square = engine.m_chain.m_nodes[node].m_square;
+        if (FlipCount(black, square, BOOK_BLACK) > 0) {
+            ++count;
+            last = square;
+        }
+    }
+    if (count == 1) return last;
+    return engine.PelkoSearch(player.m_depth, player.m_perfect, count).m_square;
+}
+
+// The opening lines of a joseki file: each line's leading moves ("f5d6...").
+std::vector<std::vector<int>> ReadOpenings(const std::string& path) {
+    std::vector<std::vector<int>> lines;
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    if (file == nullptr) return lines;
+    char text[512];
+    while (std::fgets(text, sizeof text, file) != nullptr) {
+        std::vector<int> moves;
+        for (int i = 0;
+             text[i] >= 'a' && text[i] <= 'h' && text[i + 1] >= '1' && text[i + 1] <= '8'; i += 2)
+            moves.push_back(BookSquare(text[i] - 'a' + 1, text[i + 1] - '0'));
+        if (!moves.empty()) lines.push_back(moves);
+    }
+    std::fclose(file);
+    return lines;
+}
+
+// Plays every opening twice, A black first, and returns A's final disc difference of each
+// game (game 2k: A black, 2k + 1: A white); a game whose opening is not legal counts 0.
+std::vector<int> PlayMatch(const CMatchPlayer& a, const CMatchPlayer& b,
+                           const std::vector<std::vector<int>>& openings, long threads) {
+    std::vector<int> results(openings.size() * 2, 0);
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> workers;
+    for (long t = 0; t < threads; ++t) {
+        workers.emplace_back([&] {
+            CPelkoEngine engine;
+            for (std::size_t g = next++; g < results.size(); g = next++) {
+                const int aSide = g % 2 == 0 ? BOOK_BLACK : BOOK_WHITE;
+                BookBoard board = BookStartBoard();
+                int side = BOOK_BLACK;
+                bool ok = true;
+                for (int move : openings[g / 2]) {
+                    if (Legal(board, side).empty()) side = -side;
+                    if (FlipCount(board, move, side) == 0) {
+                        ok = false;
+                        break;
+                    }
+                    PlaceBookStone(board, move, side);
+                    side = -side;
+                }
+                if (!ok) continue;
+                for (;;) {
+                    if (Legal(board, side).empty()) {
+                        side = -side;
+                        if (Legal(board, side).empty()) break;
+                    }
+                    const CMatchPlayer& player = side == aSide ? a : b;
+                    const int move = PlayerMove(player, engine, board, side);
+                    PlaceBookStone(board, move, side);
+                    side = -side;
+                }
+                int diff = 0;
+                for (int square : StaticOrder) diff += board.cells[square];
+                results[g] = diff * aSide;
+            }
+        });
+    }
+    for (auto& worker : workers) worker.join();
+    return results;
+}
+
+// `tables` with every entry that is not fixed multiplied by the factor of its table, rounded and
+// clamped, the largest magnitude of each table reached as the fit reaches it.
+CPelkoTables ScaledTables(const CPelkoTables& tables, const double* factors) {
+    const CTableModel model;
+    std::vector<double> values(model.Parameters());
+    for (int id = 0; id < model.Parameters(); ++id) {
+        const int t = model.m_table[id];
+        values[id] = model.m_pinned[id] ? model.m_pinnedValue[id]
+                                        : factors[t] * TableByNumber(tables, t)[model.m_index[id]];
+    }
+    return model.Tables(values);
+}
+
+int Match(const std::string& first, const std::string& second, const std::string& openingsPath,
+          long threads, const std::string& factors) {
+    CMatchPlayer a, b;
+    if (!ParsePlayer(first, a) || !ParsePlayer(second, b)) {
+        std::fprintf(stderr, "pelko-train: cannot read the players\n");
+        return 1;
+    }
+    if (!factors.empty()) {
+        double f[5];
+        if (std::sscanf(factors.c_str(), "%lf,%lf,%lf,%lf,%lf", &f[0], &f[1], &f[2], &f[3],
+                        &f[4]) != 5) {
+            std::fprintf(stderr, "pelko-train: bad --factors\n");
+            return 1;
+        }
+        a.m_tables = ScaledTables(a.m_tables, f);
+        a.m_name += " scaled " + factors;
+    }
+    const std::vector<std::vector<int>> openings = ReadOpenings(openingsPath);
+    if (openings.empty()) {
+        std::fprintf(stderr, "pelko-train: no openings in %s\n", openingsPath.c_str());
+        return 1;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<int> results = PlayMatch(a, b, openings, threads);
+    int won = 0, drawn = 0, lost = 0;
+    long discs = 0;
+    for (int r : results) {
+        won += r > 0;
+        drawn += r == 0;
+        lost += r < 0;
+        discs += r;
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf(
+        "%s against %s: %zu games, won %d drawn %d lost %d, %.1f %% of the points, "
+        "discs %+ld (%.1f s)\n",
+        a.m_name.c_str(), b.m_name.c_str(), results.size(), won, drawn, lost,
+        100.0 * (won + 0.5 * drawn) / static_cast<double>(results.size()), discs, seconds);
+    return 0;
+}
+
 // The feature list of one sample: parameter and coefficient (sign, halved for corners).
 struct CFeature {
     int m_parameter;
     float m_coefficient;
 };
 
-int Fit(const std::string& path, long iterations, long threads, int fewest, int most, double unit) {
+int Fit(const std::string& path, long iterations, long threads, int fewest, int most, double unit,
+        double ridge) {
     const auto start = std::chrono::steady_clock::now();
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
@@ -201,6 +428,9 @@ int Fit(const std::string& path, long iterations, long threads, int fewest, int 
 
     const CTableModel model;
     const int n = static_cast<int>(samples.size());
+    // The target of each position in evaluation units: its final disc difference.
+    std::vector<double> target(n);
+    for (int s = 0; s < n; ++s) target[s] = unit * samples[s].m_result;
     std::vector<CFeature> features(static_cast<std::size_t>(n) * 24);
     std::vector<float> fixed(n, 0.0f);  // the pinned entries' part of each prediction
     for (int s = 0; s < n; ++s) {
@@ -230,8 +460,8 @@ int Fit(const std::string& path, long iterations, long threads, int fewest, int 
     std::vector<double> count(p, 0.0);
     for (const CFeature& f : features)
         if (f.m_parameter >= 0) count[f.m_parameter] += 1.0;
-    // A pattern seen rarely is drawn towards 0 so that its few games do not decide its value.
-    const double ridge = 2.0;
+    // A pattern seen rarely is drawn towards 0 (by `ridge`) so that its few games do not decide
+    // its value.
     double rms = 0;
     for (long it = 0; it < iterations; ++it) {
         std::vector<std::vector<double>> grads(threads, std::vector<double>(p, 0.0));
@@ -246,7 +476,7 @@ int Fit(const std::string& path, long iterations, long threads, int fewest, int 
                     double pred = fixed[s];
                     for (int k = 0; k < 24; ++k)
                         if (f[k].m_parameter >= 0) pred += f[k].m_coefficient * w[f[k].m_parameter];
-                    const double r = pred - unit * samples[s].m_result;
+                    const double r = pred - target[s];
                     e2 += r * r;
                     for (int k = 0; k < 24; ++k)
                         if (f[k].m_parameter >= 0) g[f[k].m_parameter] += f[k].m_coefficient * r;
@@ -269,6 +499,10 @@ int Fit(const std::string& path, long iterations, long threads, int fewest, int 
             const double mh = m[i] / (1 - std::pow(0.9, it + 1));
             const double vh = v[i] / (1 - std::pow(0.999, it + 1));
             w[i] -= rate * mh / (std::sqrt(vh) + 1e-9);
+            // The entries end clamped to their table's magnitude, so the fit keeps them there
+            // and lets the others make up for it.
+            const double limit = kLargestMagnitude[model.m_table[i]];
+            w[i] = std::clamp(w[i], -limit, limit);
         }
         if (it % 50 == 0 || it + 1 == iterations)
             std::fprintf(stderr, "pelko-train: iteration %ld, rms error %.3f discs\n", it,
@@ -286,9 +520,9 @@ int Fit(const std::string& path, long iterations, long threads, int fewest, int 
         BookBoard board = EmptyBookBoard();
         for (int i = 0; i < 64; ++i)
             board.cells[BookSquare(i % 8 + 1, i / 8 + 1)] = samples[s].m_cells[i];
-        const double r = PatternEval(board, tables) - unit * samples[s].m_result;
+        const double r = PatternEval(board, tables) - target[s];
         e2 += r * r;
-        const double rn = PatternEval(board, naive) - unit * samples[s].m_result;
+        const double rn = PatternEval(board, naive) - target[s];
         naive2 += rn * rn;
     }
     std::fprintf(stderr, "pelko-train: the naive tables' rms error %.3f discs\n",
@@ -333,7 +567,14 @@ int main(int argc, char** argv) {
     line.AddOption("iterations", "Fit iterations (default 400).", "N");
     line.AddOption("unit", "Tenths of an evaluation unit per disc of the labels (default 86).",
                    "N");
-    line.AddOption("mixed", "Games against Pipa and Rilo too, a third each.");
+    line.AddOption("ridge", "Tenths of the fit's pull of each entry towards 0 (default 20).", "N");
+    line.AddOption("opponents",
+                   "The engine's opponents, cycled by game: s itself, p Pipa, r Rilo "
+                   "(default s).",
+                   "LETTERS");
+    line.AddOption("depth", "The games' engine depth (default 3).", "D");
+    line.AddOption("wipeout64", "A game won by wipeout labels its positions with 64 discs.");
+    line.AddOption("solve-from", "Perfect play from this many empty squares (default 14).", "E");
     line.AddOption("random", "Percent of random moves after the opening (default 4).", "P");
     line.AddOption("empties", "Fit only positions with LOW-HIGH empty squares (default 0-60).",
                    "LOW-HIGH");
@@ -341,12 +582,28 @@ int main(int argc, char** argv) {
                    "The games' engine plays on the tables of this C++ source (as fit "
                    "prints it) instead of the naive ones.",
                    "FILE");
-    line.AddPositional("command", "naive, games or fit.", "command");
+    line.AddOption("openings", "match: the openings' joseki file.", "FILE.jsk");
+    line.AddOption("factors",
+                   "match: player A's free entries multiplied by these factors, by table.",
+                   "E,L2,L3,L4,C");
+    line.AddPositional("command", "naive, games, fit or match (then the two players).", "command");
     if (const int status = line.Parse(argc, argv); status >= 0) return status;
     const std::vector<std::string> positional = line.Positional();
+    if (positional.empty()) return line.Fail("A command is needed.");
+    if (positional[0] == "match") {
+        if (positional.size() != 3 || !line.IsSet("openings"))
+            return line.Fail("match needs two players and --openings.");
+        long matchThreads = 4;
+        if (line.IsSet("threads") && !ParseToolNumber(line.Value("threads"), 1, 64, matchThreads))
+            return line.Fail("Bad --threads.");
+        return Match(positional[1], positional[2], line.Value("openings"), matchThreads,
+                     line.IsSet("factors") ? line.Value("factors") : std::string());
+    }
     if (positional.size() != 1) return line.Fail("One command is needed.");
     long games = 150000, threads = 6, seed = 1, iterations = 400, randomPercent = 4;
-    long fewest = 0, most = 60, unitTenths = 86;
+    long fewest = 0, most = 60, unitTenths = 86, ridgeTenths = 20;
+    if (line.IsSet("ridge") && !ParseToolNumber(line.Value("ridge"), 0, 100000, ridgeTenths))
+        return line.Fail("Bad --ridge.");
     if (line.IsSet("unit") && !ParseToolNumber(line.Value("unit"), 1, 1000, unitTenths))
         return line.Fail("Bad --unit.");
     if (line.IsSet("random") && !ParseToolNumber(line.Value("random"), 0, 100, randomPercent))
@@ -382,11 +639,27 @@ int main(int argc, char** argv) {
         CPelkoTables tables = NaiveTables();
         if (line.IsSet("tables") && !ReadTableSource(line.Value("tables"), tables))
             return line.Fail("Cannot read the tables of '" + line.Value("tables") + "'.");
-        return Games(games, threads, seed, tables, static_cast<int>(randomPercent),
-                     line.IsSet("mixed"), line.Value("data"));
+        CGameSettings settings;
+        settings.m_randomPercent = static_cast<int>(randomPercent);
+        long depth = 3, solveFrom = 14;
+        if (line.IsSet("depth") && !ParseToolNumber(line.Value("depth"), 1, 8, depth))
+            return line.Fail("Bad --depth.");
+        if (line.IsSet("solve-from") &&
+            !ParseToolNumber(line.Value("solve-from"), 0, 20, solveFrom))
+            return line.Fail("Bad --solve-from.");
+        settings.m_depth = static_cast<int>(depth);
+        settings.m_wipeout64 = line.IsSet("wipeout64");
+        settings.m_solveFrom = static_cast<int>(solveFrom);
+        if (line.IsSet("opponents")) {
+            settings.m_opponents = line.Value("opponents");
+            if (settings.m_opponents.empty() ||
+                settings.m_opponents.find_first_not_of("spr") != std::string::npos)
+                return line.Fail("Bad --opponents.");
+        }
+        return Games(games, threads, seed, tables, settings, line.Value("data"));
     }
     if (command == "fit")
         return Fit(line.Value("data"), iterations, threads, static_cast<int>(fewest),
-                   static_cast<int>(most), unitTenths / 10.0);
+                   static_cast<int>(most), unitTenths / 10.0, ridgeTenths / 10.0);
     return line.Fail("Unknown command '" + command + "'.");
 }

@@ -1,23 +1,28 @@
 #!/usr/bin/env bash
-# Makes Pelko's pattern tables again, round by round: each round's games are played on the
-# tables the round before fitted (the first on the naive ones), and the last round's fit is the
-# committed plugins/pelko/core/PelkoTables.cpp. About 35 minutes on 6 threads; the positions
-# (some 600 MB a round) stay in the work folder given as the first argument.
+# Makes Pelko's pattern tables again: games on the seed tables (the training before this one,
+# tools/pelko-train/PelkoSeedTables.cpp), then one least-squares fit of the committed
+# plugins/pelko/core/PelkoTables.cpp to their positions, each seen by its side to move.
+#   - 60000 games of the engine at the beginner's depth against itself and, two games in
+#     three, against Rilo (4 % random moves after a random opening);
+#   - 20000 games against Pipa (10 % random moves), a wipeout labelled 64 discs;
+#   - the fit over the positions of 12 to 52 empty squares.
+# About 7 minutes on 4 threads of a machine at load 30; the positions (some 330 MB) stay in the work
+# folder given as the first argument.
 #   tools/pelko-train/train.sh /tmp/pelko-train [build/default/bin]
-# The fit sums in threads: other thread counts than those below give tables that may differ
-# in a few entries.
+# The games do not depend on the thread count; the fit sums in threads, so another thread count
+# than the one below gives tables that may differ in a few entries.
 set -euo pipefail
 work="${1:?work folder}"
 bin="${2:-build/default/bin}"
-out="$(pwd)/plugins/pelko/core/PelkoTables.cpp"
+here="$(cd "$(dirname "$0")" && pwd)"
+out="$here/../../plugins/pelko/core/PelkoTables.cpp"
+seed="$here/PelkoSeedTables.cpp"
 mkdir -p "$work"
 train="$bin/pelko-train"
-"$train" games --seed 1 --threads 6 --data "$work/round1.dat"
-"$train" fit --data "$work/round1.dat" --threads 6 > "$work/round1.cpp"
-"$train" games --seed 2 --threads 6 --tables "$work/round1.cpp" --data "$work/round2.dat"
-"$train" fit --data "$work/round2.dat" --threads 6 > "$work/round2.cpp"
-"$train" games --seed 3 --threads 6 --random 0 --tables "$work/round2.cpp" --data "$work/round3.dat"
-"$train" fit --data "$work/round3.dat" --threads 6 --empties 12-54 > "$work/round3.cpp"
-"$train" games --seed 4 --threads 6 --random 0 --mixed --tables "$work/round3.cpp" \
-    --data "$work/round4.dat"
-"$train" fit --data "$work/round4.dat" --threads 3 --empties 12-54 --unit 50 > "$out"
+"$train" games --games 60000 --threads 4 --seed 21 --tables "$seed" --opponents srr --depth 2 \
+    --data "$work/rilo.dat"
+"$train" games --games 20000 --threads 4 --seed 42 --tables "$seed" --opponents p --depth 2 \
+    --random 10 --wipeout64 --data "$work/pipa.dat"
+cat "$work/rilo.dat" "$work/pipa.dat" > "$work/all.dat"
+"$train" fit --data "$work/all.dat" --threads 2 --empties 12-52 --ridge 300 > "$out.new"
+mv "$out.new" "$out"
