@@ -34,20 +34,6 @@ std::string MovesText(const CImportedGame& game) {
     return text;
 }
 
-std::string LocalDateName(const char* extension) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#if defined(_WIN32)
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
-    char name[40];
-    std::snprintf(name, sizeof name, "%04d-%02d-%02d.%s", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, extension);
-    return name;
-}
-
 // The whole file, at most `limit` + 1 bytes; false when it is no readable regular file.
 bool ReadWholeFile(const std::string& path, std::size_t limit, std::string& bytes) {
     const CFile file(path);
@@ -71,6 +57,20 @@ CImportFailure FirstFailure(const std::vector<CImportFailure>& failures) {
 }
 
 }  // namespace
+
+std::string DatedFileName(const char* extension) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#if defined(_WIN32)
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    char name[40];
+    std::snprintf(name, sizeof name, "%04d-%02d-%02d.%s", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, extension);
+    return name;
+}
 
 std::string ImportFailureText(const CImportFailure& f) {
     std::string text =
@@ -196,7 +196,7 @@ void CGameExchange::ReadGgf(const std::string& path) {
 
 void CGameExchange::SaveGgf() {
     std::string path;
-    if (m_port.AskSaveGgfPath(LocalDateName("ggf"), path)) WriteGgf(path);
+    if (m_port.AskSaveGgfPath(DatedFileName("ggf"), path)) WriteGgf(path);
 }
 
 void CGameExchange::WriteGgf(const std::string& path) {

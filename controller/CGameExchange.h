@@ -53,3 +53,6 @@ private:
 std::string ImportFailureText(const CImportFailure& failure);
 // "黒 alice, 白 bob, 結果 +18.000": the information present, for lists and questions.
 std::string GameInfoText(const CGameInfo& info);
+
+// Today's date as the proposed name of a saved file: "2026-12-19.kif" for "kif".
+std::string DatedFileName(const char* extension);

@@ -2,7 +2,6 @@
 #include "controller/CRecordFileCommands.h"
 
 #include <cstdio>
-#include <ctime>
 
 #include "controller/CGameController.h"
 #include "model/UiText.h"
@@ -99,18 +98,8 @@ void CRecordFileCommands::ReadRecord(const std::string& path) {
 }
 
 void CRecordFileCommands::Save() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#if defined(_WIN32)
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
-    char name[32];
-    std::snprintf(name, sizeof name, "%04d-%02d-%02d.kif", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday);
     std::string path;
-    if (m_port.AskSavePath(name, path)) WriteRecord(path);
+    if (m_port.AskSavePath(DatedFileName("kif"), path)) WriteRecord(path);
 }
 
 void CRecordFileCommands::Open() {
