@@ -13,9 +13,12 @@
 //
 // Several threads search the same tree together over the shared table: a thread that meets a
 // position another thread is searching right now leaves it for later and takes the next move
-// (ABDADA, "alpha-beta distributed with deferred evaluation"). The table only ever holds proved
-// bounds, so every thread's result is exact; the first thread to finish the root gives the
-// answer and the others stop.
+// (ABDADA, "alpha-beta distributed with deferred evaluation"). Between two children of a shared
+// node a thread looks in the table for the nodes on its path: when another thread has settled one
+// of them (found the cut-off, or the value), everything below it is wasted work, and the thread
+// goes straight back up to it. At the root the threads share the best move so far and the moves
+// already tested. The table only ever holds proved bounds, so every thread's result is exact; the
+// first thread to finish the root gives the answer and the others stop.
 #include "analysis/CEndgameSolver.h"
 
 #include <algorithm>
