@@ -13,9 +13,12 @@
 //
 // Several threads search the same tree together over the shared table: a thread that meets a
 // position another thread is searching right now leaves it for later and takes the next move
-// (ABDADA, "alpha-beta distributed with deferred evaluation"). The table only ever holds proved
-// bounds, so every thread's result is exact; the first thread to finish the root gives the
-// answer and the others stop.
+// (ABDADA, "alpha-beta distributed with deferred evaluation"). Between two children of a shared
+// node a thread looks in the table for the nodes on its path: when another thread has settled one
+// of them (found the cut-off, or the value), everything below it is wasted work, and the thread
+// goes straight back up to it. At the root the threads share the best move so far and the moves
+// already tested. The table only ever holds proved bounds, so every thread's result is exact; the
+// first thread to finish the root gives the answer and the others stop.
 #include "analysis/CEndgameSolver.h"
 
 #include <algorithm>
@@ -51,6 +54,8 @@ constexpr int kTableEmpties = 8;
 constexpr int kDeferEmpties = 10;
 // Positions with fewer empties are solved on one thread: a few milliseconds at most.
 constexpr int kParallelEmpties = 15;
+// The most shared nodes a thread keeps on its path (one per move from the root's child on).
+constexpr int kMaxPath = 64;
 // Shallow nodes from this many empties on try the stability cut-off.
 constexpr int kShallowStableEmpties = 5;
 // The move-ordering key: each reply left to the opponent (a corner counts twice) costs
@@ -415,6 +420,8 @@ public:
         m_share = share;
         m_stopped = false;
         m_nodes = 0;
+        m_depth = 0;
+        m_abortAt = -1;
     }
     bool Stopped() const { return m_stopped; }
     std::uint64_t Nodes() const { return m_nodes; }
@@ -450,6 +457,70 @@ private:
         int square;
         int key;
     };
+
+    // What the table now proves of a position searched with the window (alpha, beta), when that
+    // decides the search: a bound on the side the window asks about, or the exact value.
+    bool Decided(Bits player, Bits opponent, int alpha, int beta, int& value) const {
+        CTable::CProbe now;
+        if (!m_table.Probe(player, opponent, now)) return false;
+        if (now.lower >= beta || now.lower == now.upper)
+            value = now.lower;
+        else if (now.upper <= alpha)
+            value = now.upper;
+        else
+            return false;
+        return true;
+    }
+
+    // Enters a shared node into the path; the guard takes it out again however the node returns.
+    struct CFrameGuard {
+        CSearch& search;
+        int depth;
+        ~CFrameGuard() { search.m_depth = depth; }
+    };
+    CFrameGuard Push(Bits player, Bits opponent, int alpha, int beta) {
+        const int d = m_depth;
+        if (d < kMaxPath) m_path[d] = {player, opponent, alpha, beta};
+        m_depth = d + 1;
+        return {*this, d};
+    }
+
+    // Whether a shared node of the path, this one (at `depth`) or any further out, is settled by
+    // now; for an outer one the abort is set, and every node below it returns at once.
+    bool Settled(int depth, int& value) {
+        for (int j = 0; j <= depth && j < kMaxPath; ++j) {
+            const CFrame& f = m_path[j];
+            int v;
+            if (Decided(f.player, f.opponent, f.alpha, f.beta, v)) {
+                if (j == depth) {
+                    value = v;
+                } else {
+                    m_abortAt = j;
+                    m_abortValue = v;
+                    value = 0;
+                }
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // After a child returned: whether this node (at `depth`) must return at once, with `value`:
+    // the search was stopped, or an outer node (or this one) was settled by another thread.
+    bool Unwinding(int depth, int& value) {
+        if (m_stopped) {
+            value = 0;
+            return true;
+        }
+        if (m_abortAt < 0) return false;
+        if (m_abortAt == depth) {
+            m_abortAt = -1;
+            value = m_abortValue;
+        } else {
+            value = 0;
+        }
+        return true;
+    }
 
     bool Poll() {
         if (m_stopped) return true;
@@ -720,6 +791,7 @@ private:
         int best = -kInfinity;
         int bestMove = 64;
         const bool share = m_share && empties >= kDeferEmpties;
+        const CFrameGuard frame = Push(player, opponent, alpha, alpha + 1);
         int deferred[64];
         int deferredCount = 0;
         for (int pass = 0; pass < 2; ++pass) {
@@ -728,14 +800,20 @@ private:
                 const int i = pass == 0 ? k : deferred[k];
                 const Bits mine = player | list[i].flips | (Bits{1} << list[i].square);
                 const Bits theirs = opponent & ~list[i].flips;
-                if (pass == 0 && share && i > 0 && Busy(theirs, mine)) {
-                    deferred[deferredCount++] = i;
-                    continue;
+                if (share && (pass > 0 || i > 0)) {
+                    // Another thread may have settled this node, or one further out, while we
+                    // searched a child.
+                    int settled;
+                    if (Settled(frame.depth, settled)) return settled;
+                    if (pass == 0 && Busy(theirs, mine)) {
+                        deferred[deferredCount++] = i;
+                        continue;
+                    }
                 }
                 if (share) Enter(theirs, mine);
                 const int v = -Nws(theirs, mine, -alpha - 1, empties - 1);
                 if (share) Leave(theirs, mine);
-                if (m_stopped) return 0;
+                if (int back; Unwinding(frame.depth, back)) return back;
                 if (v > best) {
                     best = v;
                     bestMove = list[i].square;
@@ -781,6 +859,7 @@ private:
         int best = -kInfinity;
         int bestMove = 64;
         const bool share = m_share && empties >= kDeferEmpties;
+        const CFrameGuard frame = Push(player, opponent, low, beta);
         int deferred[64];
         int deferredCount = 0;
         for (int pass = 0; pass < 2; ++pass) {
@@ -789,9 +868,15 @@ private:
                 const int i = pass == 0 ? k : deferred[k];
                 const Bits mine = player | list[i].flips | (Bits{1} << list[i].square);
                 const Bits theirs = opponent & ~list[i].flips;
-                if (pass == 0 && share && i > 0 && Busy(theirs, mine)) {
-                    deferred[deferredCount++] = i;
-                    continue;
+                if (share && (pass > 0 || i > 0)) {
+                    // Another thread may have settled this node, or one further out, while we
+                    // searched a child.
+                    int settled;
+                    if (Settled(frame.depth, settled)) return settled;
+                    if (pass == 0 && Busy(theirs, mine)) {
+                        deferred[deferredCount++] = i;
+                        continue;
+                    }
                 }
                 if (share) Enter(theirs, mine);
                 int v;
@@ -799,11 +884,11 @@ private:
                     v = -Pvs(theirs, mine, -beta, -alpha, empties - 1);
                 } else {
                     v = -Nws(theirs, mine, -alpha - 1, empties - 1);
-                    if (v > alpha && v < beta && !m_stopped)
+                    if (v > alpha && v < beta && !m_stopped && m_abortAt < 0)
                         v = -Pvs(theirs, mine, -beta, -alpha, empties - 1);
                 }
                 if (share) Leave(theirs, mine);
-                if (m_stopped) return 0;
+                if (int back; Unwinding(frame.depth, back)) return back;
                 if (v > best) {
                     best = v;
                     bestMove = list[i].square;
@@ -844,6 +929,19 @@ private:
     bool m_share = false;
     bool m_stopped = false;
     std::uint64_t m_nodes = 0;
+    // The shared nodes this thread is in, outermost first, with their windows: when the table
+    // shows that another thread has settled one of them, the search of everything below it is
+    // wasted, and the thread goes back up to it at once (m_abortAt, with the value it returns).
+    struct CFrame {
+        Bits player;
+        Bits opponent;
+        int alpha;
+        int beta;
+    };
+    CFrame m_path[kMaxPath];
+    int m_depth = 0;
+    int m_abortAt = -1;
+    int m_abortValue = 0;
 };
 
 namespace {
@@ -905,6 +1003,10 @@ bool CEndgameSolver::RunRoot(Bits player, Bits opponent, Root root, std::uint64_
 
 CEndgameSolver::CResult CEndgameSolver::Solve(std::uint64_t player, std::uint64_t opponent) {
     CResult result;
+    std::mutex rootLock;
+    int rootBest = -kInfinity;
+    int rootMove = kNoMove;
+    Bits tested = 0;
     const bool finished = RunRoot(
         player, opponent,
         [&](CSearch& search, auto finish) {
@@ -917,12 +1019,20 @@ CEndgameSolver::CResult CEndgameSolver::Solve(std::uint64_t player, std::uint64_
             // whether it beats the best so far: a move earlier in a1..h8 order than the best wins
             // on a tie, a later one must be higher. A move that loses this test loses to the final
             // best as well, since the best only improves, so the result does not depend on the
-            // order the moves are tested in (threads take them in different orders).
+            // order the moves are tested in (threads take them in different orders). The threads
+            // share the best so far and the moves already tested: each test asks the highest
+            // question known, and no move is tested twice once one thread has finished it.
             const std::vector<int> order = search.RootOrder(player, opponent);
-            int best = -kInfinity;
-            int bestMove = kNoMove;
             std::vector<int> deferred;
             const auto test = [&](int square) {
+                int best;
+                int bestMove;
+                {
+                    std::lock_guard<std::mutex> guard(rootLock);
+                    if (tested >> square & 1) return;
+                    best = rootBest;
+                    bestMove = rootMove;
+                }
                 const auto [theirs, mine] = Child(player, opponent, square);
                 search.Enter(theirs, mine);
                 int v;
@@ -937,9 +1047,11 @@ CEndgameSolver::CResult CEndgameSolver::Solve(std::uint64_t player, std::uint64_
                 }
                 search.Leave(theirs, mine);
                 if (search.Stopped()) return;
-                if (v > best || (v == best && square < bestMove)) {
-                    best = v;
-                    bestMove = square;
+                std::lock_guard<std::mutex> guard(rootLock);
+                tested |= Bits{1} << square;
+                if (v > rootBest || (v == rootBest && square < rootMove)) {
+                    rootBest = v;
+                    rootMove = square;
                 }
             };
             for (std::size_t i = 0; i < order.size() && !search.Stopped(); ++i) {
@@ -953,8 +1065,9 @@ CEndgameSolver::CResult CEndgameSolver::Solve(std::uint64_t player, std::uint64_
                 test(deferred[i]);
             if (!search.Stopped())
                 finish([&] {
-                    result.value = best;
-                    result.move = bestMove;
+                    std::lock_guard<std::mutex> guard(rootLock);
+                    result.value = rootBest;
+                    result.move = rootMove;
                 });
         },
         result.nodes);

@@ -326,6 +326,28 @@ TEST(EndgameSolver, ThreadsGiveTheSameResults) {
     }
 }
 
+// Many threads on a small table: they settle nodes for each other all the time, leave subtrees
+// another thread settled and lose table entries to each other, and still give one thread's
+// results.
+TEST(EndgameSolver, ManyThreadsOnASmallTableGiveTheSameResults) {
+    CEndgameSolver one(1, 16);
+    CEndgameSolver eight(8, 8);
+    std::mt19937 random(11);
+    for (int checked = 0; checked < 6;) {
+        Cells cells;
+        if (!RandomPosition(random, 15 + checked % 3, cells)) continue;
+        SCOPED_TRACE("position " + std::to_string(checked));
+        const std::uint64_t player = Bits(cells, 1);
+        const std::uint64_t opponent = Bits(cells, -1);
+        const CEndgameSolver::CResult a = one.Solve(player, opponent);
+        const CEndgameSolver::CResult b = eight.Solve(player, opponent);
+        EXPECT_FALSE(b.stopped);
+        EXPECT_EQ(a.value, b.value);
+        EXPECT_EQ(a.move, b.move);
+        ++checked;
+    }
+}
+
 // A search of 26 empties stops when another thread sets the flag, and the half-finished search
 // leaves nothing wrong behind for the next one.
 TEST(EndgameSolver, StopFlagEndsADeepSearch) {
