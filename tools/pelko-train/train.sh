@@ -10,8 +10,8 @@
 #   - every position of more than 14 empty squares relabelled with half the game's result and
 #     half the value of Pelko's search four plies deep on the first tables, in discs;
 #   - both fits over the positions of 12 to 52 empty squares.
-# About 35 minutes on 3 threads of the shared machine at load 15 to 25 (20 of them for the
-# games against Rilo, 6 for the relabelling); the positions (some 600 MB) stay in the work folder
+# About 30 minutes on the shared machine at load 15 to 25 (21 for the games on 2 threads, 4 for
+# the relabelling on 3, 2.5 for each fit); the positions (some 920 MB) stay in the work folder
 # given as the first argument.
 #   tools/pelko-train/train.sh /tmp/pelko-train [build/default/bin]
 # The games and the labels do not depend on the thread count; the fit sums in threads, so
