@@ -2,7 +2,8 @@
 // every other entry from the one-stone values); "games" plays games of the engine against
 // itself, Rilo or Pipa from varied openings and writes their positions as their side to move
 // sees them, labelled with its final disc difference (perfect play from 14 empty squares on);
-// "fit" fits the tables to such positions by least squares, the telling entries pinned, and
+// "label" relabels such positions with the value of a deeper search of Pelko's or the exact
+// solver's, mixed with the game's result; "fit" fits the tables to such positions by least squares, the telling entries pinned, and
 // prints them as C++ source; "match" plays two sets of tables, Rilo or Pipa against each other
 // in-process, to measure them. Same arguments, same output.
 #include <algorithm>
@@ -705,7 +706,7 @@ int main(int argc, char** argv) {
                    "The engine's opponents, cycled by game: s itself, p Pipa, r Rilo "
                    "(default s).",
                    "LETTERS");
-    line.AddOption("depth", "The games' engine depth (default 3).", "D");
+    line.AddOption("depth", "The games' engine depth (default 3), or label's (default 4).", "D");
     line.AddOption("wipeout64", "A game won by wipeout labels its positions with 64 discs.");
     line.AddOption("solve-from", "Perfect play from this many empty squares (default 14).", "E");
     line.AddOption("random", "Percent of random moves after the opening (default 4).", "P");
@@ -713,7 +714,8 @@ int main(int argc, char** argv) {
                    "LOW-HIGH");
     line.AddOption("tables",
                    "The games' engine plays on the tables of this C++ source (as fit "
-                   "prints it) instead of the naive ones.",
+                   "prints it) instead of the naive ones; label searches on them instead of "
+                   "the committed ones.",
                    "FILE");
     line.AddOption("out", "label: the relabelled position file.", "FILE");
     line.AddOption("solve-to",
