@@ -2,7 +2,8 @@
 // every other entry from the one-stone values); "games" plays games of the engine against
 // itself, Rilo or Pipa from varied openings and writes their positions as their side to move
 // sees them, labelled with its final disc difference (perfect play from 14 empty squares on);
-// "fit" fits the tables to such positions by least squares, the telling entries pinned, and
+// "label" relabels such positions with the value of a deeper search of Pelko's or the exact
+// solver's, mixed with the game's result; "fit" fits the tables to such positions by least squares, the telling entries pinned, and
 // prints them as C++ source; "match" plays two sets of tables, Rilo or Pipa against each other
 // in-process, to measure them. Same arguments, same output.
 #include <algorithm>
@@ -33,6 +34,11 @@ const char* kNotes =
     "          and write their positions to --data FILE; the games' engine plays on the naive\n"
     "          tables or on those of --tables FILE, --depth plies deep, against the players\n"
     "          of --opponents\n"
+    "  label   relabel the positions of --data FILE into --out FILE: each position of more\n"
+    "          than 14 empty squares takes the value of Pelko's search --depth plies deep\n"
+    "          (default 4) on the committed tables or those of --tables FILE, in discs, mixed\n"
+    "          with --blend percent of the game's result, or up to --solve-to empty squares\n"
+    "          its exact value\n"
     "  fit     fit the tables to the positions of --data FILE, print them as C++ source\n"
     "          (the figures go to stderr)\n"
     "  match A B  plays A against B from every line of --openings FILE twice, colours\n"
@@ -401,6 +407,134 @@ int Match(const std::string& first, const std::string& second, const std::string
     return 0;
 }
 
+// The samples of a position file (empty when it cannot be read).
+bool ReadSamples(const std::string& path, std::vector<CSample>& samples) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return false;
+    CSample sample;
+    while (std::fread(&sample, sizeof sample, 1, file) == 1) samples.push_back(sample);
+    std::fclose(file);
+    return true;
+}
+
+int EmptyCount(const CSample& sample) {
+    int empties = 0;
+    for (std::int8_t cell : sample.m_cells) empties += cell == 0;
+    return empties;
+}
+
+// How the label command relabels positions.
+struct CLabelSettings {
+    int m_depth = 4;          // the midgame search's depth
+    int m_exactUpTo = 14;     // positions with this many empty squares or fewer keep their label
+    int m_solveUpTo = 14;     // ... and from m_exactUpTo + 1 to this many are solved exactly
+    double m_blend = 0.0;     // the share of the game's result in a midgame label
+    double m_unit = 8.6;      // evaluation units per disc
+};
+
+// A midgame search value in discs: a finished game as its disc count, anything else in
+// evaluation units.
+double SearchDiscs(int value, double unit, double scale) {
+    if (value >= 10000 || value <= -10000) return std::clamp(value / 10000.0, -64.0, 64.0);
+    return scale * value / unit;
+}
+
+// Relabels the positions of `in` into `out`: positions up to m_exactUpTo empty squares keep the
+// result of the game (both sides played perfectly there), those up to m_solveUpTo take their
+// exact value, and every earlier one the value of Pelko's search m_depth plies deep on `tables`,
+// in discs by a scale fitted on the positions of m_exactUpTo - 1 and m_exactUpTo empty squares
+// (whose exact value is known), blended with the game's result by m_blend. The output does not
+// depend on the thread count.
+int Label(const std::string& in, const std::string& out, long threads, const CPelkoTables& tables,
+          const CLabelSettings& settings) {
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<CSample> samples;
+    if (!ReadSamples(in, samples)) {
+        std::fprintf(stderr, "pelko-train: cannot read %s\n", in.c_str());
+        return 1;
+    }
+    const std::size_t n = samples.size();
+    // Each position's search value (evaluation units), or its exact value (discs).
+    std::vector<int> value(n, 0);
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> workers;
+    for (long t = 0; t < threads; ++t) {
+        workers.emplace_back([&] {
+            CPelkoEngine engine;
+            engine.m_tables = &tables;
+            CEndgameSolver solver(1, 18);
+            constexpr std::size_t kChunk = 256;
+            for (std::size_t first = next.fetch_add(kChunk); first < n;
+                 first = next.fetch_add(kChunk)) {
+                for (std::size_t s = first; s < std::min(n, first + kChunk); ++s) {
+                    const CSample& sample = samples[s];
+                    const int empties = EmptyCount(sample);
+                    if (empties < settings.m_exactUpTo - 1) continue;
+                    BookBoard board = EmptyBookBoard();
+                    for (int i = 0; i < 64; ++i)
+                        board.cells[BookSquare(i % 8 + 1, i / 8 + 1)] = sample.m_cells[i];
+                    if (empties > settings.m_exactUpTo && empties <= settings.m_solveUpTo) {
+                        value[s] =
+                            solver.Solve(Bits(board, BOOK_BLACK), Bits(board, BOOK_WHITE)).value;
+                        continue;
+                    }
+                    const int count = static_cast<int>(Legal(board, BOOK_BLACK).size());
+                    if (count == 0) continue;  // the files hold no such position
+                    engine.Start(board);
+                    value[s] = engine.PelkoSearch(settings.m_depth, 0, count).m_value;
+                }
+            }
+        });
+    }
+    for (auto& worker : workers) worker.join();
+
+    // The scale that makes the search's values discs: least squares through 0 over the
+    // positions whose label is exact and whose search value is not a finished game.
+    double xy = 0;
+    double xx = 0;
+    for (std::size_t s = 0; s < n; ++s) {
+        const int empties = EmptyCount(samples[s]);
+        if (empties < settings.m_exactUpTo - 1 || empties > settings.m_exactUpTo) continue;
+        if (value[s] >= 10000 || value[s] <= -10000) continue;
+        const double x = value[s] / settings.m_unit;
+        xy += x * samples[s].m_result;
+        xx += x * x;
+    }
+    const double scale = xx > 0 ? xy / xx : 1.0;
+    double change2 = 0;
+    long changed = 0;
+    for (std::size_t s = 0; s < n; ++s) {
+        const int empties = EmptyCount(samples[s]);
+        if (empties <= settings.m_exactUpTo) continue;
+        double label;
+        if (empties <= settings.m_solveUpTo) {
+            label = value[s];
+        } else {
+            label = (1.0 - settings.m_blend) * SearchDiscs(value[s], settings.m_unit, scale) +
+                    settings.m_blend * samples[s].m_result;
+        }
+        const auto rounded = static_cast<std::int8_t>(std::lround(std::clamp(label, -64.0, 64.0)));
+        const double d = rounded - samples[s].m_result;
+        change2 += d * d;
+        ++changed;
+        samples[s].m_result = rounded;
+    }
+    std::FILE* file = std::fopen(out.c_str(), "wb");
+    if (file == nullptr) {
+        std::fprintf(stderr, "pelko-train: cannot write %s\n", out.c_str());
+        return 1;
+    }
+    std::fwrite(samples.data(), sizeof(CSample), samples.size(), file);
+    std::fclose(file);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::fprintf(stderr,
+                 "pelko-train: %zu positions, %ld relabelled (rms change %.2f discs), search "
+                 "scale %.3f, in %.1f s\n",
+                 n, changed, changed > 0 ? std::sqrt(change2 / changed) : 0.0, scale, seconds);
+    return 0;
+}
+
 // The feature list of one sample: parameter and coefficient (sign, halved for corners).
 struct CFeature {
     int m_parameter;
@@ -546,9 +680,9 @@ int Fit(const std::string& path, long iterations, long threads, int fewest, int 
         TableSource(
             tables,
             "// Pelko's pattern tables, fitted by least squares to positions of games our engines "
-            "played from\n// random openings, labelled with their final disc "
-            "difference (perfect play from 14 empty\n// squares on), the telling "
-            "entries pinned. Generated by tools/pelko-train/train.sh.\n" +
+            "played from\n// random openings, labelled with their final disc difference "
+            "(perfect play from 14 empty\n// squares on) or as pelko-train label relabels "
+            "them, the telling entries pinned. Generated\n// by tools/pelko-train/train.sh.\n" +
                 std::string(figures) + "\n")
             .c_str(),
         stdout);
@@ -572,7 +706,7 @@ int main(int argc, char** argv) {
                    "The engine's opponents, cycled by game: s itself, p Pipa, r Rilo "
                    "(default s).",
                    "LETTERS");
-    line.AddOption("depth", "The games' engine depth (default 3).", "D");
+    line.AddOption("depth", "The games' engine depth (default 3), or label's (default 4).", "D");
     line.AddOption("wipeout64", "A game won by wipeout labels its positions with 64 discs.");
     line.AddOption("solve-from", "Perfect play from this many empty squares (default 14).", "E");
     line.AddOption("random", "Percent of random moves after the opening (default 4).", "P");
@@ -580,13 +714,24 @@ int main(int argc, char** argv) {
                    "LOW-HIGH");
     line.AddOption("tables",
                    "The games' engine plays on the tables of this C++ source (as fit "
-                   "prints it) instead of the naive ones.",
+                   "prints it) instead of the naive ones; label searches on them instead of "
+                   "the committed ones.",
                    "FILE");
+    line.AddOption("out", "label: the relabelled position file.", "FILE");
+    line.AddOption("solve-to",
+                   "label: positions of 15 to this many empty squares are solved exactly "
+                   "(default 14: none).",
+                   "E");
+    line.AddOption("blend",
+                   "label: percent of the game's result in the label of a searched position "
+                   "(default 0).",
+                   "P");
     line.AddOption("openings", "match: the openings' joseki file.", "FILE.jsk");
     line.AddOption("factors",
                    "match: player A's free entries multiplied by these factors, by table.",
                    "E,L2,L3,L4,C");
-    line.AddPositional("command", "naive, games, fit or match (then the two players).", "command");
+    line.AddPositional("command", "naive, games, label, fit or match (then the two players).",
+                       "command");
     if (const int status = line.Parse(argc, argv); status >= 0) return status;
     const std::vector<std::string> positional = line.Positional();
     if (positional.empty()) return line.Fail("A command is needed.");
@@ -657,6 +802,25 @@ int main(int argc, char** argv) {
                 return line.Fail("Bad --opponents.");
         }
         return Games(games, threads, seed, tables, settings, line.Value("data"));
+    }
+    if (command == "label") {
+        if (!line.IsSet("out")) return line.Fail("label needs --out.");
+        CPelkoTables tables = kPelkoTables;
+        if (line.IsSet("tables") && !ReadTableSource(line.Value("tables"), tables))
+            return line.Fail("Cannot read the tables of '" + line.Value("tables") + "'.");
+        CLabelSettings settings;
+        long depth = 4, solveTo = 14, blend = 0;
+        if (line.IsSet("depth") && !ParseToolNumber(line.Value("depth"), 1, 8, depth))
+            return line.Fail("Bad --depth.");
+        if (line.IsSet("solve-to") && !ParseToolNumber(line.Value("solve-to"), 14, 22, solveTo))
+            return line.Fail("Bad --solve-to.");
+        if (line.IsSet("blend") && !ParseToolNumber(line.Value("blend"), 0, 100, blend))
+            return line.Fail("Bad --blend.");
+        settings.m_depth = static_cast<int>(depth);
+        settings.m_solveUpTo = static_cast<int>(solveTo);
+        settings.m_blend = blend / 100.0;
+        settings.m_unit = unitTenths / 10.0;
+        return Label(line.Value("data"), line.Value("out"), threads, tables, settings);
     }
     if (command == "fit")
         return Fit(line.Value("data"), iterations, threads, static_cast<int>(fewest),
