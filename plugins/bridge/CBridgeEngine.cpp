@@ -126,6 +126,15 @@ bool CBridgeEngine::Open(const CBridgeSettings& settings, std::string& error) {
     return true;
 }
 
+CBridgeProcess::ReadResult CBridgeEngine::ReadBefore(long long until, std::string& line) {
+    const long long left = until - NowMs();
+    return m_process.ReadLine(line, static_cast<int>(left > 0 ? left : 0));
+}
+
+std::string CBridgeEngine::NoAnswerText(const std::string& what) const {
+    return what + ": " + std::to_string(m_timeoutMs / 1000) + " 秒以内に応答がありません";
+}
+
 bool CBridgeEngine::Gtp(const std::string& command, std::string& answer, std::string& error) {
     answer.clear();
     if (!Send(command, error)) return false;
@@ -134,12 +143,9 @@ bool CBridgeEngine::Gtp(const std::string& command, std::string& answer, std::st
     bool success = false;
     std::string line;
     for (;;) {
-        const long long left = until - NowMs();
-        const CBridgeProcess::ReadResult result =
-            m_process.ReadLine(line, static_cast<int>(left > 0 ? left : 0));
+        const CBridgeProcess::ReadResult result = ReadBefore(until, line);
         if (result == CBridgeProcess::ReadResult::Timeout) {
-            error =
-                command + ": " + std::to_string(m_timeoutMs / 1000) + " 秒以内に応答がありません";
+            error = NoAnswerText(command);
             return false;
         }
         if (result == CBridgeProcess::ReadResult::Closed) {
@@ -178,11 +184,9 @@ bool CBridgeEngine::NboardSync(std::string& error) {
     const long long until = NowMs() + m_timeoutMs;
     std::string line;
     for (;;) {
-        const long long left = until - NowMs();
-        const CBridgeProcess::ReadResult result =
-            m_process.ReadLine(line, static_cast<int>(left > 0 ? left : 0));
+        const CBridgeProcess::ReadResult result = ReadBefore(until, line);
         if (result == CBridgeProcess::ReadResult::Timeout) {
-            error = "ping: " + std::to_string(m_timeoutMs / 1000) + " 秒以内に応答がありません";
+            error = NoAnswerText("ping");
             return false;
         }
         if (result == CBridgeProcess::ReadResult::Closed) {
@@ -290,11 +294,9 @@ CBridgeAnswer CBridgeEngine::AskNboard(const CBridgeBoard& board, int side) {
     const long long until = NowMs() + m_timeoutMs;
     std::string line;
     for (;;) {
-        const long long left = until - NowMs();
-        const CBridgeProcess::ReadResult got =
-            m_process.ReadLine(line, static_cast<int>(left > 0 ? left : 0));
+        const CBridgeProcess::ReadResult got = ReadBefore(until, line);
         if (got == CBridgeProcess::ReadResult::Timeout)
-            return Fail("go: " + std::to_string(m_timeoutMs / 1000) + " 秒以内に応答がありません");
+            return Fail(NoAnswerText("go"));
         if (got == CBridgeProcess::ReadResult::Closed) return Fail("go: エンジンが終了しました");
         line = Trim(line);
         NboardNote(line);

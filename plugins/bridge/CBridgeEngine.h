@@ -40,6 +40,10 @@ private:
     bool Open(const CBridgeSettings& settings, std::string& error);
     bool Send(const std::string& line, std::string& error);
     // GTP: one command and its answer ("=" text, or false with the "?" text or the failure).
+    // The engine's next line, waited for until `until` (milliseconds on the steady clock).
+    CBridgeProcess::ReadResult ReadBefore(long long until, std::string& line);
+    // "<what>: N 秒以内に応答がありません", the reason given when the time limit passes.
+    std::string NoAnswerText(const std::string& what) const;
     bool Gtp(const std::string& command, std::string& answer, std::string& error);
     // NBoard: sends "ping n" and reads up to "pong n", keeping "set myname".
     bool NboardSync(std::string& error);

@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "controller/CGameController.h"
 #include "model/BoardGeometry.h"
@@ -47,4 +53,29 @@ protected:
     CFakePort m_port;
     CSettings m_settings;
     std::unique_ptr<CGameController> m_controller;
+};
+
+// A controller test with a folder of its own for the files it saves and opens, removed after it.
+class ControllerFileTest : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_dir = std::filesystem::temp_directory_path() /
+                ("orvalis-" + std::string(test->test_suite_name()) + "-" +
+                 std::to_string(::getpid()) + "-" + test->name());
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    std::string Path(const char* name) { return (m_dir / name).string(); }
+    void Write(const char* name, const std::string& text) {
+        std::ofstream(Path(name), std::ios::binary) << text;
+    }
+    std::string Read(const char* name) {
+        std::ifstream in(Path(name), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::filesystem::path m_dir;
 };

@@ -20,26 +20,8 @@ const std::string kGame =
 const std::string kStart = std::string(27, '-') + "OX------XO" + std::string(27, '-');
 const char* const kQuestion = "\n\nこの棋譜を読み込みますか？";
 
-class ExchangeTest : public ControllerTest {
+class ExchangeTest : public ControllerFileTest {
 protected:
-    void SetUp() override {
-        ControllerTest::SetUp();
-        m_dir = fs::temp_directory_path() /
-                ("orvalis-exchange-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-    std::string Path(const char* name) { return (m_dir / name).string(); }
-    void Write(const char* name, const std::string& text) {
-        std::ofstream(Path(name), std::ios::binary) << text;
-    }
-    std::string Read(const char* name) {
-        std::ifstream in(Path(name), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
     void Paste(const std::string& text) {
         m_port.clipboard = text;
         m_port.clipboardHasText = true;
@@ -50,7 +32,6 @@ protected:
         for (int i = 0; i < R().Length(); ++i) s += R().Move(i).color == BLACK ? 'B' : 'W';
         return s;
     }
-    fs::path m_dir;
 };
 
 TEST_F(ExchangeTest, PasteTakesGgfBoardTextsAndTranscripts) {

@@ -11,22 +11,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class FileTest : public ControllerTest {
-protected:
-    void SetUp() override {
-        ControllerTest::SetUp();
-        m_dir = fs::temp_directory_path() /
-                ("orvalis-controller-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-    std::string Path(const char* name) { return (m_dir / name).string(); }
-    void Write(const char* name, const std::string& text) {
-        std::ofstream(Path(name), std::ios::binary) << text;
-    }
-    fs::path m_dir;
-};
+using FileTest = ControllerFileTest;
 
 TEST_F(FileTest, SaveAndOpen) {
     Load("f5d6c3");
