@@ -76,6 +76,8 @@ constexpr int kLookaheadEmpties = 14;
 constexpr int kLookaheadStep = 2;
 constexpr int kLookaheadMax = 4;
 constexpr int kRootLookahead = 5;
+// SolveAll with guesses first searches each move within this many discs of its guess.
+constexpr int kGuessMargin = 3;
 
 // The lookahead counts a finished game kLookaheadWin a disc, far beyond any estimate; its values
 // stay within kLookaheadBound, and the table's move keeps a key above them all.
@@ -1075,8 +1077,12 @@ CEndgameSolver::CResult CEndgameSolver::Solve(std::uint64_t player, std::uint64_
     return result;
 }
 
-CEndgameSolver::CMoveValues CEndgameSolver::SolveAll(std::uint64_t player, std::uint64_t opponent) {
+CEndgameSolver::CMoveValues CEndgameSolver::SolveAll(std::uint64_t player, std::uint64_t opponent,
+                                                     const std::array<int, 64>* guess,
+                                                     const CMoveDone& done) {
     CMoveValues result;
+    std::mutex doneLock;
+    Bits reported = 0;
     const bool finished = RunRoot(
         player, opponent,
         [&](CSearch& search, auto finish) {
@@ -1086,9 +1092,33 @@ CEndgameSolver::CMoveValues CEndgameSolver::SolveAll(std::uint64_t player, std::
             const auto exact = [&](int square) {
                 const auto [theirs, mine] = Child(player, opponent, square);
                 search.Enter(theirs, mine);
-                value[static_cast<std::size_t>(square)] =
-                    -search.Search(theirs, mine, -kInfinity, kInfinity);
+                int v;
+                if (guess) {
+                    // The child's value lies near minus the guess: a window of kGuessMargin on
+                    // either side; a result on or beyond its edge is a bound (the search is
+                    // fail-soft), and the search again on that side from the bound outwards
+                    // gives the exact value.
+                    const int near = -std::clamp((*guess)[static_cast<std::size_t>(square)],
+                                                 -kMostDiscs, kMostDiscs);
+                    const int low = near - kGuessMargin;
+                    const int high = near + kGuessMargin;
+                    v = search.Search(theirs, mine, low, high);
+                    if (!search.Stopped() && v <= low)
+                        v = search.Search(theirs, mine, -kInfinity, v + 1);
+                    else if (!search.Stopped() && v >= high)
+                        v = search.Search(theirs, mine, v - 1, kInfinity);
+                } else {
+                    v = search.Search(theirs, mine, -kInfinity, kInfinity);
+                }
                 search.Leave(theirs, mine);
+                value[static_cast<std::size_t>(square)] = -v;
+                if (done && !search.Stopped()) {
+                    std::lock_guard<std::mutex> guard(doneLock);
+                    if (!(reported >> square & 1)) {
+                        reported |= Bits{1} << square;
+                        done(square, -v);
+                    }
+                }
             };
             for (std::size_t i = 0; i < order.size() && !search.Stopped(); ++i) {
                 const auto [theirs, mine] = Child(player, opponent, order[i]);

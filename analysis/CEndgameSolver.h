@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,8 +44,14 @@ public:
     // `player` holds the discs of the side to move, `opponent` the other side's.
     // Among moves of equal value the best is the first in the order a1, b1, ..., h8.
     CResult Solve(std::uint64_t player, std::uint64_t opponent);
-    // The exact value of every legal move.
-    CMoveValues SolveAll(std::uint64_t player, std::uint64_t opponent);
+    // Called once for each legal move as soon as its exact value is known, on one of the
+    // solver's threads, one call at a time.
+    using CMoveDone = std::function<void(int square, int value)>;
+    // The exact value of every legal move. With `guess` (a value for each legal move, close to
+    // its exact one) a move is first searched with a narrow window around its guess, which
+    // proves the value sooner when the guess is near; a wrong guess costs a second search.
+    CMoveValues SolveAll(std::uint64_t player, std::uint64_t opponent,
+                         const std::array<int, 64>* guess = nullptr, const CMoveDone& done = {});
 
     class CSearch;
 

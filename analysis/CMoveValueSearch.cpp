@@ -305,22 +305,27 @@ bool CMoveValueSearch::Run(Bits player, Bits opponent, bool playerIsBlack,
             m.exact = true;
         }
     } else if (late) {
-        // One move after another, best first: at these depths each takes seconds, and the
-        // best move's exact value is known soonest.
-        std::vector<std::size_t> order(moves.size());
-        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            return moves[a].value > moves[b].value;
-        });
-        for (const std::size_t i : order) {
-            if (moves[i].exact) continue;
-            const auto [theirs, mine] = Child(player, opponent, moves[i].square);
-            const CEndgameSolver::CResult solved = m_solver.Solve(theirs, mine);
-            if (solved.stopped || Stopped()) return false;
-            moves[i].value = -100 * solved.value;
-            moves[i].exact = true;
-            result.moves = moves;
-            if (update) update(result);
+        // Every move at once, as above, each first searched near its midgame value: at these
+        // depths each takes seconds, so each value is shown as soon as it is proved.
+        std::array<int, 64> guess{};
+        for (const CMoveValue& m : moves) {
+            const int discs = m.value >= 0 ? (m.value + 50) / 100 : -((-m.value + 50) / 100);
+            guess[static_cast<std::size_t>(m.square)] = discs;
+        }
+        const CEndgameSolver::CMoveValues solved =
+            m_solver.SolveAll(player, opponent, &guess, [&](int square, int value) {
+                for (CMoveValue& m : moves)
+                    if (m.square == square) {
+                        m.value = 100 * value;
+                        m.exact = true;
+                    }
+                result.moves = moves;
+                if (update) update(result);
+            });
+        if (solved.stopped || Stopped()) return false;
+        for (CMoveValue& m : moves) {
+            m.value = 100 * solved.value[static_cast<std::size_t>(m.square)];
+            m.exact = true;
         }
     }
     result.moves = moves;

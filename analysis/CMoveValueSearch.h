@@ -71,7 +71,8 @@ public:
 
     using CUpdate = std::function<void(const CMoveValueSet&)>;
     // Values for the side to move (`player`; black when playerIsBlack), reported through
-    // `update` (on this thread) each time they improve; the last report is complete. Returns
+    // `update` each time they improve (on this thread or one of the solver's, one call at a
+    // time); the last report is complete. Returns
     // false when stopped, with `result` holding what was found so far.
     bool Run(std::uint64_t player, std::uint64_t opponent, bool playerIsBlack,
              const CMoveValueLimits& limits, const CUpdate& update, CMoveValueSet& result);
@@ -95,7 +96,7 @@ private:
 
 // CMoveValueSearch on a thread of its own: Start stops the running search (it ends within
 // microseconds), then begins on the new position. Start, Stop and RunHere are for one thread
-// (the user-interface thread); the update callback runs on the engine's thread.
+// (the user-interface thread); the update callback runs on the engine's threads.
 class CMoveValueEngine {
 public:
     explicit CMoveValueEngine(int threads, int tableBits = 21);

@@ -326,6 +326,51 @@ TEST(EndgameSolver, ThreadsGiveTheSameResults) {
     }
 }
 
+// Guesses only change how the values are found: exact, near, far off on either side and beyond
+// the range of disc differences, on one and on four threads, each on a fresh table so that
+// nothing is read from an earlier solve. Each move is reported once, with its final value.
+TEST(EndgameSolver, GuessesAndReportsKeepEveryValue) {
+    std::mt19937 random(21);
+    const std::array<int, 6> offsets = {0, 1, -3, 20, -40, 200};
+    for (int checked = 0; checked < 4;) {
+        Cells cells;
+        // From 15 empties on the four threads search together.
+        if (!RandomPosition(random, 15 + checked / 2, cells)) continue;
+        const std::uint64_t player = Bits(cells, 1);
+        const std::uint64_t opponent = Bits(cells, -1);
+        CEndgameSolver plain(1, 16);
+        const CEndgameSolver::CMoveValues expected = plain.SolveAll(player, opponent);
+        for (const int threads : {1, 4})
+            for (const int offset : offsets) {
+                SCOPED_TRACE("position " + std::to_string(checked) + ", threads " +
+                             std::to_string(threads) + ", guess off by " + std::to_string(offset));
+                std::array<int, 64> guess{};
+                for (int s = 0; s < 64; ++s) guess[s] = expected.value[s] + offset;
+                std::array<int, 64> reported{};
+                std::uint64_t seen = 0;
+                int reports = 0;
+                CEndgameSolver solver(threads, 14);
+                const CEndgameSolver::CMoveValues got =
+                    solver.SolveAll(player, opponent, &guess, [&](int square, int value) {
+                        ++reports;
+                        seen |= std::uint64_t{1} << square;
+                        reported[square] = value;
+                    });
+                EXPECT_FALSE(got.stopped);
+                EXPECT_EQ(got.moves, expected.moves);
+                EXPECT_EQ(got.value, expected.value);
+                EXPECT_EQ(seen, expected.moves);
+                EXPECT_EQ(reports, std::popcount(expected.moves));
+                for (int s = 0; s < 64; ++s) {
+                    if (expected.moves >> s & 1) {
+                        EXPECT_EQ(reported[s], expected.value[s]) << s;
+                    }
+                }
+            }
+        ++checked;
+    }
+}
+
 // Many threads on a small table: they settle nodes for each other all the time, leave subtrees
 // another thread settled and lose table entries to each other, and still give one thread's
 // results.
