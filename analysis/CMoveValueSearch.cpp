@@ -1,6 +1,6 @@
 // The move-value search: a negamax alpha-beta with principal-variation windows and a small
 // table per thread for move ordering, deepened one ply at a time over every root move (the
-// threads share out the root moves), then the exact solver move by move, best first.
+// threads share out the root moves), then the exact solver on every root move at once.
 #include "analysis/CMoveValueSearch.h"
 
 #include <algorithm>
@@ -295,18 +295,11 @@ bool CMoveValueSearch::Run(Bits player, Bits opponent, bool playerIsBlack,
     }
     const bool allExact =
         std::all_of(moves.begin(), moves.end(), [](const CMoveValue& m) { return m.exact; });
-    if (direct && !allExact) {
-        // All at once: the solver's threads share the root moves over one table, 10 to 40 %
-        // sooner than solving the moves one after another.
-        const CEndgameSolver::CMoveValues solved = m_solver.SolveAll(player, opponent);
-        if (solved.stopped || Stopped()) return false;
-        for (CMoveValue& m : moves) {
-            m.value = 100 * solved.value[static_cast<std::size_t>(m.square)];
-            m.exact = true;
-        }
-    } else if (late) {
-        // Every move at once, as above, each first searched near its midgame value: at these
-        // depths each takes seconds, so each value is shown as soon as it is proved.
+    if ((direct || late) && !allExact) {
+        // Every move at once: the solver's threads share the root moves over one table (sooner
+        // than one move after another), each move first searched near its midgame value (a
+        // tenth sooner at 22 empties with the values of 4 plies); each value is shown as soon
+        // as it is proved, since far from the end each takes seconds.
         std::array<int, 64> guess{};
         for (const CMoveValue& m : moves) {
             const int discs = m.value >= 0 ? (m.value + 50) / 100 : -((-m.value + 50) / 100);

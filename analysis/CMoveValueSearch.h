@@ -1,7 +1,7 @@
 // CMoveValueSearch: the value of every legal move of one position, refined step by step —
 // an iterative-deepening alpha-beta search over bitboards with Nimbo's evaluation, then, from
-// a number of empty squares down, the exact solver move by move. CMoveValueEngine runs it on a
-// thread of its own and stops it at once. Standard C++ only.
+// a number of empty squares down, the exact solver on every move at once. CMoveValueEngine
+// runs it on a thread of its own and stops it at once. Standard C++ only.
 #pragma once
 
 #include <array>
