@@ -297,16 +297,18 @@ bool CMoveValueSearch::Run(Bits player, Bits opponent, bool playerIsBlack,
         std::all_of(moves.begin(), moves.end(), [](const CMoveValue& m) { return m.exact; });
     if ((direct || late) && !allExact) {
         // Every move at once: the solver's threads share the root moves over one table (sooner
-        // than one move after another), each move first searched near its midgame value (a
-        // tenth sooner at 22 empties with the values of 4 plies); each value is shown as soon
-        // as it is proved, since far from the end each takes seconds.
+        // than one move after another); each value is shown as soon as it is proved, since far
+        // from the end each takes seconds. After the deep midgame search of the late path each
+        // move is first searched near its midgame value: about a third sooner at 26 empties on
+        // 13 threads. The values of the few plies before the direct path are too rough for that
+        // (at 20 empties they cost more than they save).
         std::array<int, 64> guess{};
         for (const CMoveValue& m : moves) {
             const int discs = m.value >= 0 ? (m.value + 50) / 100 : -((-m.value + 50) / 100);
             guess[static_cast<std::size_t>(m.square)] = discs;
         }
-        const CEndgameSolver::CMoveValues solved =
-            m_solver.SolveAll(player, opponent, &guess, [&](int square, int value) {
+        const CEndgameSolver::CMoveValues solved = m_solver.SolveAll(
+            player, opponent, late ? &guess : nullptr, [&](int square, int value) {
                 for (CMoveValue& m : moves)
                     if (m.square == square) {
                         m.value = 100 * value;
