@@ -299,7 +299,7 @@ bool CMoveValueSearch::Run(Bits player, Bits opponent, bool playerIsBlack,
         // Every move at once: the solver's threads share the root moves over one table (sooner
         // than one move after another); each value is shown as soon as it is proved, since far
         // from the end each takes seconds. After the deep midgame search of the late path each
-        // move is first searched near its midgame value: about a third sooner at 26 empties on
+        // move is first searched near its midgame value: about a quarter sooner at 26 empties on
         // 13 threads. The values of the few plies before the direct path are too rough for that
         // (at 20 empties they cost more than they save).
         std::array<int, 64> guess{};
