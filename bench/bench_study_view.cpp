@@ -172,7 +172,7 @@ int main(int argc, char** argv) {
         TimeExact(positions, std::atoi(argv[2]), board);
         return 0;
     }
-    // The 26-empty set takes many minutes a position: run it with --empties 26.
+    // The 26-empty set takes up to two minutes a position: run it with --empties 26.
     TimeMidgame(positions, board);
     TimeExact(positions, 20, board);
     TimeMidgame(positions, 1);
