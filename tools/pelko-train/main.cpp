@@ -3,9 +3,9 @@
 // itself, Rilo or Pipa from varied openings and writes their positions as their side to move
 // sees them, labelled with its final disc difference (perfect play from 14 empty squares on);
 // "label" relabels such positions with the value of a deeper search of Pelko's or the exact
-// solver's, mixed with the game's result; "fit" fits the tables to such positions by least squares, the telling entries pinned, and
-// prints them as C++ source; "match" plays two sets of tables, Rilo or Pipa against each other
-// in-process, to measure them. Same arguments, same output.
+// solver's, mixed with the game's result; "fit" fits the tables to such positions by least squares,
+// the telling entries pinned, and prints them as C++ source; "match" plays two sets of tables, Rilo
+// or Pipa against each other in-process, to measure them. Same arguments, same output.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -168,6 +168,16 @@ void PlayGame(std::mt19937& random, CEndgameSolver& solver, const CPelkoTables& 
     }
 }
 
+// Writes a position file; false (with a message) when it cannot be written whole.
+bool WriteSamples(const std::string& path, const std::vector<CSample>& samples) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    bool written = file != nullptr && std::fwrite(samples.data(), sizeof(CSample), samples.size(),
+                                                  file) == samples.size();
+    if (file != nullptr && std::fclose(file) != 0) written = false;
+    if (!written) std::fprintf(stderr, "pelko-train: cannot write %s\n", path.c_str());
+    return written;
+}
+
 int Games(long games, long threads, long seed, const CPelkoTables& tables,
           const CGameSettings& settings, const std::string& path) {
     const auto start = std::chrono::steady_clock::now();
@@ -200,13 +210,7 @@ int Games(long games, long threads, long seed, const CPelkoTables& tables,
     for (auto& part : parts) all.insert(all.end(), part.begin(), part.end());
     std::sort(all.begin(), all.end(),
               [](const CSample& a, const CSample& b) { return std::memcmp(&a, &b, sizeof a) < 0; });
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        std::fprintf(stderr, "pelko-train: cannot write %s\n", path.c_str());
-        return 1;
-    }
-    std::fwrite(all.data(), sizeof(CSample), all.size(), file);
-    std::fclose(file);
+    if (!WriteSamples(path, all)) return 1;
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::fprintf(stderr, "pelko-train: %ld games, %zu positions in %.1f s\n", games, all.size(),
@@ -425,11 +429,11 @@ int EmptyCount(const CSample& sample) {
 
 // How the label command relabels positions.
 struct CLabelSettings {
-    int m_depth = 4;          // the midgame search's depth
-    int m_exactUpTo = 14;     // positions with this many empty squares or fewer keep their label
-    int m_solveUpTo = 14;     // ... and from m_exactUpTo + 1 to this many are solved exactly
-    double m_blend = 0.0;     // the share of the game's result in a midgame label
-    double m_unit = 8.6;      // evaluation units per disc
+    int m_depth = 4;       // the midgame search's depth
+    int m_exactUpTo = 14;  // positions with this many empty squares or fewer keep their label
+    int m_solveUpTo = 14;  // ... and from m_exactUpTo + 1 to this many are solved exactly
+    double m_blend = 0.0;  // the share of the game's result in a midgame label
+    double m_unit = 8.6;   // evaluation units per disc
 };
 
 // A midgame search value in discs: a finished game as its disc count, anything else in
@@ -519,13 +523,7 @@ int Label(const std::string& in, const std::string& out, long threads, const CPe
         ++changed;
         samples[s].m_result = rounded;
     }
-    std::FILE* file = std::fopen(out.c_str(), "wb");
-    if (file == nullptr) {
-        std::fprintf(stderr, "pelko-train: cannot write %s\n", out.c_str());
-        return 1;
-    }
-    std::fwrite(samples.data(), sizeof(CSample), samples.size(), file);
-    std::fclose(file);
+    if (!WriteSamples(out, samples)) return 1;
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::fprintf(stderr,
