@@ -19,6 +19,9 @@ const std::string kGame =
     "-------- *]B[F5//1.02]W[D6/-1.50/2.3]B[C3/0.5/0.01];)\n";
 const std::string kStart = std::string(27, '-') + "OX------XO" + std::string(27, '-');
 const char* const kQuestion = "\n\nこの棋譜を読み込みますか？";
+// The position after f5 d6, black to move.
+const std::string kAfterF5D6 =
+    std::string(24, '-') + "---OX------OXX-----O----" + std::string(16, '-');
 
 class ExchangeTest : public ControllerFileTest {
 protected:
@@ -73,6 +76,49 @@ TEST_F(ExchangeTest, PasteTakesGgfBoardTextsAndTranscripts) {
          "f5d6c3",
          true,
          WHITE,
+         {}},
+        {"OBF line",
+         kAfterF5D6 + " X;",
+         "[" + kAfterF5D6 + " X]\n\nこの局面を読み込みますか？",
+         "",
+         false,
+         BLACK,
+         {}},
+        {"OBF line with rated moves",
+         kAfterF5D6 + " X; C3:+0; E6:-2;\n",
+         "[" + kAfterF5D6 + " X]\n\nこの局面を読み込みますか？",
+         "",
+         false,
+         BLACK,
+         {}},
+        {"FFO board and side line",
+         "\xEF\xBB\xBF" + kAfterF5D6.substr(0, 32) + "\r\n" + kAfterF5D6.substr(32) +
+             "\r\nWhite to move\r\n",
+         "[" + kAfterF5D6 + " O]\n\nこの局面を読み込みますか？",
+         "",
+         false,
+         WHITE,
+         {}},
+        {"board with 黒番",
+         kAfterF5D6 + "\n黒番",
+         "[" + kAfterF5D6 + " X]\n\nこの局面を読み込みますか？",
+         "",
+         false,
+         BLACK,
+         {}},
+        {"full-width transcript",
+         "１．Ｆ５　Ｄ６　２．Ｃ３",
+         "[F5D6C3]" + std::string(kQuestion),
+         "f5d6c3",
+         true,
+         WHITE,
+         {}},
+        {"transcript with dashes, a pass and a score",
+         "d3-c3-b3-b2-f5-a3-a1-c1-PA-e3 3-8",
+         "[D3C3B3B2F5A3A1C1E3]" + std::string(kQuestion),
+         "d3c3b3b2f5a3a1c1e3",
+         true,
+         BLACK,
          {}},
     };
     for (const Case& c : cases) {
@@ -173,6 +219,7 @@ TEST_F(ExchangeTest, OtherTextsAreStillMoveLists) {
         {"f5 d6 resign", "f5d6resign", "f5d6c3", true},
         {"(f5)", "(f5)", "f5d6c3", true},
         {"hello", "hello", "f5d6c3", true},
+        {"f5 d6 pas", "f5d6pas", "f5d6c3", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
