@@ -28,8 +28,9 @@ public:
     void WriteGgf(const std::string& path);
 
     // Clipboard text that is a GGF game, a board text, or a transcript with more than bare
-    // moves (numbers, commas, passes): asks, loads it and returns true. false for every other
-    // text, which the move-list reading then takes as it always has.
+    // moves (numbers, separators, passes, full-width characters): asks, loads it and returns
+    // true. false for every other text, which the move-list reading then takes as it always
+    // has.
     bool TryPaste(std::string_view clipboard);
 
     // The information of the game the record holds, empty when it holds no GGF game.

@@ -159,12 +159,14 @@ void CRecordFileCommands::Paste() {
     if (m_port.Ask("[" + text + UiText("CRecordFileCommands", "]\n\nこの棋譜を読み込みますか？"),
                    CUiButtons::YesNo, CUiIcon::Warning) != CUiAnswer::Yes)
         return;
-    m_game.ResetGame();
+    // The text is read in full before anything is replaced: one that fails leaves the game,
+    // the position shown and a running game exactly as they were.
     if (!ReadMoveListText(*m_state.m_pRecord, text)) {
         m_port.Ask(UiText("CRecordFileCommands", "記譜の読み込みに失敗しました"), CUiButtons::Ok,
                    CUiIcon::None);
-        m_game.ResetGame();
+        return;
     }
+    m_game.ResetGame();
     m_state.m_playing = 0;
     m_port.Redraw();
 }

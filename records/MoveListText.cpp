@@ -19,11 +19,14 @@ std::string PrepareMoveListText(std::string_view clipboard) {
 }
 
 bool ReadMoveListText(CGameRecord& record, std::string_view text) {
-    record.SetStandardStart();
+    // A text that fails half-way must not cost the user the game on the board.
+    CGameRecord read;
     CBoard scratch;
-    if (!ReplayMovePairs(record, scratch, BLACK, text)) {
-        record.SetStandardStart();
-        return false;
+    if (!ReplayMovePairs(read, scratch, BLACK, text)) return false;
+    record.SetStandardStart();
+    for (int i = 0; i < read.Length(); ++i) {
+        const MoveEntry& m = read.Move(i);
+        record.Append(m.x, m.y, m.color);
     }
     record.GoLast();
     return true;

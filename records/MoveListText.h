@@ -18,6 +18,7 @@ std::string CopyMoveListText(const CGameRecord& record);
 std::string PrepareMoveListText(std::string_view clipboard);
 
 // Reads a prepared text as a new game from the standard start, shown at its last move.
-// false when a pair is not a square or a move is illegal for both sides: the record is
-// then an empty game on the standard start. The caller resets its own game state.
+// false when a pair is not a square or a move is illegal for both sides: the record is then
+// left exactly as it was, since the text is read in full before it replaces anything. The
+// caller resets its own game state.
 bool ReadMoveListText(CGameRecord& record, std::string_view text);

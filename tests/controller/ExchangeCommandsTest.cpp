@@ -19,6 +19,9 @@ const std::string kGame =
     "-------- *]B[F5//1.02]W[D6/-1.50/2.3]B[C3/0.5/0.01];)\n";
 const std::string kStart = std::string(27, '-') + "OX------XO" + std::string(27, '-');
 const char* const kQuestion = "\n\nこの棋譜を読み込みますか？";
+// The position after f5 d6, black to move.
+const std::string kAfterF5D6 =
+    std::string(24, '-') + "---OX------OXX-----O----" + std::string(16, '-');
 
 class ExchangeTest : public ControllerFileTest {
 protected:
@@ -73,6 +76,49 @@ TEST_F(ExchangeTest, PasteTakesGgfBoardTextsAndTranscripts) {
          "f5d6c3",
          true,
          WHITE,
+         {}},
+        {"OBF line",
+         kAfterF5D6 + " X;",
+         "[" + kAfterF5D6 + " X]\n\nこの局面を読み込みますか？",
+         "",
+         false,
+         BLACK,
+         {}},
+        {"OBF line with rated moves",
+         kAfterF5D6 + " X; C3:+0; E6:-2;\n",
+         "[" + kAfterF5D6 + " X]\n\nこの局面を読み込みますか？",
+         "",
+         false,
+         BLACK,
+         {}},
+        {"FFO board and side line",
+         "\xEF\xBB\xBF" + kAfterF5D6.substr(0, 32) + "\r\n" + kAfterF5D6.substr(32) +
+             "\r\nWhite to move\r\n",
+         "[" + kAfterF5D6 + " O]\n\nこの局面を読み込みますか？",
+         "",
+         false,
+         WHITE,
+         {}},
+        {"board with 黒番",
+         kAfterF5D6 + "\n黒番",
+         "[" + kAfterF5D6 + " X]\n\nこの局面を読み込みますか？",
+         "",
+         false,
+         BLACK,
+         {}},
+        {"full-width transcript",
+         "１．Ｆ５　Ｄ６　２．Ｃ３",
+         "[F5D6C3]" + std::string(kQuestion),
+         "f5d6c3",
+         true,
+         WHITE,
+         {}},
+        {"transcript with dashes, a pass and a score",
+         "d3-c3-b3-b2-f5-a3-a1-c1-PA-e3 3-8",
+         "[D3C3B3B2F5A3A1C1E3]" + std::string(kQuestion),
+         "d3c3b3b2f5a3a1c1e3",
+         true,
+         BLACK,
          {}},
     };
     for (const Case& c : cases) {
@@ -170,9 +216,10 @@ TEST_F(ExchangeTest, OtherTextsAreStillMoveLists) {
     } cases[] = {
         {"F5D6C3x", "F5D6C3x", "f5d6c3", false},
         {"F5 D6\r\nC3", "F5D6C3", "f5d6c3", false},
-        {"f5 d6 resign", "f5d6resign", "", true},
-        {"(f5)", "(f5)", "", true},
-        {"hello", "hello", "", true},
+        {"f5 d6 resign", "f5d6resign", "f5d6c3", true},
+        {"(f5)", "(f5)", "f5d6c3", true},
+        {"hello", "hello", "f5d6c3", true},
+        {"f5 d6 pas", "f5d6pas", "f5d6c3", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -182,6 +229,50 @@ TEST_F(ExchangeTest, OtherTextsAreStillMoveLists) {
         EXPECT_EQ(m_port.asked.front(), "[" + std::string(c.shown) + "]" + kQuestion);
         EXPECT_EQ(m_port.Asked("記譜の読み込みに失敗しました"), c.failed ? 1 : 0);
         EXPECT_EQ(Moves(), c.moves);
+    }
+}
+
+// A text no reader takes, answered Yes, reports the failure and leaves the game as it was: the
+// moves, the position shown, the side to move and the running game.
+TEST_F(ExchangeTest, AFailedPasteLeavesAFiveMoveGameAsItWas) {
+    const char* const failed = "記譜の読み込みに失敗しました";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"words", "f5 d6 resign", failed},
+        {"not a square", "F5X9", failed},
+        {"illegal for both sides", "F5A1", failed},
+        {"good moves then a bad one", "F5D6C3D3C4F4F6F3E6E7A1", failed},
+        {"board text with a stray square", std::string(30, '-') + "?" + std::string(33, '-') + " X",
+         failed},
+        {"board text of 63 squares", std::string(63, '-') + " X", failed},
+        {"illegal transcript move", "1. f5 d6 2. a1",
+         std::string(failed) + "\n\n3手目 a1 は打てない手です"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_settings.WhitePlayer = 0;  // two people: starting the game plays nothing
+        Load("f5d6c3d3c4");
+        C().Execute(CommandId::Back);
+        C().Execute(CommandId::Back);
+        C().StartGame();
+        ASSERT_EQ(C().State().m_playing, 1);
+        CBoard shown;
+        shown.CopyFrom(R().Live());
+        const int turn = C().State().m_turn;
+        m_port.ClearRecords();
+        Paste(c.text);
+        ASSERT_FALSE(m_port.asked.empty());
+        EXPECT_EQ(m_port.asked.back(), c.message);
+        EXPECT_EQ(Moves(), "f5d6c3d3c4");
+        EXPECT_EQ(Colors(), "BWBWB");
+        EXPECT_EQ(R().Current(), 3);
+        EXPECT_TRUE(R().Live().Equals(shown));
+        EXPECT_TRUE(R().IsStandardStart());
+        EXPECT_EQ(C().State().m_turn, turn);
+        EXPECT_EQ(C().State().m_playing, 1);
     }
 }
 

@@ -137,11 +137,12 @@ TEST_F(FileTest, CopyAndPaste) {
     EXPECT_EQ(R().Current(), 3);
     EXPECT_EQ(C().State().m_playing, 0);
 
+    // A text that fails changes nothing.
     m_port.clipboard = "F5X9";
     C().Execute(CommandId::Paste);
     EXPECT_EQ(m_port.asked.back(), "記譜の読み込みに失敗しました");
-    EXPECT_EQ(R().Length(), 0);
-    EXPECT_EQ(R().IsStandardStart(), 1);
+    EXPECT_EQ(Moves(), "f5d6c3");
+    EXPECT_EQ(R().Current(), 3);
 }
 
 TEST_F(FileTest, PasteKeepsTheFirst1023Bytes) {

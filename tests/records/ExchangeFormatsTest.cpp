@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "model/SquareText.h"
 #include "records/BoardText.h"
@@ -22,6 +23,27 @@ std::string Colors(const std::vector<MoveEntry>& moves) {
     for (const MoveEntry& m : moves) s += m.color == BLACK ? 'B' : 'W';
     return s;
 }
+
+// The text as a Japanese input method types it: "!".."~" as U+FF01..U+FF5E and the blank as
+// the ideographic space; line ends stay.
+std::string FullWidth(std::string_view text) {
+    std::string wide;
+    for (char c : text) {
+        const unsigned u = static_cast<unsigned char>(c);
+        if (c == ' ') {
+            wide += "\xE3\x80\x80";
+        } else if (u >= 0x21 && u <= 0x7E) {
+            const unsigned code = 0xFF01 + (u - 0x21);
+            wide += static_cast<char>(0xE0 | (code >> 12));
+            wide += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            wide += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            wide += c;
+        }
+    }
+    return wide;
+}
+const char* const kBom = "\xEF\xBB\xBF";
 
 // A game in the form a server's archive holds, one game to a line.
 const char* const kServerGame =
@@ -203,12 +225,34 @@ TEST(BoardText, Read) {
         {"word side", start + "  Black ", true, BLACK},
         {"zero and star", std::string(27, '_') + "0*______*0" + std::string(27, '_') + " 0", true,
          WHITE},
+        {"OBF line", start + " X;", true, BLACK},
+        {"OBF line with rated moves", start + " X; G8:+18; H5:+6;", true, BLACK},
+        {"rated moves: pass, no sign, last ';' left out", start + " O;PS:-2; c4 : 0 ; PA:+64", true,
+         WHITE},
+        {"FFO side line", start + "\r\nBlack to move\r\n", true, BLACK},
+        {"side words", start + "\nwhite  TO move.", true, WHITE},
+        {"side in Japanese", start + " 黒番", true, BLACK},
+        {"white in Japanese on the next line", start + "\n白番\n", true, WHITE},
+        {"byte-order mark", kBom + start + " X", true, BLACK},
+        {"full width", FullWidth(start + " O"), true, WHITE},
+        {"full-width OBF line", FullWidth(start + " X; G8:+18;"), true, BLACK},
         {"no side", start, false, 0},
         {"empty side", start + " -", false, 0},
         {"short", std::string(63, '-') + " X", false, 0},
         {"long", std::string(65, '-') + " X", false, 0},
         {"text after the side", start + " X ;comment", false, 0},
         {"stray character", std::string(30, '-') + "?" + std::string(33, '-') + " X", false, 0},
+        {"two sides", start + " X\nBlack to move", false, 0},
+        {"side words cut short", start + " Black to", false, 0},
+        {"other side words", start + " Black to play", false, 0},
+        {"colour alone in Japanese", start + " 黒", false, 0},
+        {"rated move without a value", start + " X; G8:;", false, 0},
+        {"rated move without a colon", start + " X; G8 +18;", false, 0},
+        {"rated square off the board", start + " X; I9:+2;", false, 0},
+        {"rated value of three digits", start + " X; G8:+180;", false, 0},
+        {"words after the rated moves", start + " X; G8:+18; best", false, 0},
+        {"byte-order mark not at the start", start + kBom + " X", false, 0},
+        {"half a full-width character", start + " \xEF\xBC", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -267,10 +311,41 @@ TEST(Transcript, Read) {
          "BWBWBWBWW"},
         // Passes are taken as written, as the move list infers them: d6 is white's.
         {"pass where a move was possible", "f5 -- d6", true, true, ok, "f5d6", "BW"},
+        {"pass as PA", "d3 c3 b3 b2 f5 a3 a1 c1 PA e3", true, true, ok, "d3c3b3b2f5a3a1c1e3",
+         "BWBWBWBWW"},
+        {"pass as pa, joined", "d3c3b3b2f5a3a1c1pae3", true, true, ok, "d3c3b3b2f5a3a1c1e3",
+         "BWBWBWBWW"},
+        {"pass as PS", "d3 c3 b3 b2 f5 a3 a1 c1 PS e3", true, true, ok, "d3c3b3b2f5a3a1c1e3",
+         "BWBWBWBWW"},
+        {"pass in Japanese", "d3 c3 b3 b2 f5 a3 a1 c1 パス e3", true, true, ok,
+         "d3c3b3b2f5a3a1c1e3", "BWBWBWBWW"},
+        {"dashes", "f5-d6-c3", true, true, ok, "f5d6c3", "BWB"},
+        {"dashes around a pass", "d3-c3-b3-b2-f5-a3-a1-c1---e3", true, true, ok,
+         "d3c3b3b2f5a3a1c1e3", "BWBWBWBWW"},
+        {"semicolons", "f5; d6; c3;", true, true, ok, "f5d6c3", "BWB"},
+        {"numbers with a parenthesis", "1) f5 2) d6 3) c3", true, true, ok, "f5d6c3", "BWB"},
+        {"score at the end", "f5 d6 c3 d3 c4 34-30", true, true, ok, "f5d6c3d3c4", "BWBWB"},
+        {"full width", "Ｆ５Ｄ６Ｃ３", true, true, ok, "f5d6c3", "BWB"},
+        {"ideographic space", "f5　d6　c3", true, true, ok, "f5d6c3", "BWB"},
+        {"full-width numbers and pass",
+         "１．ｄ３　ｃ３　２．ｂ３　ｂ２　３．ｆ５　ａ３　"
+         "４．ａ１　ｃ１　５．ＰＡＳＳ　ｅ３",
+         true, true, ok, "d3c3b3b2f5a3a1c1e3", "BWBWBWBWW"},
+        {"byte-order mark",
+         "\xEF\xBB\xBF"
+         "f5d6c3",
+         true, true, ok, "f5d6c3", "BWB"},
+        {"form feed", "f5\fd6", true, true, ok, "f5d6", "BW"},
         {"illegal move", "1. f5 f5", true, true, CImportError::IllegalMove, "", ""},
+        {"illegal full-width move", "Ｆ５Ａ１", true, true, CImportError::IllegalMove, "", ""},
         {"other words", "f5 d6 resign", false, false, ok, "", ""},
         {"row nine", "f5 d9", false, false, ok, "", ""},
         {"numbers only", "1. 2.", false, false, ok, "", ""},
+        {"score only", "34-30", false, false, ok, "", ""},
+        {"pass cut short", "f5 pas d6", false, false, ok, "", ""},
+        {"full-width column i", "Ｆ５Ｉ５", false, false, ok, "", ""},
+        {"half a full-width character", "f5\xEF\xBC", false, false, ok, "", ""},
+        {"other Japanese", "f5 投了", false, false, ok, "", ""},
         {"empty", "", false, false, ok, "", ""},
     };
     for (const Case& c : cases) {

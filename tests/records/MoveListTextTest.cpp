@@ -54,21 +54,23 @@ TEST(MoveListText, Read) {
         {"lower case", "f5d6c3", true, "f5d6c3", "BWB"},
         {"odd character ignored", "F5D6C", true, "f5d6", "BW"},
         {"empty", "", true, "", ""},
-        {"bad character", "F5,D6", false, "", ""},
-        {"row zero", "F5D0", false, "", ""},
-        {"illegal for both", "F5A1", false, "", ""},
-        {"multi-byte text", "\x82\xa0\x82\xa2", false, "", ""},
+        // A text that fails leaves the game read before it.
+        {"bad character", "F5,D6", false, "e6f4", "BW"},
+        {"row zero", "F5D0", false, "e6f4", "BW"},
+        {"illegal for both", "F5A1", false, "e6f4", "BW"},
+        {"multi-byte text", "\x82\xa0\x82\xa2", false, "e6f4", "BW"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CGameRecord r;
         ASSERT_TRUE(ReadMoveListText(r, "e6f4"));
+        r.GoTo(1);
         EXPECT_EQ(ReadMoveListText(r, c.text), c.ok);
         EXPECT_EQ(Moves(r), c.moves);
         std::string colors;
         for (int i = 0; i < r.Length(); ++i) colors += r.Move(i).color == BLACK ? 'B' : 'W';
         EXPECT_EQ(colors, c.colors);
-        EXPECT_EQ(r.Current(), r.Length());
+        EXPECT_EQ(r.Current(), c.ok ? r.Length() : 1);
         EXPECT_EQ(r.IsStandardStart(), 1);
     }
 }
