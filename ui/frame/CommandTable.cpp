@@ -125,7 +125,8 @@ const QList<CCommandInfo>& CommandTable() {
          QT_TRANSLATE_NOOP("CommandTable", "棋譜の各手と最善手との差を調べる"),
          QT_TRANSLATE_NOOP("CommandTable", "棋譜の悪手を調べる")},
         {Settings, kController, false, QT_TRANSLATE_NOOP("CommandTable", "環境設定(&E)..."),
-         "Ctrl+K", "Ctrl+K", QT_TRANSLATE_NOOP("CommandTable", "環境設定をする"),
+         // F10 as well: the board's right-click menu shows that key for it.
+         "Ctrl+K", "Ctrl+K;F10", QT_TRANSLATE_NOOP("CommandTable", "環境設定をする"),
          QT_TRANSLATE_NOOP("CommandTable", "環境設定")},
         {ViewToolbar, kFrame, true, QT_TRANSLATE_NOOP("CommandTable", "ツールバーの表示(&T)"),
          "Alt+0", "Alt+0", QT_TRANSLATE_NOOP("CommandTable", "ツールバーを表示する"),
