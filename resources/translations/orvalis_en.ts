@@ -1231,7 +1231,7 @@ Read this record?</translation>
     </message>
     <message>
         <source>評価値算出を終了しました</source>
-        <translation>The evaluation values are computed</translation>
+        <translation>The evaluation values ended</translation>
     </message>
     <message>
         <source>ESCで終盤解析を終了します</source>

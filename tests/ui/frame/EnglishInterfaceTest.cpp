@@ -393,21 +393,38 @@ TEST_F(EnglishInterface, EvaluationListHeadingsAreWhole) {
     EXPECT_LE(list->columnWidth(0) + list->columnWidth(1), list->viewport()->width());
 }
 
-// At the main window's default width the first status pane shows every command's prompt whole.
+// At the main window's default width the first status pane shows every command's prompt whole,
+// and the commands' own status texts of fixed length.
 TEST_F(EnglishInterface, PromptsFitTheFirstPaneAtTheDefaultWidth) {
     m_frame->resize(kDefaultWindowWidth, kDefaultWindowHeight);
     QApplication::processEvents();
     ASSERT_EQ(m_frame->width(), kDefaultWindowWidth);
     std::string cut;
+    const auto shownWhole = [this](const QString& text) {
+        for (const QLabel* label : m_frame->statusBar()->findChildren<QLabel*>())
+            if (label->text() == text && label->isVisible()) return true;
+        return false;
+    };
+    for (const auto& [context, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"CPlaybackCommands", "棋譜の再生を終了しました"},
+             {"CPlaybackCommands", "棋譜を再生中です..."},
+             {"CStudyCommands", "完全先読みを終了しました"},
+             {"CStudyCommands", "終盤解析を終了しました"},
+             {"CStudyCommands", "評価値算出を終了しました"},
+             {"CStudyCommands", "評価値算出中..."},
+         }) {
+        const QString status = QString::fromStdString(UiText(context, text));
+        ASSERT_FALSE(HasJapanese(status)) << text;
+        m_frame->Board().SetStatusText(status.toStdString());
+        if (!shownWhole(status)) cut += status.toStdString() + "\n";
+    }
+    m_frame->Board().SetStatusText("");
     for (QAction* action : m_frame->actions()) {
         const QString prompt = action->statusTip();
         if (prompt.isEmpty()) continue;
         QStatusTipEvent tip(prompt);
         QApplication::sendEvent(m_frame.get(), &tip);
-        bool whole = false;
-        for (const QLabel* label : m_frame->statusBar()->findChildren<QLabel*>())
-            whole = whole || (label->text() == prompt && label->isVisible());
-        if (!whole) cut += prompt.toStdString() + "\n";
+        if (!shownWhole(prompt)) cut += prompt.toStdString() + "\n";
     }
     QStatusTipEvent none{QString()};
     QApplication::sendEvent(m_frame.get(), &none);
