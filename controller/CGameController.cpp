@@ -120,6 +120,8 @@ bool CGameController::IsChecked(CommandId id) const {
 }
 
 void CGameController::Execute(CommandId id) {
+    // A command's Escape is one pressed while it runs, not one left over from before.
+    m_port.ForgetEscape();
     if (ICommandHandler* handler = HandlerOf(id)) {
         handler->Execute(id);
         return;

@@ -45,6 +45,7 @@ public:
         WaitForWorker(finished);
     }
     bool IsEscapeHeld() override { return false; }
+    void ForgetEscape() override {}
     void Sleep(int) override {}
 
     void Beep() override {}

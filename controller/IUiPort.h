@@ -140,6 +140,9 @@ public:
                                        std::atomic<bool>& escape) = 0;
     // Whether Escape is held down right now (asked of the keyboard, not of events).
     virtual bool IsEscapeHeld() = 0;
+    // From now on Escape counts as held only after its next press: a press from before (whose
+    // release may never have been seen) is forgotten. Every command starts with it.
+    virtual void ForgetEscape() = 0;
     virtual void Sleep(int milliseconds) = 0;
 
     virtual void Beep() = 0;

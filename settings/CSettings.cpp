@@ -30,6 +30,7 @@ constexpr char kIconic[] = "Iconic";
 constexpr char kToolBar[] = "ToolBar";
 constexpr char kStatusBar[] = "StatusBar";
 constexpr char kShowSystemTray[] = "ShowSystemTray";
+constexpr char kOldToolBar[] = "OldToolBar";
 constexpr char kVersion[] = "Version";
 constexpr char kRvsDirCount[] = "RvsDirCount";
 constexpr char kRvsDirPrefix[] = "RvsDir";  // followed by the number, at least two digits
@@ -250,6 +251,7 @@ CFrameSettings LoadFrameSettings() {
     frame.StatusBar = ReadNumber(store, kStatusBar).value_or(frame.StatusBar);
     if (store.contains(kShowSystemTray))
         frame.ShowSystemTray = ReadNumber(store, kShowSystemTray).value_or(0);
+    frame.OldToolBar = ReadNumber(store, kOldToolBar).value_or(0);
     return frame;
 }
 

@@ -126,12 +126,14 @@ CStoredPlacement LoadPlacement();
 // missing, so a first run shows it normally. Pure.
 CShowState StartShowState(const CStoredPlacement& stored);
 
-// The main frame's bar visibility, and ShowSystemTray as the frame reads it when its window is
-// made: 1 when missing (unlike the settings model's default 0), 0 when it cannot be read.
+// The main frame's bar visibility, and ShowSystemTray and OldToolBar as the frame reads them
+// when its window is made: ShowSystemTray 1 when missing (unlike the settings model's default
+// 0), 0 when it cannot be read; OldToolBar 0 when missing or unreadable.
 struct CFrameSettings {
     std::int32_t ToolBar = 1;
     std::int32_t StatusBar = 1;
     std::int32_t ShowSystemTray = 1;
+    std::int32_t OldToolBar = 0;
 };
 CFrameSettings LoadFrameSettings();
 // Writes the bars (ShowSystemTray is the settings model's to write) and Version =

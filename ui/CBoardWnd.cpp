@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDragEnterEvent>
 #include <QEventLoop>
 #include <QMenu>
@@ -39,7 +40,7 @@ public:
     // Set at an Escape press while a worker that can be stopped runs (null otherwise).
     std::atomic<bool>* m_escape = nullptr;
 
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
             case QEvent::ShortcutOverride:
             case QEvent::KeyPress:
@@ -52,6 +53,13 @@ public:
                 // The release may go to another program now; the key counts as held again at
                 // its next (auto-repeated) press.
                 m_escapeDown = false;
+                return false;
+            case QEvent::Hide:
+                // A box or menu that Escape has just closed takes the key's focus with it:
+                // without a window manager to hand the focus back, the release goes to no
+                // window of the program and would never be seen.
+                if (qobject_cast<QDialog*>(watched) || qobject_cast<QMenu*>(watched))
+                    m_escapeDown = false;
                 return false;
             case QEvent::Shortcut:
             case QEvent::MouseButtonPress:
@@ -477,7 +485,7 @@ void CBoardWnd::PumpEvents(CUiPump) {
     ++m_gate->m_depth;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     --m_gate->m_depth;
-    // Escape held since before the pump (pressed to close a box and kept down) counts as a
+    // Escape held since before the pump (pressed during the game and kept down) counts as a
     // press in it.
     if (m_gate->m_escapeDown) m_controller->OnKeyDown(CBoardKey::Escape);
 }
@@ -515,6 +523,11 @@ void CBoardWnd::WaitForWorkerOrEscape(const std::atomic<bool>& finished,
 bool CBoardWnd::IsEscapeHeld() {
     PumpEvents(CUiPump::PaintOnly);
     return m_gate->m_escapeDown;
+}
+
+void CBoardWnd::ForgetEscape() {
+    // Still held for real, the key soon repeats its press and counts again.
+    m_gate->m_escapeDown = false;
 }
 
 void CBoardWnd::Sleep(int milliseconds) {

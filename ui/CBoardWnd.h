@@ -65,6 +65,7 @@ public:
     void WaitForWorkerOrEscape(const std::atomic<bool>& finished,
                                std::atomic<bool>& escape) override;
     bool IsEscapeHeld() override;
+    void ForgetEscape() override;
     void Sleep(int milliseconds) override;
     void Beep() override;
     void PlaySoundFile(const std::string& path) override;

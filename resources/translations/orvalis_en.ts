@@ -342,7 +342,7 @@ Read this position?</translation>
     </message>
     <message>
         <source>の悪手: </source>
-        <translation>'s worst moves: </translation>
+        <translation>&apos;s worst moves: </translation>
     </message>
     <message>
         <source>なし</source>
@@ -485,7 +485,7 @@ User name: %3</translation>
     </message>
     <message>
         <source>思考を高速化する（すこし弱くなる）(&amp;M)</source>
-        <translation>Think faster (a little weaker) (&amp;M)</translation>
+        <translation>Think &amp;faster (a little weaker)</translation>
     </message>
     <message>
         <source>定石ファイルを使う(&amp;J)</source>
@@ -513,7 +513,7 @@ User name: %3</translation>
     </message>
     <message>
         <source>強い(&amp;H)</source>
-        <translation>Strong (&amp;H)</translation>
+        <translation>&amp;Strong</translation>
     </message>
     <message>
         <source>レジストリへの登録に失敗しました</source>
@@ -844,7 +844,7 @@ Read this record?</translation>
     </message>
     <message>
         <source>ミリ秒のディレイをかける(&amp;T)</source>
-        <translation>ms of delay (&amp;T)</translation>
+        <translation>ms of &amp;delay</translation>
     </message>
     <message>
         <source>パスを自動化する(&amp;P)</source>
@@ -872,7 +872,7 @@ Read this record?</translation>
     </message>
     <message>
         <source>全ての石を同時にひっくり返す(&amp;W)</source>
-        <translation>Flip all discs at once (&amp;W)</translation>
+        <translation>&amp;Flip all discs at once</translation>
     </message>
     <message>
         <source>効果音を鳴らす(&amp;E)</source>
@@ -880,7 +880,7 @@ Read this record?</translation>
     </message>
     <message>
         <source>アニメーション中も効果音を鳴らす(&amp;W)</source>
-        <translation>Sound effects during the animation (&amp;W)</translation>
+        <translation>Sound effects during the &amp;animation</translation>
     </message>
     <message>
         <source>サウンドファイルを使う(&amp;S)</source>
@@ -888,11 +888,11 @@ Read this record?</translation>
     </message>
     <message>
         <source>終局時に効果音を鳴らす(&amp;F)</source>
-        <translation>Sound at the end of a game (&amp;F)</translation>
+        <translation>Sound at the end of a &amp;game</translation>
     </message>
     <message>
         <source>評価値を表示する(&amp;T)</source>
-        <translation>Show the evaluation value (&amp;T)</translation>
+        <translation>Show the e&amp;valuation value</translation>
     </message>
     <message>
         <source>ステータスバー</source>
@@ -900,11 +900,11 @@ Read this record?</translation>
     </message>
     <message>
         <source>ボード座標を表示する(&amp;Z)</source>
-        <translation>Show the board coordinates (&amp;Z)</translation>
+        <translation>Show the board &amp;coordinates</translation>
     </message>
     <message>
         <source>次に置いた手を表示する(&amp;F)</source>
-        <translation>Show the next move of the record (&amp;F)</translation>
+        <translation>Show the next move of the &amp;record</translation>
     </message>
     <message>
         <source>旧式のツールバーを使用する(&amp;O) &lt;再起動後に有効&gt;</source>
@@ -990,7 +990,7 @@ Read this record?</translation>
     </message>
     <message>
         <source>手数(&amp;O)</source>
-        <translation>M&amp;ove number</translation>
+        <translation>&amp;Move number</translation>
     </message>
     <message>
         <source>日本語</source>
@@ -1026,7 +1026,7 @@ Read this record?</translation>
     </message>
     <message>
         <source>日本方式(J)</source>
-        <translation>Japanese rule (J)</translation>
+        <translation>&amp;Japanese rule</translation>
     </message>
     <message>
         <source>アメリカ方式(&amp;A)</source>
@@ -1042,35 +1042,35 @@ Read this record?</translation>
     </message>
     <message>
         <source>設定(&amp;F)</source>
-        <translation>Set (&amp;F)</translation>
+        <translation>Set &amp;first</translation>
     </message>
     <message>
         <source>設定(&amp;W)</source>
-        <translation>Set (&amp;W)</translation>
+        <translation>Set &amp;second</translation>
     </message>
     <message>
         <source>設定(&amp;B)</source>
-        <translation>Set (&amp;B)</translation>
+        <translation>Set &amp;board</translation>
     </message>
     <message>
         <source>設定(&amp;O)</source>
-        <translation>Set (&amp;O)</translation>
+        <translation>Set &amp;legal</translation>
     </message>
     <message>
         <source>設定(&amp;I)</source>
-        <translation>Set (&amp;I)</translation>
+        <translation>Set &amp;grid</translation>
     </message>
     <message>
         <source>設定(&amp;L)</source>
-        <translation>Set (&amp;L)</translation>
+        <translation>Set las&amp;t</translation>
     </message>
     <message>
         <source>設定(&amp;K)</source>
-        <translation>Set (&amp;K)</translation>
+        <translation>Set &amp;keyboard</translation>
     </message>
     <message>
         <source>設定(&amp;Z)</source>
-        <translation>Set (&amp;Z)</translation>
+        <translation>Set &amp;coordinates</translation>
     </message>
     <message>
         <source>研究に関する設定を行います。</source>
@@ -1231,7 +1231,7 @@ Read this record?</translation>
     </message>
     <message>
         <source>評価値算出を終了しました</source>
-        <translation>The evaluation values are computed</translation>
+        <translation>The evaluation values ended</translation>
     </message>
     <message>
         <source>ESCで終盤解析を終了します</source>
@@ -1321,7 +1321,7 @@ Read this record?</translation>
     </message>
     <message>
         <source>ボードを初期化して対局を開始する</source>
-        <translation>Reset the board and start a game</translation>
+        <translation>Start a game on a new board</translation>
     </message>
     <message>
         <source>新規対局開始</source>
@@ -1413,7 +1413,7 @@ Read this record?</translation>
     </message>
     <message>
         <source>棋譜をクリップボードにコピーする</source>
-        <translation>Copy the record to the clipboard</translation>
+        <translation>Copy the record&apos;s moves</translation>
     </message>
     <message>
         <source>コピー</source>
@@ -1425,7 +1425,7 @@ Read this record?</translation>
     </message>
     <message>
         <source>クリップボードのテキストを棋譜として読み込む</source>
-        <translation>Read the clipboard&apos;s text as a record</translation>
+        <translation>Paste a record from text</translation>
     </message>
     <message>
         <source>貼り付け</source>
@@ -1517,7 +1517,7 @@ Read this record?</translation>
     </message>
     <message>
         <source>ボード上の石を反転する</source>
-        <translation>Turn every disc on the board over</translation>
+        <translation>Turn every disc over</translation>
     </message>
     <message>
         <source>白黒反転</source>
@@ -1529,7 +1529,7 @@ Read this record?</translation>
     </message>
     <message>
         <source>ボード上の全ての石を除去する</source>
-        <translation>Remove every disc from the board</translation>
+        <translation>Remove every disc</translation>
     </message>
     <message>
         <source>全てを除去</source>
@@ -1565,7 +1565,7 @@ Read this record?</translation>
     </message>
     <message>
         <source>ボードを左に90度回転する</source>
-        <translation>Rotate the board 90 degrees to the left</translation>
+        <translation>Rotate the board to the left</translation>
     </message>
     <message>
         <source>左回転</source>
@@ -1577,7 +1577,7 @@ Read this record?</translation>
     </message>
     <message>
         <source>ボードを右に90度回転する</source>
-        <translation>Rotate the board 90 degrees to the right</translation>
+        <translation>Rotate the board to the right</translation>
     </message>
     <message>
         <source>右回転</source>
@@ -1625,7 +1625,7 @@ Read this record?</translation>
     </message>
     <message>
         <source>着手可能箇所の評価値を得る</source>
-        <translation>Get the value of every legal move</translation>
+        <translation>Evaluate every legal move</translation>
     </message>
     <message>
         <source>評価値算出</source>
@@ -1637,7 +1637,7 @@ Read this record?</translation>
     </message>
     <message>
         <source>手が最善手だったかを調べる</source>
-        <translation>Check whether each move was the best</translation>
+        <translation>Check if each move was best</translation>
     </message>
     <message>
         <source>終盤解析</source>
@@ -1705,7 +1705,7 @@ Read this record?</translation>
     </message>
     <message>
         <source>ヘルプの使い方(&amp;O)...</source>
-        <translation>Using the help (&amp;O)...</translation>
+        <translation>&amp;Using the help...</translation>
     </message>
     <message>
         <source>ヘルプの使い方を表示する</source>
@@ -1717,7 +1717,7 @@ Read this record?</translation>
     </message>
     <message>
         <source>ホームページ [Mossgrove] を開きます</source>
-        <translation>Open the home page [Mossgrove]</translation>
+        <translation>Open Mossgrove&apos;s home page</translation>
     </message>
     <message>
         <source>バージョン情報(&amp;A)...</source>
@@ -1769,11 +1769,11 @@ Read this record?</translation>
     </message>
     <message>
         <source>ボード初期化(&amp;C)	Delete</source>
-        <translation>Initial board (&amp;C)	Delete</translation>
+        <translation>&amp;Initial board	Delete</translation>
     </message>
     <message>
         <source>ボード設定(&amp;B)	Ctrl-E</source>
-        <translation>Set up the &amp;board	Ctrl-E</translation>
+        <translation>Set up the &amp;board	Ctrl+E</translation>
     </message>
     <message>
         <source>環境設定(&amp;E)...	F10</source>
@@ -1781,11 +1781,11 @@ Read this record?</translation>
     </message>
     <message>
         <source>棋譜を開く(&amp;O)...	Ctrl-O</source>
-        <translation>&amp;Open record...	Ctrl-O</translation>
+        <translation>&amp;Open record...	Ctrl+O</translation>
     </message>
     <message>
         <source>棋譜を保存(&amp;S)...	Ctrl-S</source>
-        <translation>&amp;Save record...	Ctrl-S</translation>
+        <translation>&amp;Save record...	Ctrl+S</translation>
     </message>
     <message>
         <source>ヘルプ(&amp;H)...	F1</source>
@@ -1793,11 +1793,11 @@ Read this record?</translation>
     </message>
     <message>
         <source>局面をコピー(&amp;M)</source>
-        <translation>Copy &amp;position</translation>
+        <translation>Cop&amp;y position</translation>
     </message>
     <message>
         <source>表示している局面を盤面のテキストとしてクリップボードにコピーする</source>
-        <translation>Copy the shown position to the clipboard as a board text</translation>
+        <translation>Copy the position as text</translation>
     </message>
     <message>
         <source>局面をコピー</source>
@@ -1817,11 +1817,11 @@ Read this record?</translation>
     </message>
     <message>
         <source>候補手の評価値を表示(&amp;E)</source>
-        <translation>Values on the &amp;squares</translation>
+        <translation>Values &amp;on the squares</translation>
     </message>
     <message>
         <source>着手可能箇所の評価値を盤上に表示する</source>
-        <translation>Show the value of every legal move in its square</translation>
+        <translation>Show each legal move&apos;s value</translation>
     </message>
     <message>
         <source>候補手の評価値</source>
@@ -1833,7 +1833,7 @@ Read this record?</translation>
     </message>
     <message>
         <source>棋譜の各手と最善手との差を調べる</source>
-        <translation>Compare every move of the record with the best move</translation>
+        <translation>Measure each move&apos;s loss</translation>
     </message>
     <message>
         <source>棋譜の悪手を調べる</source>
@@ -1850,6 +1850,14 @@ Read this record?</translation>
     <message>
         <source>評価グラフの表示</source>
         <translation>Evaluation graph</translation>
+    </message>
+    <message>
+        <source>Roll down</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Roll up</source>
+        <translation>Page Down</translation>
     </message>
 </context>
 <context>

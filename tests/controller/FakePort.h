@@ -55,6 +55,9 @@ public:
     // start, as if the key were pressed at once (0: never).
     int escapeAtWait = 0;
     int escapeWaits = 0;
+    // Escape pressed and its release never seen (a box closed with it, say): held for every
+    // wait and check, as the window sees it, until ForgetEscape.
+    bool escapeHeld = false;
     // The evaluation dialog's rows as "c4:+0.12", and the square it answers (-1: cancel).
     std::vector<std::string> evaluationRows;
     int evaluationChoice = -1;
@@ -132,14 +135,15 @@ public:
     }
     void WaitForWorkerOrEscape(const std::atomic<bool>& finished,
                                std::atomic<bool>& escape) override {
-        if (++escapeWaits == escapeAtWait) escape = true;
+        if (++escapeWaits == escapeAtWait || escapeHeld) escape = true;
         CNullUiPort::WaitForWorker(finished);
         log.push_back("waited");
     }
     bool IsEscapeHeld() override {
         ++escapeChecks;
-        return escapeAfterChecks >= 0 && escapeChecks > escapeAfterChecks;
+        return escapeHeld || (escapeAfterChecks >= 0 && escapeChecks > escapeAfterChecks);
     }
+    void ForgetEscape() override { escapeHeld = false; }
     void Sleep(int ms) override { sleeps.push_back(ms); }
     void Beep() override { log.push_back("beep"); }
     void PlaySoundFile(const std::string& path) override { log.push_back("sound:" + path); }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "book/BookBoard.h"
 #include "tests/controller/ControllerTestSupport.h"
@@ -39,6 +40,17 @@ const char* const kDeep =
     "00***---"
     "--0*----"
     "--------";
+
+// One empty square, h8, that white fills taking g8.
+const char* const kLastSquare =
+    "********"
+    "********"
+    "********"
+    "********"
+    "********"
+    "********"
+    "********"
+    "*****0*-";
 
 class SolverCommandsTest : public ControllerTest {
 protected:
@@ -241,6 +253,49 @@ TEST_F(SolverCommandsTest, EscapeEndsTheEndgameAnalysisWhereItStands) {
     EXPECT_EQ(m_port.statuses.back(), "終盤解析を終了しました");
     EXPECT_EQ(R().Current(), 1);
     EXPECT_EQ(C().State().m_turn, BLACK);
+}
+
+// Escape pressed before the command and its release never seen (a box closed with it on a
+// display without a window manager): each command forgets it at its start and runs to the end.
+TEST_F(SolverCommandsTest, AnEscapeFromBeforeTheCommandIsForgotten) {
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        CommandId command;
+        std::vector<std::string> output;
+    } cases[] = {
+        {"lookahead of the last empty square",
+         [&] {
+             // White takes h8 and g8 with it: 3 discs to 61.
+             StartFrom(kLastSquare, WHITE);
+         },
+         CommandId::Lookahead,
+         {"完全先読み>", "先読みを開始しました", "h8 = -58", "先読みを終了しました"}},
+        {"endgame analysis",
+         [&] {
+             StartFrom(kSmall, WHITE);
+             ASSERT_EQ(R().Play(3, 4, WHITE), 1);
+             ASSERT_EQ(R().Play(4, 1, BLACK), 1);
+         },
+         CommandId::EndgameAnalysis,
+         {"終盤解析>", "解析を開始しました", "第2手 黒 d1： 最善手  黒3石勝ち",
+          "第1手 白 c4： a1 が最善手   白3石勝ち", "解析を終了しました"}},
+        {"playback",
+         [&] {
+             R().SetStandardStart();
+             Load("f5d6c3");
+         },
+         CommandId::PlayRecord,
+         {"棋譜の再生>", "再生を開始しました", "黒> f5", "白> d6", "黒> c3", "再生を終了しました"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        m_port.ClearRecords();
+        m_port.escapeHeld = true;
+        C().Execute(c.command);
+        EXPECT_EQ(m_port.output, c.output);
+    }
 }
 
 TEST_F(SolverCommandsTest, WithoutNimboTheNotFoundBoxAndNothingElse) {

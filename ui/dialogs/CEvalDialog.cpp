@@ -8,11 +8,13 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 constexpr int kListWidth = 200;
 constexpr int kListHeight = 240;
+constexpr int kSquareColumnWidth = 40;
 }  // namespace
 
 CEvalDialog::CEvalDialog(std::vector<int> squares, std::vector<int> values, QWidget* parent)
@@ -37,9 +39,6 @@ CEvalDialog::CEvalDialog(std::vector<int> squares, std::vector<int> values, QWid
     m_list->headerItem()->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
     m_list->header()->setStretchLastSection(false);
     m_list->header()->setSectionsMovable(false);
-    m_list->setColumnWidth(0, 40);
-    // The second column takes the rest of the view, leaving room for a vertical scroll bar.
-    m_list->setColumnWidth(1, kListWidth - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 44);
     for (std::size_t i = 0; i < m_squares.size() && i < m_values.size(); ++i) {
         const int n = m_squares[i];
         const char square[3] = {static_cast<char>(96 + n % 9), static_cast<char>(48 + n / 9), 0};
@@ -49,6 +48,14 @@ CEvalDialog::CEvalDialog(std::vector<int> squares, std::vector<int> values, QWid
         row->setData(0, Qt::UserRole, n);
         m_list->addTopLevelItem(row);
     }
+    // The square column is 40 pixels wide, or as wide as its heading or its squares need (the
+    // heading of another language may be longer); the second column takes the rest of the
+    // view, leaving room for a vertical scroll bar.
+    m_list->resizeColumnToContents(0);
+    const int squareWidth = std::max(kSquareColumnWidth, m_list->columnWidth(0));
+    m_list->setColumnWidth(0, squareWidth);
+    m_list->setColumnWidth(1, kListWidth - style()->pixelMetric(QStyle::PM_ScrollBarExtent) -
+                                  squareWidth - 4);
 
     m_play->setObjectName(QStringLiteral("playButton"));
     m_play->setDefault(true);

@@ -19,6 +19,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 
 #include "controller/CGameController.h"
@@ -73,15 +74,16 @@ CMainFrame::CMainFrame(CSettings& settings, const QString& programDir)
     setCentralWidget(m_board);
     m_controllerTarget = std::make_unique<CControllerTarget>(m_board->Controller());
     m_target = m_controllerTarget.get();
+    // Read as the window is made, so a change on the settings sheet of the tray icon or the
+    // toolbars' style counts from the next start.
+    const CFrameSettings bars = LoadFrameSettings();
     CreateActions();
     CreateMenus();
-    CreateToolbars();
+    CreateToolbars(bars.OldToolBar != 0);
     CreateStatusBar();
     CreateGraph();
-    // Read as the window is made, so a change on the settings sheet counts from the next start.
-    if (LoadFrameSettings().ShowSystemTray == 1) CreateTray();
+    if (bars.ShowSystemTray == 1) CreateTray();
     m_board->Initialise();
-    const CFrameSettings bars = LoadFrameSettings();
     m_mainToolbar->setVisible(bars.ToolBar != 0);
     statusBar()->setVisible(bars.StatusBar != 0);
     connect(m_output, &COutputWindow::closedByUser, this, [this] { RefreshCommandStates(); });
@@ -147,16 +149,21 @@ void CMainFrame::CreateMenus() {
     });
 }
 
-void CMainFrame::CreateToolbars() {
-    auto fill = [this](QToolBar* bar, const QList<CommandId>& buttons) {
+void CMainFrame::CreateToolbars(bool oldStyle) {
+    auto fill = [this, oldStyle](QToolBar* bar, const QList<CommandId>& buttons) {
         bar->setIconSize(QSize(16, 16));
         bar->setFloatable(true);
+        bar->setMovable(!oldStyle);
         for (CommandId id : buttons) {
             if (id == kSeparator)
                 bar->addSeparator();
             else
                 bar->addAction(m_actions[id]);
         }
+        // A tool bar's buttons are flat until the pointer is over them; the old style's are
+        // raised all the time.
+        if (oldStyle)
+            for (QToolButton* button : bar->findChildren<QToolButton*>()) button->setAutoRaise(false);
     };
     m_mainToolbar = new QToolBar(QCoreApplication::translate("CMainFrame", "ツールバー"), this);
     m_mainToolbar->setObjectName("MainToolbar");

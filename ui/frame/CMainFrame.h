@@ -39,6 +39,7 @@ public:
     QDockWidget* GraphDock() const { return m_graphDock; }
     QProgressBar* Progress() const { return m_progress; }
     QToolBar* SetupToolbar() const { return m_setupToolbar; }
+    QToolBar* MainToolbar() const { return m_mainToolbar; }
     QString PaneText(int pane) const;
     // Opens a record file named on the command line.
     void OpenCommandLine(const QString& path);
@@ -70,7 +71,9 @@ protected:
 private:
     void CreateActions();
     void CreateMenus();
-    void CreateToolbars();
+    // The old style (OldToolBar 1) has raised buttons and bars that cannot be dragged (no
+    // handle); the new one flat buttons and a handle to move each bar by.
+    void CreateToolbars(bool oldStyle);
     void CreateStatusBar();
     void CreateTray();
     void CreateGraph();

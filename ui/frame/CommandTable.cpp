@@ -38,11 +38,12 @@ const QList<CCommandInfo>& CommandTable() {
         {First, kController, false, QT_TRANSLATE_NOOP("CommandTable", "先頭へ移動(&T)"), "Home",
          "Home", QT_TRANSLATE_NOOP("CommandTable", "局面を最初に戻す"),
          QT_TRANSLATE_NOOP("CommandTable", "最初に移動")},
-        {Back, kController, false, QT_TRANSLATE_NOOP("CommandTable", "１手戻す(&B)"), "Roll down",
+        {Back, kController, false, QT_TRANSLATE_NOOP("CommandTable", "１手戻す(&B)"),
+         QT_TRANSLATE_NOOP("CommandTable", "Roll down"),
          "Backspace;PgUp", QT_TRANSLATE_NOOP("CommandTable", "局面を１つ戻す"),
          QT_TRANSLATE_NOOP("CommandTable", "１手戻す")},
         {Forward, kController, false, QT_TRANSLATE_NOOP("CommandTable", "１手進める(&N)"),
-         "Roll up", "PgDown", QT_TRANSLATE_NOOP("CommandTable", "局面を１つ進める"),
+         QT_TRANSLATE_NOOP("CommandTable", "Roll up"), "PgDown", QT_TRANSLATE_NOOP("CommandTable", "局面を１つ進める"),
          QT_TRANSLATE_NOOP("CommandTable", "１手進める")},
         {Last, kController, false, QT_TRANSLATE_NOOP("CommandTable", "最後へ移動(&L)"), "End",
          "End", QT_TRANSLATE_NOOP("CommandTable", "局面を最後にする"),
@@ -125,7 +126,8 @@ const QList<CCommandInfo>& CommandTable() {
          QT_TRANSLATE_NOOP("CommandTable", "棋譜の各手と最善手との差を調べる"),
          QT_TRANSLATE_NOOP("CommandTable", "棋譜の悪手を調べる")},
         {Settings, kController, false, QT_TRANSLATE_NOOP("CommandTable", "環境設定(&E)..."),
-         "Ctrl+K", "Ctrl+K", QT_TRANSLATE_NOOP("CommandTable", "環境設定をする"),
+         // F10 as well: the board's right-click menu shows that key for it.
+         "Ctrl+K", "Ctrl+K;F10", QT_TRANSLATE_NOOP("CommandTable", "環境設定をする"),
          QT_TRANSLATE_NOOP("CommandTable", "環境設定")},
         {ViewToolbar, kFrame, true, QT_TRANSLATE_NOOP("CommandTable", "ツールバーの表示(&T)"),
          "Alt+0", "Alt+0", QT_TRANSLATE_NOOP("CommandTable", "ツールバーを表示する"),
@@ -167,7 +169,9 @@ QList<QKeySequence> CommandKeys(const CCommandInfo& info) {
 
 QString MenuText(const CCommandInfo& info) {
     QString text = CommandText(info.label);
-    if (*info.shown) text += '\t' + QString::fromUtf8(info.shown);
+    // A key's name stays as written unless the table marks it for translation (the shown
+    // names of 1手戻す and 1手進める are not those of their keys).
+    if (*info.shown) text += '\t' + CommandText(info.shown);
     return text;
 }
 

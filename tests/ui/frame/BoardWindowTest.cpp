@@ -317,6 +317,38 @@ TEST_F(MainFrame, EscapeStopsADeepLookahead) {
             EXPECT_EQ(PixelsInCell(picture, Board().SquareSize(), x, y, qRgb(255, 255, 0)), 0);
 }
 
+// A box closed by Escape's press, whose release never comes (no window manager hands the focus
+// back to the program): the key is not left held, and the next lookahead, of the last empty
+// square, solves it instead of stopping at once.
+TEST_F(MainFrame, EscapeThatClosedABoxIsNotHeldForTheNextLookahead) {
+    CGameController& c = Board().Controller();
+    StartFrom(c, "********************************************************"
+                 "*****0*-",
+              WHITE);
+    Board().Redraw();
+    m_frame->Action(CommandId::ViewOutput)->trigger();
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        box->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+        qt_handleKeyEvent(box->windowHandle(), QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier,
+                          QString(), false);
+        closed = !box->isVisible();
+        if (!closed) box->close();
+    });
+    Board().Ask("Escape closes this", CUiButtons::Ok, CUiIcon::None);
+    ASSERT_TRUE(closed);
+    EXPECT_FALSE(Board().IsEscapeHeld());
+    ASSERT_TRUE(Enabled(CommandId::Lookahead));
+    m_frame->Action(CommandId::Lookahead)->trigger();
+    const QStringList lines =
+        m_frame->Output().Text().split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines, (QStringList{"完全先読み>", "先読みを開始しました", "h8 = -58",
+                                  "先読みを終了しました"}));
+}
+
 // Closing the main window while a deep lookahead runs stops the search, so the program can end.
 TEST_F(MainFrame, ClosingTheWindowStopsADeepLookahead) {
     CGameController& c = Board().Controller();

@@ -16,6 +16,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QMap>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSettings>
@@ -35,6 +40,7 @@
 #include "players/CPlayer.h"
 #include "players/contract/RvsInterface.h"
 #include "ui/CBoardWnd.h"
+#include "ui/dialogs/CEvalDialog.h"
 #include "ui/dialogs/CGameEndDialog.h"
 #include "ui/dialogs/CPlayRecordDialog.h"
 #include "ui/dialogs/CSearchDirDialog.h"
@@ -102,21 +108,64 @@ std::string JapaneseTexts(QWidget* root) {
     return found.toStdString();
 }
 
-// Looks at each modal window as it comes up, then closes it.
+// The mnemonics that more than one control shown in `root` uses, one line each: Alt and that
+// letter could reach only one of them.
+std::string DuplicateMnemonics(QWidget* root) {
+    QMap<QString, QStringList> users;
+    const auto add = [&users](const QString& text) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty()) users[key.toString()] << text;
+    };
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(root)) continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) add(button->text());
+        if (auto* label = qobject_cast<QLabel*>(w)) add(label->text());
+        if (auto* group = qobject_cast<QGroupBox*>(w)) add(group->title());
+    }
+    std::string found;
+    for (auto it = users.begin(); it != users.end(); ++it)
+        if (it.value().size() > 1)
+            found += (it.key() + ": " + it.value().join(" | ") + "\n").toStdString();
+    return found;
+}
+
+// The same within one menu.
+std::string DuplicateMnemonics(const QMenu* menu) {
+    QMap<QString, QStringList> users;
+    for (const QAction* action : menu->actions()) {
+        const QKeySequence key = QKeySequence::mnemonic(action->text());
+        if (!key.isEmpty()) users[key.toString()] << action->text();
+    }
+    std::string found;
+    for (auto it = users.begin(); it != users.end(); ++it)
+        if (it.value().size() > 1)
+            found += (menu->title() + " " + it.key() + ": " + it.value().join(" | ") + "\n")
+                         .toStdString();
+    return found;
+}
+
+// Looks at each modal window as it comes up (for Japanese texts, unless told what to look for),
+// then closes it.
 class CModalInspector : public QObject {
 public:
-    CModalInspector() { startTimer(30); }
+    explicit CModalInspector(std::function<std::string(QWidget*)> look = nullptr)
+        : m_look(std::move(look)) {
+        startTimer(30);
+    }
     std::string found;
     int seen = 0;
 
 protected:
     void timerEvent(QTimerEvent*) override {
         if (QWidget* modal = QApplication::activeModalWidget()) {
-            found += JapaneseTexts(modal);
+            found += m_look ? m_look(modal) : JapaneseTexts(modal);
             ++seen;
             modal->close();
         }
     }
+
+private:
+    std::function<std::string(QWidget*)> m_look;
 };
 
 }  // namespace
@@ -140,8 +189,9 @@ protected:
     void TearDown() override { m_frame->close(); }
     // Runs `command`, closing and checking every modal window it opens; the texts left in
     // Japanese, and how many windows were seen.
-    std::string Modals(const std::function<void()>& command, int& seen) {
-        CModalInspector inspector;
+    std::string Modals(const std::function<void()>& command, int& seen,
+                       std::function<std::string(QWidget*)> look = nullptr) {
+        CModalInspector inspector(std::move(look));
         command();
         QTest::qWait(100);
         seen = inspector.seen;
@@ -244,6 +294,141 @@ TEST_F(EnglishInterface, PluginDialogsHaveNoJapanese) {
         EXPECT_EQ(Modals([&] { about(window); }, seen), "");
         EXPECT_GE(seen, 1);
     }
+}
+
+// A label's mnemonic is a letter of its English words (never the Japanese "(&O)" after them), and
+// no two controls of a page, dialog or menu share one.
+TEST_F(EnglishInterface, MnemonicsAreLettersOfTheWordsAndDistinct) {
+    static const QRegularExpression bracketed("\\(&?[A-Za-z]\\)");
+    std::string bracketedLabels;
+    std::vector<std::pair<QString, QString>> texts;
+    CollectTexts(m_frame.get(), texts);
+    for (const auto& [where, text] : texts)
+        if (bracketed.match(text).hasMatch()) bracketedLabels += (where + ": " + text + "\n").toStdString();
+    std::string menus;
+    for (QAction* top : m_frame->menuBar()->actions())
+        if (QMenu* menu = top->menu()) {
+            menus += DuplicateMnemonics(menu);
+            for (QAction* item : menu->actions())
+                if (bracketed.match(item->text()).hasMatch())
+                    bracketedLabels += item->text().toStdString() + "\n";
+        }
+    menus += DuplicateMnemonics(m_frame->BoardContextMenu());
+    for (QAction* item : m_frame->BoardContextMenu()->actions())
+        if (bracketed.match(item->text()).hasMatch())
+            bracketedLabels += item->text().toStdString() + "\n";
+    EXPECT_EQ(menus, "");
+    // Every page of the settings sheet, each shown in turn.
+    const auto pages = [&bracketedLabels](QWidget* modal) {
+        std::string found;
+        QTabWidget* tabs = modal->findChild<QTabWidget*>();
+        if (!tabs) return std::string("no tabs\n");
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            found += DuplicateMnemonics(tabs->currentWidget());
+            std::vector<std::pair<QString, QString>> shown;
+            CollectTexts(tabs->currentWidget(), shown);
+            for (const auto& [where, text] : shown)
+                if (bracketed.match(text).hasMatch())
+                    bracketedLabels += (where + ": " + text + "\n").toStdString();
+        }
+        return found;
+    };
+    int seen = 0;
+    EXPECT_EQ(Modals([&] { m_frame->Action(CommandId::Settings)->trigger(); }, seen, pages), "");
+    EXPECT_EQ(seen, 1);
+    // Nimbo's settings dialog.
+    const auto dialog = [&bracketedLabels](QWidget* modal) {
+        std::vector<std::pair<QString, QString>> shown;
+        CollectTexts(modal, shown);
+        for (const auto& [where, text] : shown)
+            if (bracketed.match(text).hasMatch())
+                bracketedLabels += (where + ": " + text + "\n").toStdString();
+        return DuplicateMnemonics(modal);
+    };
+    CPlayer player(static_cast<OrvalisWindow>(static_cast<QWidget*>(m_frame.get())));
+    EXPECT_EQ(Modals([&] { player.Setup(ORVALIS_PROGRAM_DIR "/Nimbo.rvs"); }, seen, dialog), "");
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(bracketedLabels, "");
+}
+
+// The keys shown in the menus: 1 move back and forward name their keys, and the board's menu
+// spells them as the menu bar does.
+TEST_F(EnglishInterface, ShortcutTextsNameTheKeysAsTheMenuBarDoes) {
+    EXPECT_EQ(m_frame->Action(CommandId::Back)->text(), "&Back one move\tPage Up");
+    EXPECT_EQ(m_frame->Action(CommandId::Forward)->text(), "Forward o&ne move\tPage Down");
+    const auto keyOf = [](const QString& text) { return text.section('\t', 1); };
+    int checked = 0;
+    for (QAction* item : m_frame->BoardContextMenu()->actions()) {
+        if (item->isSeparator()) continue;
+        const auto id = static_cast<CommandId>(item->data().toInt());
+        SCOPED_TRACE(item->text().toStdString());
+        QAction* command = m_frame->Action(id);
+        if (id == CommandId::Settings) {
+            // F10 here, Ctrl+K in the menu bar: both open it.
+            EXPECT_EQ(keyOf(item->text()), "F10");
+            EXPECT_TRUE(command->shortcuts().contains(QKeySequence(Qt::Key_F10)));
+        } else {
+            EXPECT_EQ(keyOf(item->text()), keyOf(command->text()));
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, 8);
+    EXPECT_EQ(m_frame->BoardContextMenu()->actions()[3]->text(), "&Initial board\tDelete");
+}
+
+// The evaluation list's columns are as wide as their headings: "Square" is not cut to "Squar".
+TEST_F(EnglishInterface, EvaluationListHeadingsAreWhole) {
+    CEvalDialog dialog({10, 80, 51}, {125, -9999, 0}, m_frame.get());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("evaluationList"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->headerItem()->text(0), "Square");
+    for (int column = 0; column < 2; ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_GE(list->columnWidth(column), list->header()->sectionSizeHint(column));
+    }
+    EXPECT_LE(list->columnWidth(0) + list->columnWidth(1), list->viewport()->width());
+}
+
+// At the main window's default width the first status pane shows every command's prompt whole,
+// and the commands' own status texts of fixed length.
+TEST_F(EnglishInterface, PromptsFitTheFirstPaneAtTheDefaultWidth) {
+    m_frame->resize(kDefaultWindowWidth, kDefaultWindowHeight);
+    QApplication::processEvents();
+    ASSERT_EQ(m_frame->width(), kDefaultWindowWidth);
+    std::string cut;
+    const auto shownWhole = [this](const QString& text) {
+        for (const QLabel* label : m_frame->statusBar()->findChildren<QLabel*>())
+            if (label->text() == text && label->isVisible()) return true;
+        return false;
+    };
+    for (const auto& [context, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"CPlaybackCommands", "棋譜の再生を終了しました"},
+             {"CPlaybackCommands", "棋譜を再生中です..."},
+             {"CStudyCommands", "完全先読みを終了しました"},
+             {"CStudyCommands", "終盤解析を終了しました"},
+             {"CStudyCommands", "評価値算出を終了しました"},
+             {"CStudyCommands", "評価値算出中..."},
+         }) {
+        const QString status = QString::fromStdString(UiText(context, text));
+        ASSERT_FALSE(HasJapanese(status)) << text;
+        m_frame->Board().SetStatusText(status.toStdString());
+        if (!shownWhole(status)) cut += status.toStdString() + "\n";
+    }
+    m_frame->Board().SetStatusText("");
+    for (QAction* action : m_frame->actions()) {
+        const QString prompt = action->statusTip();
+        if (prompt.isEmpty()) continue;
+        QStatusTipEvent tip(prompt);
+        QApplication::sendEvent(m_frame.get(), &tip);
+        if (!shownWhole(prompt)) cut += prompt.toStdString() + "\n";
+    }
+    QStatusTipEvent none{QString()};
+    QApplication::sendEvent(m_frame.get(), &none);
+    EXPECT_EQ(cut, "");
 }
 
 // Each text a routine's thinking strip is given, noted from the strip's edit once it exists.
@@ -364,6 +549,24 @@ TEST(EnglishTranslationFile, EveryTextIsTranslated) {
         if (HasJapanese(text)) japanese += text + "\n";
     }
     EXPECT_EQ(japanese, "");
+}
+
+// The English keeps none of the Japanese ways of writing labels: a mnemonic letter in brackets
+// after the words ("(&O)", "(J)"), or "Ctrl-" for the menu bar's "Ctrl+".
+TEST(EnglishTranslationFile, LabelsAreWrittenTheEnglishWay) {
+    QFile file(ORVALIS_SOURCE_DIR "/resources/translations/orvalis_en.ts");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    static const QRegularExpression japaneseForm("\\(&?[A-Za-z]\\)|Ctrl-");
+    QXmlStreamReader xml(&file);
+    QString found;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() != QStringLiteral("translation")) continue;
+        const QString translation = xml.readElementText();
+        if (japaneseForm.match(translation).hasMatch()) found += translation + "\n";
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(found.toStdString(), "");
 }
 
 // A translated pattern is handed to snprintf or QString::arg: its conversions must be those of

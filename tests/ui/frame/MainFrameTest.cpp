@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "model/SquareText.h"
 #include "tests/ui/dialogs/DialogTestSupport.h"
@@ -165,6 +166,51 @@ TEST(FrameSettings, TrayIsOnWhenMissingAndOtherwiseAsStored) {
         EXPECT_EQ(LoadFrameSettings().ShowSystemTray, c.expected);
     }
     DeleteAllSettings();
+}
+
+// OldToolBar, read when the window is made: 0 or missing gives flat buttons and bars with a
+// handle, 1 raised buttons on bars without one; the two look different on the screen.
+TEST(FrameSettings, OldToolBarGivesRaisedButtonsWithoutAHandle) {
+    const struct {
+        const char* name;
+        QVariant stored;  // invalid: no value
+        bool old;
+    } cases[] = {
+        {"missing", QVariant(), false},
+        {"new", QVariant(0), false},
+        {"old", QVariant(1), true},
+    };
+    QImage pictures[2];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeleteAllSettings();
+        if (c.stored.isValid()) CRawStore().setValue(QStringLiteral("OldToolBar"), c.stored);
+        EXPECT_EQ(LoadFrameSettings().OldToolBar, c.old ? 1 : 0);
+        CSettings settings;
+        settings.Load(ORVALIS_PROGRAM_DIR);
+        CMainFrame frame(settings, ORVALIS_PROGRAM_DIR);
+        frame.resize(640, 600);
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        for (QToolBar* bar : {frame.MainToolbar(), frame.SetupToolbar()}) {
+            EXPECT_EQ(bar->isMovable(), !c.old);
+            const QList<QToolButton*> buttons = bar->findChildren<QToolButton*>();
+            ASSERT_FALSE(buttons.isEmpty());
+            for (const QToolButton* button : buttons) EXPECT_EQ(button->autoRaise(), !c.old);
+        }
+        pictures[c.old ? 1 : 0] = frame.MainToolbar()->grab().toImage();
+        frame.close();
+    }
+    DeleteAllSettings();
+    const QImage& flat = pictures[0];
+    const QImage& raised = pictures[1];
+    ASSERT_FALSE(flat.isNull());
+    ASSERT_FALSE(raised.isNull());
+    int differ = flat.size() != raised.size() ? 1 : 0;
+    for (int y = 0; y < std::min(flat.height(), raised.height()); ++y)
+        for (int x = 0; x < std::min(flat.width(), raised.width()); ++x)
+            if (flat.pixel(x, y) != raised.pixel(x, y)) ++differ;
+    EXPECT_GT(differ, 100);
 }
 
 // A routine's comment in the first pane is shown as it came.

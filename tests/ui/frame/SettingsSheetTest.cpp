@@ -31,26 +31,38 @@ void OkAfter(std::function<void(CSetupPropertySheet&)> edit) {
     });
 }
 
-TEST_F(MainFrame, CtrlKOpensTheSheetOverTheMainWindowAndStopsTheGame) {
-    m_frame->Execute(CommandId::Start);
-    ASSERT_EQ(Board().Controller().State().m_playing, 1);
-    bool seen = false;
-    WhenModal([&](QWidget* modal) {
-        auto* sheet = qobject_cast<CSetupPropertySheet*>(modal);
-        ASSERT_NE(sheet, nullptr);
-        seen = true;
-        EXPECT_EQ(sheet->windowTitle(), QStringLiteral("設定"));
-        EXPECT_EQ(sheet->parentWidget(), m_frame.get());
-        EXPECT_EQ(sheet->Tabs()->currentIndex(), 0);
+// Ctrl+K, the menu bar's key, and F10, the key the board's right-click menu shows for it.
+TEST_F(MainFrame, CtrlKAndF10OpenTheSheetOverTheMainWindowAndStopTheGame) {
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{"Ctrl+K", Qt::Key_K, Qt::ControlModifier}, {"F10", Qt::Key_F10, Qt::NoModifier}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        m_frame->Execute(CommandId::Start);
+        ASSERT_EQ(Board().Controller().State().m_playing, 1);
+        // Active before the sheet's handler waits: activating runs the event loop.
+        m_frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
+        bool seen = false;
+        WhenModal([&](QWidget* modal) {
+            auto* sheet = qobject_cast<CSetupPropertySheet*>(modal);
+            ASSERT_NE(sheet, nullptr);
+            seen = true;
+            EXPECT_EQ(sheet->windowTitle(), QStringLiteral("設定"));
+            EXPECT_EQ(sheet->parentWidget(), m_frame.get());
+            EXPECT_EQ(sheet->Tabs()->currentIndex(), 0);
+            EXPECT_EQ(Board().Controller().State().m_playing, 0);
+            sheet->reject();
+        });
+        QTest::keyClick(m_frame.get(), k.key, k.modifiers);
+        EXPECT_TRUE(seen);
         EXPECT_EQ(Board().Controller().State().m_playing, 0);
-        sheet->reject();
-    });
-    m_frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
-    QTest::keyClick(m_frame.get(), Qt::Key_K, Qt::ControlModifier);
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(Board().Controller().State().m_playing, 0);
-    EXPECT_TRUE(Enabled(CommandId::Start));
+        EXPECT_TRUE(Enabled(CommandId::Start));
+        // When the key opened no sheet, the waiting action runs here and says so.
+        if (!seen) QTest::qWait(0);
+    }
 }
 
 TEST_F(MainFrame, OkShowsTheNewColoursAtOnceAndReadsTheJosekiFileAgain) {
