@@ -32,6 +32,20 @@ long long NowMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// True once `pid` has ended, waiting up to `ms`; the child is left unreaped, so that its number
+// keeps naming its process group.
+bool HasEnded(pid_t pid, int ms) {
+    const long long until = NowMs() + ms;
+    for (;;) {
+        siginfo_t info{};
+        const int rc = ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT);
+        if (rc < 0 && errno == EINTR) continue;
+        if (rc < 0 || info.si_pid == pid) return true;  // ended (or no child of ours any more)
+        if (NowMs() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 }  // namespace
 
 bool CBridgeProcess::Start(const std::vector<std::string>& arguments, std::string& error) {
@@ -92,32 +106,40 @@ bool CBridgeProcess::Start(const std::vector<std::string>& arguments, std::strin
     return true;
 }
 
+
 void CBridgeProcess::Stop(int graceMs) {
     CloseFd(m_toChild);
     CloseFd(m_fromChild);
     m_pending.clear();
+    m_dropping = false;
     if (m_pid <= 0) return;
-    const long long until = NowMs() + graceMs;
+    const pid_t group = m_pid;  // the child leads a process group of its own
+    m_pid = -1;
+    // Its input closed, a well-behaved engine ends by itself. Then the whole group (whatever
+    // the engine started, a helper run in the background included) is asked to end, and made
+    // to after the grace. While the leader is unreaped, its number names no other group.
+    const bool ended = HasEnded(group, graceMs);
+    ::kill(-group, SIGTERM);
+    if (!ended && !HasEnded(group, graceMs)) ::kill(-group, SIGKILL);
     int status = 0;
-    while (::waitpid(m_pid, &status, WNOHANG) == 0) {
+    while (::waitpid(group, &status, 0) < 0 && errno == EINTR) {
+    }
+    // Members left behind keep the group's number taken, so it still names this group while
+    // they answer; they get the same grace.
+    const long long until = NowMs() + graceMs;
+    while (::kill(-group, 0) == 0) {
         if (NowMs() >= until) {
-            ::kill(-m_pid, SIGKILL);  // its own group: whatever it started goes too
-            ::kill(m_pid, SIGKILL);
-            while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
-            }
+            ::kill(-group, SIGKILL);
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    m_pid = -1;
 }
 
 bool CBridgeProcess::IsRunning() {
     if (m_pid <= 0) return false;
-    int status = 0;
-    const pid_t done = ::waitpid(m_pid, &status, WNOHANG);
-    if (done == 0) return true;
-    m_pid = -1;
+    // An engine that has ended stays unreaped until Stop, which also ends what it left running.
+    if (!HasEnded(m_pid, 0)) return true;
     CloseFd(m_toChild);
     return false;
 }

@@ -8,8 +8,11 @@
 //                      the script where the one before it stopped
 //   --log FILE         every line it reads is appended to FILE, after a line "pid N"
 //   --start hang|die   hangs or dies before it reads anything
+//   --helper           starts a helper process first (as "sh -c 'helper & exec engine'"
+//                      would), logged as "helper N"; it ignores SIGTERM and sleeps for 30 s
 #pragma once
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <bit>
@@ -30,11 +33,18 @@ struct CFakeEngine {
     std::string m_counter;
     std::string m_log;
     std::string m_start;
+    bool m_helper = false;
     int m_requests = 0;
 
     CFakeEngine(int argc, char** argv) {
-        for (int i = 1; i + 1 < argc; i += 2) {
+        for (int i = 1; i < argc; i += 2) {
             const std::string option = argv[i];
+            if (option == "--helper") {
+                m_helper = true;
+                --i;  // no value
+                continue;
+            }
+            if (i + 1 >= argc) break;
             const std::string value = argv[i + 1];
             if (option == "--name") m_name = value;
             if (option == "--counter") m_counter = value;
@@ -52,8 +62,19 @@ struct CFakeEngine {
             }
         }
         Log("pid " + std::to_string(getpid()));
+        if (m_helper) StartHelper();
         if (m_start == "die") std::exit(3);
         if (m_start == "hang") Hang();
+    }
+
+    void StartHelper() const {
+        const pid_t helper = fork();
+        if (helper == 0) {
+            signal(SIGTERM, SIG_IGN);
+            sleep(30);
+            _exit(0);
+        }
+        if (helper > 0) Log("helper " + std::to_string(helper));
     }
 
     [[noreturn]] static void Hang() {
