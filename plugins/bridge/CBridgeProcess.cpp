@@ -101,8 +101,7 @@ bool CBridgeProcess::Start(const std::vector<std::string>& arguments, std::strin
     m_pid = pid;
     m_toChild = in[1];
     m_fromChild = out[0];
-    m_pending.clear();
-    m_dropping = false;
+    m_lines.Clear();
     return true;
 }
 
@@ -110,8 +109,7 @@ bool CBridgeProcess::Start(const std::vector<std::string>& arguments, std::strin
 void CBridgeProcess::Stop(int graceMs) {
     CloseFd(m_toChild);
     CloseFd(m_fromChild);
-    m_pending.clear();
-    m_dropping = false;
+    m_lines.Clear();
     if (m_pid <= 0) return;
     const pid_t group = m_pid;  // the child leads a process group of its own
     m_pid = -1;
@@ -177,25 +175,7 @@ CBridgeProcess::ReadResult CBridgeProcess::ReadLine(std::string& line, int timeo
     line.clear();
     const long long until = NowMs() + timeoutMs;
     for (;;) {
-        const std::size_t end = m_pending.find('\n');
-        if (end != std::string::npos) {
-            const bool dropped = m_dropping;
-            line = m_pending.substr(0, end);
-            m_pending.erase(0, end + 1);
-            m_dropping = false;
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (!dropped) return ReadResult::Line;
-            line.clear();  // the tail of a line already returned cut
-            continue;
-        }
-        if (m_pending.size() >= kMaxLine) {
-            line = m_pending.substr(0, kMaxLine);
-            m_pending.clear();
-            const bool dropped = m_dropping;
-            m_dropping = true;
-            if (!dropped) return ReadResult::Line;
-            line.clear();
-        }
+        if (m_lines.Next(line)) return ReadResult::Line;
         if (m_fromChild < 0) return ReadResult::Closed;
         const long long left = until - NowMs();
         if (left <= 0) return ReadResult::Timeout;
@@ -209,13 +189,8 @@ CBridgeProcess::ReadResult CBridgeProcess::ReadLine(std::string& line, int timeo
         if (n <= 0) {
             CloseFd(m_fromChild);
             // A last line without its line end still counts.
-            if (!m_pending.empty() && !m_dropping) {
-                line = m_pending;
-                m_pending.clear();
-                return ReadResult::Line;
-            }
-            return ReadResult::Closed;
+            return m_lines.Last(line) ? ReadResult::Line : ReadResult::Closed;
         }
-        m_pending.append(buffer, static_cast<std::size_t>(n));
+        m_lines.Append(buffer, static_cast<std::size_t>(n));
     }
 }

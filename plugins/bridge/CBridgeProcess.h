@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "plugins/bridge/CBridgeAnswer.h"
+
 class CBridgeProcess {
 public:
     CBridgeProcess() = default;
@@ -33,12 +35,11 @@ public:
     // longer than kMaxLine bytes are cut there (the rest is dropped).
     ReadResult ReadLine(std::string& line, int timeoutMs);
 
-    static constexpr std::size_t kMaxLine = 4096;
+    static constexpr std::size_t kMaxLine = CBridgeLineBuffer::kMaxLine;
 
 private:
     int m_pid = -1;
     int m_toChild = -1;       // its standard input
     int m_fromChild = -1;     // its standard output
-    std::string m_pending;    // read but not yet returned
-    bool m_dropping = false;  // the rest of an over-long line is being skipped
+    CBridgeLineBuffer m_lines;  // read but not yet returned
 };

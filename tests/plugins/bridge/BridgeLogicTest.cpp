@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "plugins/bridge/BridgeCommandLine.h"
+#include "plugins/bridge/CBridgeAnswer.h"
 #include "plugins/bridge/CBridgeGame.h"
 #include "plugins/bridge/CBridgeProcess.h"
 #include "plugins/bridge/CBridgeSettings.h"
@@ -137,6 +139,91 @@ TEST(BridgeGame, DecodesOnlyPositionStrings) {
                             "**---------------------------0*------*0---------------------------",
                             "*|---------------------------0*------*0--------------------------?"})
         EXPECT_FALSE(DecodeBridgePosition(bad, board, side)) << (bad ? bad : "null");
+}
+
+// A GTP answer ends at its blank line; one that goes on is refused at the line or byte limit,
+// whichever comes first, with all lines counted (those before the answer too).
+TEST(BridgeAnswers, GtpAnswerEndsAtItsBlankLineOrAtItsLimits) {
+    CGtpAnswerReader reader;
+    for (const char* line : {"GRhino ready", "", "=3  F5 ", " two\t"})
+        EXPECT_EQ(reader.Take(line), CGtpAnswerReader::Step::More) << line;
+    EXPECT_EQ(reader.Take(""), CGtpAnswerReader::Step::Done);
+    EXPECT_TRUE(reader.Success());
+    EXPECT_EQ(reader.Text(), "F5\ntwo");
+
+    const struct {
+        const char* name;
+        bool answered;  // "= F5" comes first
+        std::string line;
+        int lines;  // where the limit is passed
+    } cases[] = {
+        {"short lines", true, "and more", kBridgeAnswerLines + 1},
+        {"long lines", true, std::string(4095, 'x'),
+         static_cast<int>(kBridgeAnswerBytes / 4096) + 1},
+        {"output before the answer", false, "banner", kBridgeAnswerLines + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGtpAnswerReader endless;
+        if (c.answered) {
+            ASSERT_EQ(endless.Take("= F5"), CGtpAnswerReader::Step::More);
+        }
+        int taken = c.answered ? 1 : 0;
+        CGtpAnswerReader::Step step = CGtpAnswerReader::Step::More;
+        while (step == CGtpAnswerReader::Step::More && taken < 10 * kBridgeAnswerLines) {
+            step = endless.Take(c.line);
+            ++taken;
+        }
+        EXPECT_EQ(step, CGtpAnswerReader::Step::TooLong);
+        EXPECT_EQ(taken, c.lines);
+        EXPECT_LE(endless.Text().size(), kBridgeAnswerBytes);
+    }
+    EXPECT_EQ(BridgeTooLongText(), "応答が長すぎます (4000 行または 1 MiB を超えました)");
+}
+
+// Lines are cut at kMaxLine however they arrive: growing read by read, or whole in one read.
+TEST(BridgeAnswers, LinesAreCutAtTheirLimit) {
+    const std::string longLine(CBridgeLineBuffer::kMaxLine + 54, 'x');
+    for (const std::size_t read : {std::size_t{1000}, std::size_t{100000}}) {
+        SCOPED_TRACE(read);
+        const std::string output = "ab\n" + longLine + "\r\nshort\r\n" + longLine + "z";
+        CBridgeLineBuffer lines;
+        std::vector<std::string> got;
+        std::string line;
+        for (std::size_t at = 0; at < output.size(); at += read) {
+            lines.Append(output.data() + at, std::min(read, output.size() - at));
+            while (lines.Next(line)) got.push_back(line);
+        }
+        if (lines.Last(line)) got.push_back(line);
+        const std::string cut(CBridgeLineBuffer::kMaxLine, 'x');
+        const std::vector<std::string> expected = {"ab", cut, "short", cut};
+        EXPECT_EQ(got, expected);
+    }
+}
+
+TEST(BridgeAnswers, NboardMoveLines) {
+    const struct {
+        const char* line;
+        CBridgeAnswer::Kind kind;
+        int square;
+        bool hasValue;
+        double value;
+    } cases[] = {
+        {"=== F5/1.50/0.01", CBridgeAnswer::Kind::Move, 37, true, 1.5},
+        {"=== d3 -2.5 0.3", CBridgeAnswer::Kind::Move, 19, true, -2.5},
+        {"=== a1", CBridgeAnswer::Kind::Move, 0, false, 0},
+        {"=== PA", CBridgeAnswer::Kind::Pass, kBridgePass, false, 0},
+        {"=== h8/x", CBridgeAnswer::Kind::Move, 63, false, 0},
+        {"=== z9/1.0", CBridgeAnswer::Kind::Failed, -1, false, 0},
+        {"===", CBridgeAnswer::Kind::Failed, -1, false, 0},
+    };
+    for (const auto& c : cases) {
+        const CBridgeAnswer answer = ReadNboardMove(c.line);
+        EXPECT_EQ(answer.m_kind, c.kind) << c.line;
+        EXPECT_EQ(answer.m_square, c.square) << c.line;
+        EXPECT_EQ(answer.m_hasValue, c.hasValue) << c.line;
+        EXPECT_DOUBLE_EQ(answer.m_value, c.value) << c.line;
+    }
 }
 
 TEST(BridgeProcess, ReadsLinesWithinTheirTimeLimitsAndReapsTheChild) {

@@ -175,6 +175,7 @@ TEST_P(BridgeModule, TurnsEveryFailureIntoAMessageAndRecovers) {
         {"garbage", "xyzzy", false},    {"pass", "パス", false},
         {"illegal", "", true},          {"hang", "1 秒以内に応答がありません", false},
         {"die", "終了しました", false},
+        {"endless", "応答が長すぎます (4000 行または 1 MiB を超えました)", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
@@ -205,6 +206,26 @@ TEST_P(BridgeModule, TurnsEveryFailureIntoAMessageAndRecovers) {
         player.Disconnect();
         for (const int pid : PidsOf(ReadLines(log))) EXPECT_TRUE(Gone(pid)) << "engine " << pid;
     }
+}
+
+// The time limit holds for the whole move: an engine that takes 0.3 s for each of the several
+// answers a request needs is out of time with a limit of 1 s, though no one answer is late.
+TEST_P(BridgeModule, TimeLimitHoldsForTheWholeMove) {
+    const int protocol = GetParam();
+    const CScratch scratch;
+    const std::string log = scratch.Path("log");
+    StoreBridge("Bridge", Fake(protocol == 0 ? "gtp" : "nboard") + " --delay 300 --log " + log,
+                protocol, 1);
+    CPlayer player;
+    ASSERT_TRUE(player.Connect(BRIDGE_MODULE_PATH));
+    CGameRecord record;
+    const CAnswer answer = AskOnce(player, record);
+    EXPECT_EQ(answer.x, -1);
+    EXPECT_EQ(answer.y, -1);
+    EXPECT_NE(answer.tail.find("1手の制限時間 1 秒以内に応答がありません"), std::string::npos)
+        << answer.tail;
+    player.Disconnect();
+    for (const int pid : PidsOf(ReadLines(log))) EXPECT_TRUE(Gone(pid)) << "engine " << pid;
 }
 
 INSTANTIATE_TEST_SUITE_P(Protocols, BridgeModule, ::testing::Values(0, 1),

@@ -3,11 +3,14 @@
 //   --name TEXT        the name it gives
 //   --script A,B,...   its answer to each move request in turn: legal (its first legal
 //                      square), pass, garbage, illegal (an occupied square), hang (no answer),
-//                      die (exits), or a square such as f5; after the last, legal
+//                      die (exits), endless (an answer that never ends: GTP "= " and a legal
+//                      square, then lines without end; NBoard status lines without end), or a
+//                      square such as f5; after the last, legal
 //   --counter FILE     the requests are counted in FILE, so a restarted engine goes on with
 //                      the script where the one before it stopped
 //   --log FILE         every line it reads is appended to FILE, after a line "pid N"
 //   --start hang|die   hangs or dies before it reads anything
+//   --delay MS         waits MS milliseconds before it takes each line it reads
 //   --helper           starts a helper process first (as "sh -c 'helper & exec engine'"
 //                      would), logged as "helper N"; it ignores SIGTERM and sleeps for 30 s
 #pragma once
@@ -34,6 +37,7 @@ struct CFakeEngine {
     std::string m_log;
     std::string m_start;
     bool m_helper = false;
+    int m_delayMs = 0;
     int m_requests = 0;
 
     CFakeEngine(int argc, char** argv) {
@@ -50,6 +54,7 @@ struct CFakeEngine {
             if (option == "--counter") m_counter = value;
             if (option == "--log") m_log = value;
             if (option == "--start") m_start = value;
+            if (option == "--delay") m_delayMs = std::atoi(value.c_str());
             if (option == "--script") {
                 std::size_t at = 0;
                 while (at <= value.size()) {
@@ -75,6 +80,16 @@ struct CFakeEngine {
             _exit(0);
         }
         if (helper > 0) Log("helper " + std::to_string(helper));
+    }
+
+    void Delay() const {
+        if (m_delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(m_delayMs));
+    }
+
+    // Writes `first` and then the same line without end, until the reader goes away.
+    [[noreturn]] static void Endless(const std::string& first, const std::string& line) {
+        std::cout << first << '\n';
+        for (;;) std::cout << line << '\n';
     }
 
     [[noreturn]] static void Hang() {

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
         std::cout << "? " << text << "\n\n" << std::flush;
     };
     while (engine.ReadLine(line)) {
+        engine.Delay();
         std::vector<std::string> words;
         std::size_t at = 0;
         while (at < line.size()) {
@@ -47,6 +48,12 @@ int main(int argc, char** argv) {
         } else if (command == "genmove" && words.size() == 2) {
             const int side = words[1] == "black" ? kBridgeBlack : kBridgeWhite;
             const std::string move = engine.Answer(game.Board(), side);
+            if (move == "endless") {
+                const std::uint64_t moves = game.Board().Moves(side);
+                CFakeEngine::Endless(
+                    "= " + CFakeEngine::Upper(BridgeSquareText(std::countr_zero(moves))),
+                    "and more");
+            }
             const int square = BridgeSquareOf(move);
             if (square >= 0 && ((game.Board().Moves(side) >> square) & 1))
                 game.Append({square, side});
