@@ -97,6 +97,68 @@ TEST(BridgeGame, FollowsTheGameMoveByMoveWithPasses) {
     EXPECT_EQ(tracked.ToMove(), kBridgeBlack);
 }
 
+// Follows `game` as the engine of `engineSide` sees it: at each of its turns the host's board,
+// reached from the position after its previous move by the other side's moves and passes.
+void FollowAsEngine(const std::string& game, int engineSide) {
+    CBridgeGame tracked;
+    CBridgeBoard board = CBridgeBoard::Start();
+    int side = kBridgeBlack;
+    std::vector<CBridgeMove> added;
+    bool restarted = false;
+    // Up to the position after the last move, which is also asked about when it is the
+    // engine's turn.
+    for (std::size_t i = 0; i <= game.size(); i += 2) {
+        if (board.Moves(side) == 0) side = 1 - side;
+        if (board.Moves(side) == 0) return;  // the game is over
+        const int square = i < game.size() ? BridgeSquareOf(game.substr(i, 2)) : -1;
+        if (side == engineSide) {
+            SCOPED_TRACE("move " + std::to_string(i / 2 + 1));
+            ASSERT_TRUE(tracked.Follow(board, side, added, restarted));
+            ASSERT_FALSE(restarted);
+            ASSERT_EQ(tracked.Board(), board);
+            if (square >= 0) tracked.Append({square, side});
+        }
+        if (square < 0) return;
+        board.Play(square, side);
+        side = 1 - side;
+    }
+}
+
+// Games against Rilo in which the engine (white, then black) passed, the other side moved
+// twice, and the engine's next turn was not followed: the search took a position it had not
+// seen for one it had. The engine's turn after the last move is the one that failed.
+TEST(BridgeGame, FollowsTheOtherSideThroughTheEnginesPass) {
+    const struct {
+        const char* game;
+        int engine;
+    } cases[] = {
+        {"d3c5f6e3c4b3e2f1c2d1e1d2c3f2c1b1b4b2a1a2a3f3f5a4a5b5g1g2h1h2h3g3a6f4h4g5g4b6g6h5h6f7"
+         "e8h7h8f8g8b7",
+         kBridgeWhite},
+        {"e6d6c3f7c5b4b5f4a3a5g4g3g2f3e2h1g1h2b6f1f5h5f2e1d3h3h4d1h6h7c7e3d2f6g5g6e7c1g7a7b7"
+         "c6c4a6b3h8d7a8a4a2b8e8d8c8f8g8c2",
+         kBridgeBlack},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game);
+        FollowAsEngine(c.game, c.engine);
+    }
+}
+
+// Black passes twelve times in a row (moves 38 to 50 are white's); an engine playing black
+// follows all of them in one step, as it follows any run of passes.
+TEST(BridgeGame, FollowsALongRunOfPasses) {
+    const std::string game =
+        "e6f6f5f4g4e7d3e3f3c3c4h3h5c2e8f2g2c5f1h1f7h4h2g6b3h6h7g1d1g3e2e1c6b6b5g5a7c1d2h8b1g7"
+        "b2d6a2g8f8b4d8a6a5c7b8b7c8a8d7a4";
+    int side = 0;
+    const CBridgeBoard before = AfterMoves(game.substr(0, 74), side);
+    ASSERT_EQ(side, kBridgeWhite);
+    ASSERT_EQ(before.Moves(kBridgeBlack), 0u);
+    FollowAsEngine(game, kBridgeBlack);
+    FollowAsEngine(game, kBridgeWhite);
+}
+
 TEST(BridgeGame, FindsAGameFromTheStartOrSaysThereIsNone) {
     int side = 0;
     const CBridgeBoard opening = AfterMoves("f5d6c3d3c4f4f6f3e6e7d7g6", side);
