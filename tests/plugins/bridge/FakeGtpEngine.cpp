@@ -1,5 +1,6 @@
 // A GTP engine for the tests: keeps the board it is told and answers genmove by its script
-// (FakeEngineScript.h).
+// (FakeEngineScript.h). Like most GTP engines it takes no board (it knows no
+// grhino-setup_board), so the bridge must tell it a game that leads to each position.
 #include "tests/plugins/bridge/FakeEngineScript.h"
 
 int main(int argc, char** argv) {
