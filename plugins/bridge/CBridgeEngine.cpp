@@ -137,7 +137,8 @@ bool CBridgeEngine::Gtp(const std::string& command, std::string& answer, std::st
 }
 
 void CBridgeEngine::NboardNote(const std::string& line) {
-    if (line.rfind("set myname ", 0) == 0) m_name = PrintableBridgeText(TrimBridgeText(line.substr(11)));
+    if (line.rfind("set myname ", 0) == 0)
+        m_name = PrintableBridgeText(TrimBridgeText(line.substr(11)));
 }
 
 bool CBridgeEngine::NboardSync(std::string& error) {

@@ -105,7 +105,6 @@ bool CBridgeProcess::Start(const std::vector<std::string>& arguments, std::strin
     return true;
 }
 
-
 void CBridgeProcess::Stop(int graceMs) {
     CloseFd(m_toChild);
     CloseFd(m_fromChild);

@@ -39,7 +39,7 @@ public:
 
 private:
     int m_pid = -1;
-    int m_toChild = -1;       // its standard input
-    int m_fromChild = -1;     // its standard output
+    int m_toChild = -1;         // its standard input
+    int m_fromChild = -1;       // its standard output
     CBridgeLineBuffer m_lines;  // read but not yet returned
 };

@@ -172,8 +172,10 @@ TEST_P(BridgeModule, TurnsEveryFailureIntoAMessageAndRecovers) {
         const char* message;  // part of the reply's message
         bool square;          // the engine's illegal square is passed on
     } cases[] = {
-        {"garbage", "xyzzy", false},    {"pass", "パス", false},
-        {"illegal", "", true},          {"hang", "1 秒以内に応答がありません", false},
+        {"garbage", "xyzzy", false},
+        {"pass", "パス", false},
+        {"illegal", "", true},
+        {"hang", "1 秒以内に応答がありません", false},
         {"die", "終了しました", false},
         {"endless", "応答が長すぎます (4000 行または 1 MiB を超えました)", false},
     };
@@ -311,8 +313,8 @@ TEST(BridgeEngine, EndsWhatTheEngineStartedWithIt) {
         SCOPED_TRACE(c.name);
         const CScratch scratch;
         const std::string log = scratch.Path("log");
-        StoreBridge("Bridge",
-                    Fake("gtp") + " --helper --script " + c.script + " --log " + log, 0, 1);
+        StoreBridge("Bridge", Fake("gtp") + " --helper --script " + c.script + " --log " + log, 0,
+                    1);
         if (c.unload) {
             CPluginLibrary library;
             ASSERT_TRUE(library.Load(BRIDGE_MODULE_PATH));
