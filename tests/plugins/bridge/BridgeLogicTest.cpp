@@ -1,6 +1,6 @@
 // The bridge's parts without the module: the command line split without a shell, the game
-// that leads to a position the host asks about, the library file's settings group, and the
-// process layer's limits.
+// that leads to a position the host asks about, the library file's settings group, the
+// readers of the engines' answers and their limits, and the process layer's limits.
 #include <gtest/gtest.h>
 #include <signal.h>
 
