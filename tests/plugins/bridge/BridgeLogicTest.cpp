@@ -124,9 +124,9 @@ void FollowAsEngine(const std::string& game, int engineSide) {
     }
 }
 
-// Games against Rilo in which the engine (white, then black) passed, the other side moved
-// twice, and the engine's next turn was not followed: the search took a position it had not
-// seen for one it had. The engine's turn after the last move is the one that failed.
+// Games against Rilo, then Nimbo, in which the engine passed, the other side moved twice, and
+// the engine's next turn was not followed: the search took a position it had not seen for one
+// it had. The engine's turn after the last move is the one that failed.
 TEST(BridgeGame, FollowsTheOtherSideThroughTheEnginesPass) {
     const struct {
         const char* game;
@@ -137,6 +137,12 @@ TEST(BridgeGame, FollowsTheOtherSideThroughTheEnginesPass) {
          kBridgeWhite},
         {"e6d6c3f7c5b4b5f4a3a5g4g3g2f3e2h1g1h2b6f1f5h5f2e1d3h3h4d1h6h7c7e3d2f6g5g6e7c1g7a7b7"
          "c6c4a6b3h8d7a8a4a2b8e8d8c8f8g8c2",
+         kBridgeBlack},
+        {"e6d6c3d3c7f4g3d7c6b2e3f2c5g4f3e2c4g2d2c1d8b4f5b6b5a6g1e1h1h2f1g5f6g6d1c2b1b8f7e7e8"
+         "g7f8g8c8b3a8b7h7h5h8a7h3",
+         kBridgeWhite},
+        {"c4e3f5c6d3c5c3b3b2c2b1d2e2a1a2c1a3b4a4a5b5b6a6a7b7f6e6f1e1d1g6f2g1f3g2g3g4d7d6f4c8"
+         "g5h4f7e7g7h7h1h2h3h5h6g8f8h8a8",
          kBridgeBlack},
     };
     for (const auto& c : cases) {
