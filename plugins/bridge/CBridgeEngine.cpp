@@ -4,7 +4,6 @@
 #include <bit>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 
 #include "plugins/bridge/BridgeCommandLine.h"
 
@@ -15,20 +14,6 @@ long long NowMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::string Trim(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    const std::size_t last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
-// Outside text shown in a message: control characters become blanks, and it is kept short.
-std::string Printable(const std::string& text) {
-    std::string out;
-    for (const char c : text.substr(0, 80)) out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
-    return out;
-}
-
 const char* SideName(int side) {
     return side == kBridgeBlack ? "black" : "white";
 }
@@ -37,23 +22,6 @@ const char* SideName(int side) {
 std::string StartKey(const CBridgeSettings& s) {
     return s.m_command + '\n' + std::to_string(s.m_protocol) + '\n' + std::to_string(s.m_depth) +
            '\n' + std::to_string(s.m_moveSeconds);
-}
-
-// "F5", "f5", "pass"/"PASS"/"PA": the square, kBridgePass, or -2 for anything else.
-int MoveOfText(const std::string& text) {
-    std::string lower;
-    for (const char c : text) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c | 0x20 : c);
-    if (lower == "pass" || lower == "pa") return kBridgePass;
-    const int square = BridgeSquareOf(lower);
-    return square >= 0 ? square : -2;
-}
-
-// A decimal number, all of the text; false otherwise.
-bool ReadNumber(const std::string& text, double& value) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return end != nullptr && *end == '\0';
 }
 
 }  // namespace
@@ -102,12 +70,9 @@ bool CBridgeEngine::Open(const CBridgeSettings& settings, std::string& error) {
     if (m_protocol == CBridgeProtocol::Gtp) {
         std::string answer;
         if (!Gtp("name", answer, error)) return false;
-        m_name = Printable(answer);
-        if (Gtp("version", answer, error)) m_version = Printable(answer);
-        if (!Gtp("boardsize 8", answer, error)) {
-            error = "boardsize 8: " + error;
-            return false;
-        }
+        m_name = PrintableBridgeText(answer);
+        if (Gtp("version", answer, error)) m_version = PrintableBridgeText(answer);
+        if (!Gtp("boardsize 8", answer, error)) return false;
         // Engines that play several games know Othello by this name.
         if (Gtp("known_command set_game", answer, why) && answer == "true")
             Gtp("set_game Othello", answer, why);
@@ -126,65 +91,63 @@ bool CBridgeEngine::Open(const CBridgeSettings& settings, std::string& error) {
     return true;
 }
 
-CBridgeProcess::ReadResult CBridgeEngine::ReadBefore(long long until, std::string& line) {
-    const long long left = until - NowMs();
+CBridgeProcess::ReadResult CBridgeEngine::ReadLine(std::string& line) {
+    const long long left = m_deadline - NowMs();
     return m_process.ReadLine(line, static_cast<int>(left > 0 ? left : 0));
 }
 
 std::string CBridgeEngine::NoAnswerText(const std::string& what) const {
-    return what + ": " + std::to_string(m_timeoutMs / 1000) + " 秒以内に応答がありません";
+    return what + ": 1手の制限時間 " + std::to_string(m_timeoutMs / 1000) +
+           " 秒以内に応答がありません";
 }
 
 bool CBridgeEngine::Gtp(const std::string& command, std::string& answer, std::string& error) {
     answer.clear();
     if (!Send(command, error)) return false;
-    const long long until = NowMs() + m_timeoutMs;
-    bool started = false;
-    bool success = false;
+    CGtpAnswerReader reader;
     std::string line;
-    for (;;) {
-        const CBridgeProcess::ReadResult result = ReadBefore(until, line);
+    for (bool done = false; !done;) {
+        const CBridgeProcess::ReadResult result = ReadLine(line);
         if (result == CBridgeProcess::ReadResult::Timeout) {
             error = NoAnswerText(command);
             return false;
         }
         if (result == CBridgeProcess::ReadResult::Closed) {
-            if (started) break;
+            if (reader.Started()) break;  // the last answer needs no blank line
             error = command + ": エンジンが終了しました";
             return false;
         }
-        if (!started) {
-            // Anything before the answer (a banner, stray output) is passed over.
-            if (line.empty() || (line[0] != '=' && line[0] != '?')) continue;
-            started = true;
-            success = line[0] == '=';
-            std::size_t at = 1;
-            while (at < line.size() && line[at] >= '0' && line[at] <= '9') ++at;  // an id
-            answer = Trim(line.substr(at));
-            continue;
+        switch (reader.Take(line)) {
+            case CGtpAnswerReader::Step::More:
+                break;
+            case CGtpAnswerReader::Step::Done:
+                done = true;
+                break;
+            case CGtpAnswerReader::Step::TooLong:
+                error = command + ": " + BridgeTooLongText();
+                return false;
         }
-        if (line.empty()) break;  // a blank line ends the answer
-        answer += '\n';
-        answer += Trim(line);
     }
-    if (!success) {
-        error = command + ": " + Printable(answer.empty() ? std::string("?") : answer);
+    answer = reader.Text();
+    if (!reader.Success()) {
+        error = command + ": " + PrintableBridgeText(answer.empty() ? std::string("?") : answer);
         return false;
     }
     return true;
 }
 
 void CBridgeEngine::NboardNote(const std::string& line) {
-    if (line.rfind("set myname ", 0) == 0) m_name = Printable(Trim(line.substr(11)));
+    if (line.rfind("set myname ", 0) == 0)
+        m_name = PrintableBridgeText(TrimBridgeText(line.substr(11)));
 }
 
 bool CBridgeEngine::NboardSync(std::string& error) {
     const std::string ping = std::to_string(++m_ping);
     if (!Send("ping " + ping, error)) return false;
-    const long long until = NowMs() + m_timeoutMs;
+    CBridgeAnswerLimit limit;
     std::string line;
     for (;;) {
-        const CBridgeProcess::ReadResult result = ReadBefore(until, line);
+        const CBridgeProcess::ReadResult result = ReadLine(line);
         if (result == CBridgeProcess::ReadResult::Timeout) {
             error = NoAnswerText("ping");
             return false;
@@ -193,7 +156,11 @@ bool CBridgeEngine::NboardSync(std::string& error) {
             error = "エンジンが終了しました";
             return false;
         }
-        line = Trim(line);
+        if (!limit.Take(line)) {
+            error = "ping: " + BridgeTooLongText();
+            return false;
+        }
+        line = TrimBridgeText(line);
         NboardNote(line);
         if (line == "pong " + ping) return true;
     }
@@ -201,6 +168,8 @@ bool CBridgeEngine::NboardSync(std::string& error) {
 
 CBridgeAnswer CBridgeEngine::Ask(const CBridgeSettings& settings, const CBridgeBoard& board,
                                  int side) {
+    // One limit for the whole move: starting the engine, telling it the game, its answer.
+    m_deadline = NowMs() + settings.TimeoutMs();
     if (!m_process.IsRunning() || m_started != StartKey(settings) ||
         m_timeoutMs != settings.TimeoutMs()) {
         std::string error;
@@ -246,8 +215,8 @@ CBridgeAnswer CBridgeEngine::AskGtp(const CBridgeBoard& board, int side) {
     m_engineKnowsGame = true;
     if (!Gtp(std::string("genmove ") + SideName(side), answer, error)) return Fail(error);
     CBridgeAnswer result;
-    result.m_text = Printable(answer);
-    const int move = MoveOfText(answer);
+    result.m_text = PrintableBridgeText(answer);
+    const int move = BridgeMoveOfText(answer);
     if (move == -2) {
         // "resign" or garbage: no square the host could play.
         Stop();
@@ -291,47 +260,27 @@ CBridgeAnswer CBridgeEngine::AskNboard(const CBridgeBoard& board, int side) {
     std::string error;
     if (!Send("set game " + ggf, error) || !NboardSync(error) || !Send("go", error))
         return Fail(error);
-    const long long until = NowMs() + m_timeoutMs;
+    CBridgeAnswerLimit limit;
     std::string line;
     for (;;) {
-        const CBridgeProcess::ReadResult got = ReadBefore(until, line);
-        if (got == CBridgeProcess::ReadResult::Timeout)
-            return Fail(NoAnswerText("go"));
+        const CBridgeProcess::ReadResult got = ReadLine(line);
+        if (got == CBridgeProcess::ReadResult::Timeout) return Fail(NoAnswerText("go"));
         if (got == CBridgeProcess::ReadResult::Closed) return Fail("go: エンジンが終了しました");
-        line = Trim(line);
+        if (!limit.Take(line)) return Fail("go: " + BridgeTooLongText());
+        line = TrimBridgeText(line);
         NboardNote(line);
         if (line.rfind("===", 0) == 0) break;
     }
-    // "=== MOVE[/EVAL[/TIME]]" or the same separated by blanks.
-    std::string rest = Trim(line.substr(3));
-    for (char& c : rest)
-        if (c == '/') c = ' ';
-    std::vector<std::string> fields;
-    std::size_t at = 0;
-    while (at < rest.size()) {
-        const std::size_t end = rest.find(' ', at);
-        const std::string field = rest.substr(at, end == std::string::npos ? end : end - at);
-        if (!field.empty()) fields.push_back(field);
-        if (end == std::string::npos) break;
-        at = end + 1;
-    }
-    CBridgeAnswer result;
-    result.m_text = fields.empty() ? std::string() : Printable(fields[0]);
-    const int move = fields.empty() ? -2 : MoveOfText(fields[0]);
-    if (move == -2) return result;
-    result.m_square = move;
-    result.m_kind = move == kBridgePass ? CBridgeAnswer::Kind::Pass : CBridgeAnswer::Kind::Move;
-    double value = 0;
-    if (fields.size() >= 2 && ReadNumber(fields[1], value)) {
-        result.m_hasValue = true;
-        result.m_value = value;
-    }
+    const CBridgeAnswer result = ReadNboardMove(line);
+    const int move = result.m_square;
+    if (result.m_kind == CBridgeAnswer::Kind::Failed) return result;
     if (move != kBridgePass && ((board.Moves(side) >> move) & 1)) m_game.Append({move, side});
     return result;
 }
 
 bool CBridgeEngine::Probe(const CBridgeSettings& settings, std::string& name, std::string& version,
                           std::string& error) {
+    m_deadline = NowMs() + settings.TimeoutMs();
     const bool ok = Open(settings, error);
     name = m_name;
     version = m_version;

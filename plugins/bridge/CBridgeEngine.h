@@ -1,25 +1,18 @@
 // CBridgeEngine: the external engine behind the bridge — started on the first request, kept
 // for the game, restarted after it dies or misbehaves — and the two protocols it may speak:
 // GTP (the game replayed as moves, then genmove) and NBoard (the game in GGF, then go).
-// Every failure becomes a message; nothing waits longer than the configured time limit.
+// Every failure becomes a message; one request (a move, or the settings dialog's test) waits
+// no longer than the configured time limit in all, however many commands it takes.
 // Standard C++ only; used by one thread at a time.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "plugins/bridge/CBridgeAnswer.h"
 #include "plugins/bridge/CBridgeGame.h"
 #include "plugins/bridge/CBridgeProcess.h"
 #include "plugins/bridge/CBridgeSettings.h"
-
-struct CBridgeAnswer {
-    enum class Kind { Move, Pass, Failed } m_kind = Kind::Failed;
-    int m_square = -1;        // 0..63 for a move
-    bool m_hasValue = false;  // the engine gave its evaluation
-    double m_value = 0;       // positive is good for the engine
-    std::string m_text;       // the engine's move text as it came ("F5", "pass", garbage)
-    std::string m_error;      // for Failed: what went wrong (UTF-8)
-};
 
 class CBridgeEngine {
 public:
@@ -39,11 +32,12 @@ public:
 private:
     bool Open(const CBridgeSettings& settings, std::string& error);
     bool Send(const std::string& line, std::string& error);
-    // GTP: one command and its answer ("=" text, or false with the "?" text or the failure).
-    // The engine's next line, waited for until `until` (milliseconds on the steady clock).
-    CBridgeProcess::ReadResult ReadBefore(long long until, std::string& line);
-    // "<what>: N 秒以内に応答がありません", the reason given when the time limit passes.
+    // The engine's next line, waited for until the request's deadline.
+    CBridgeProcess::ReadResult ReadLine(std::string& line);
+    // "<what>: 1手の制限時間 N 秒以内に応答がありません", the reason given when the time limit
+    // passes.
     std::string NoAnswerText(const std::string& what) const;
+    // GTP: one command and its answer ("=" text, or false with the "?" text or the failure).
     bool Gtp(const std::string& command, std::string& answer, std::string& error);
     // NBoard: sends "ping n" and reads up to "pong n", keeping "set myname".
     bool NboardSync(std::string& error);
@@ -60,6 +54,7 @@ private:
     std::string m_version;
     CBridgeProtocol m_protocol = CBridgeProtocol::Gtp;
     int m_timeoutMs = 60000;
+    long long m_deadline = 0;  // of the current request, milliseconds on the steady clock
     int m_moveSeconds = 0;
     int m_ping = 0;
     std::string m_started;  // the settings the running engine was started with, as one text

@@ -128,14 +128,16 @@ namespace {
 // A depth-first search over legal games from the start that only ever play squares the
 // target has discs on. A side with no legal move anywhere passes (as in a real game); a side
 // whose legal moves all lie outside the target cannot lead to it. Positions seen once are not
-// searched again (as far as the table of seen positions remembers them).
+// searched again (as far as the table of seen positions remembers them; it may forget one,
+// never take one position for another).
 class CGameFinder {
 public:
     CGameFinder(const CBridgeBoard& target, int side, long budget)
         : m_target(target),
           m_side(side),
           m_budget(budget),
-          m_occupied(target.m_discs[0] | target.m_discs[1]) {}
+          m_occupied(target.m_discs[0] | target.m_discs[1]),
+          m_seen(SeenSlots(budget), CSeen{{~0ULL, ~0ULL}, 0}) {}
 
     bool Find(const CBridgeBoard& board, int toMove, std::vector<CBridgeMove>& path) {
         if (--m_budget < 0) return false;
@@ -150,10 +152,13 @@ public:
             }
             return false;
         }
-        const std::uint64_t key = Key(board, toMove);
-        std::uint64_t& slot = m_seen[key & (kSeenSlots - 1)];
-        if (slot == key) return false;
-        slot = key;
+        // The whole position is compared, never a digest of it: two positions that shared a
+        // key would have cut off a line that leads to the target.
+        CSeen& slot = m_seen[Slot(board, toMove)];
+        if (slot.m_discs[0] == board.m_discs[0] && slot.m_discs[1] == board.m_discs[1] &&
+            slot.m_toMove == toMove)
+            return false;
+        slot = {{board.m_discs[0], board.m_discs[1]}, toMove};
         if (moves == 0) {
             if (board.Moves(1 - toMove) == 0) return false;  // the game is over here
             path.push_back({kBridgePass, toMove});
@@ -218,11 +223,17 @@ private:
         return false;
     }
 
-    static std::uint64_t Key(const CBridgeBoard& board, int toMove) {
-        std::uint64_t h = board.m_discs[0] * 0x9E3779B97F4A7C15ULL;
-        h ^= (board.m_discs[1] + 0x632BE59BD9B4E019ULL) * 0xC2B2AE3D27D4EB4FULL;
-        h ^= h >> 29;
-        return h ^ static_cast<std::uint64_t>(toMove);
+    std::size_t Slot(const CBridgeBoard& board, int toMove) const {
+        // A mix of all 128 bits (the finaliser of splitmix64 on each half), so that positions
+        // that differ in one row only still spread over the table.
+        const auto mix = [](std::uint64_t x) {
+            x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+            x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+            return x ^ (x >> 31);
+        };
+        const std::uint64_t h =
+            mix(board.m_discs[0] ^ mix(board.m_discs[1] + static_cast<std::uint64_t>(toMove)));
+        return static_cast<std::size_t>(h) & (m_seen.size() - 1);
     }
 
     const CBridgeBoard m_target;
@@ -230,9 +241,18 @@ private:
     long m_budget;
     const std::uint64_t m_occupied;
     // Positions already searched, one per slot (a newer one takes an older one's place), so
-    // the memory stays the same however long the search runs.
-    static constexpr std::size_t kSeenSlots = std::size_t{1} << 18;
-    std::vector<std::uint64_t> m_seen = std::vector<std::uint64_t>(kSeenSlots, 0);
+    // the memory stays bounded however long the search runs; sized to the budget. An empty
+    // slot holds discs of both colours on every square, which no position has.
+    struct CSeen {
+        std::uint64_t m_discs[2];
+        int m_toMove;
+    };
+    static std::size_t SeenSlots(long budget) {
+        std::size_t slots = 1024;
+        while (slots < (std::size_t{1} << 18) && static_cast<long>(slots) < budget) slots *= 2;
+        return slots;
+    }
+    std::vector<CSeen> m_seen;
 };
 
 }  // namespace
@@ -243,9 +263,12 @@ bool CBridgeGame::Follow(const CBridgeBoard& target, int side, std::vector<CBrid
     restarted = false;
     const std::uint64_t now = ~m_board.Empty();
     const std::uint64_t then = ~target.Empty();
-    // The moves since the last request: the other side's, a forced move, passes.
-    if ((now & then) == now && std::popcount(then & ~now) <= 8) {
-        CGameFinder finder(target, side, 20000);
+    // The moves since the last request: the other side's, forced moves, and passes, as many
+    // as there were (a side that passes again and again lets the other move on and on).
+    if ((now & then) == now) {
+        // A few moves are found at once; a long run of one side's moves (the other passing)
+        // may take many orders to try, as many as a game from the start would.
+        CGameFinder finder(target, side, std::popcount(then & ~now) <= 8 ? 20000 : budget);
         std::vector<CBridgeMove> path;
         if (finder.Find(m_board, m_toMove, path)) {
             for (const CBridgeMove& move : path) Append(move);

@@ -50,9 +50,10 @@ public:
     void Reset();
     // A game that starts from `board` with `side` to move (for engines that take a board).
     void SetUp(const CBridgeBoard& board, int side);
-    // Makes the game lead to `target` with `side` to move: by the moves played since (a few
-    // plies, passes included, searched from the game as it is), or else by a game from the
-    // standard start found within `budget` search nodes. `added` gets the moves appended to the
+    // Makes the game lead to `target` with `side` to move: by the moves played since (any
+    // number of plies, passes included, searched from the game as it is; a long run within
+    // `budget` search nodes), or else by a game from the standard start found within
+    // `budget` nodes. `added` gets the moves appended to the
     // game as it was; `restarted` is true when the game had to be replaced by one from the
     // start (all of it is then in `added`). false when neither works: the game is then the
     // standard start without moves.

@@ -32,6 +32,20 @@ long long NowMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// True once `pid` has ended, waiting up to `ms`; the child is left unreaped, so that its number
+// keeps naming its process group.
+bool HasEnded(pid_t pid, int ms) {
+    const long long until = NowMs() + ms;
+    for (;;) {
+        siginfo_t info{};
+        const int rc = ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT);
+        if (rc < 0 && errno == EINTR) continue;
+        if (rc < 0 || info.si_pid == pid) return true;  // ended (or no child of ours any more)
+        if (NowMs() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 }  // namespace
 
 bool CBridgeProcess::Start(const std::vector<std::string>& arguments, std::string& error) {
@@ -87,37 +101,42 @@ bool CBridgeProcess::Start(const std::vector<std::string>& arguments, std::strin
     m_pid = pid;
     m_toChild = in[1];
     m_fromChild = out[0];
-    m_pending.clear();
-    m_dropping = false;
+    m_lines.Clear();
     return true;
 }
 
 void CBridgeProcess::Stop(int graceMs) {
     CloseFd(m_toChild);
     CloseFd(m_fromChild);
-    m_pending.clear();
+    m_lines.Clear();
     if (m_pid <= 0) return;
-    const long long until = NowMs() + graceMs;
+    const pid_t group = m_pid;  // the child leads a process group of its own
+    m_pid = -1;
+    // Its input closed, a well-behaved engine ends by itself. Then the whole group (whatever
+    // the engine started, a helper run in the background included) is asked to end, and made
+    // to after the grace. While the leader is unreaped, its number names no other group.
+    const bool ended = HasEnded(group, graceMs);
+    ::kill(-group, SIGTERM);
+    if (!ended && !HasEnded(group, graceMs)) ::kill(-group, SIGKILL);
     int status = 0;
-    while (::waitpid(m_pid, &status, WNOHANG) == 0) {
+    while (::waitpid(group, &status, 0) < 0 && errno == EINTR) {
+    }
+    // Members left behind keep the group's number taken, so it still names this group while
+    // they answer; they get the same grace.
+    const long long until = NowMs() + graceMs;
+    while (::kill(-group, 0) == 0) {
         if (NowMs() >= until) {
-            ::kill(-m_pid, SIGKILL);  // its own group: whatever it started goes too
-            ::kill(m_pid, SIGKILL);
-            while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
-            }
+            ::kill(-group, SIGKILL);
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    m_pid = -1;
 }
 
 bool CBridgeProcess::IsRunning() {
     if (m_pid <= 0) return false;
-    int status = 0;
-    const pid_t done = ::waitpid(m_pid, &status, WNOHANG);
-    if (done == 0) return true;
-    m_pid = -1;
+    // An engine that has ended stays unreaped until Stop, which also ends what it left running.
+    if (!HasEnded(m_pid, 0)) return true;
     CloseFd(m_toChild);
     return false;
 }
@@ -155,25 +174,7 @@ CBridgeProcess::ReadResult CBridgeProcess::ReadLine(std::string& line, int timeo
     line.clear();
     const long long until = NowMs() + timeoutMs;
     for (;;) {
-        const std::size_t end = m_pending.find('\n');
-        if (end != std::string::npos) {
-            const bool dropped = m_dropping;
-            line = m_pending.substr(0, end);
-            m_pending.erase(0, end + 1);
-            m_dropping = false;
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (!dropped) return ReadResult::Line;
-            line.clear();  // the tail of a line already returned cut
-            continue;
-        }
-        if (m_pending.size() >= kMaxLine) {
-            line = m_pending.substr(0, kMaxLine);
-            m_pending.clear();
-            const bool dropped = m_dropping;
-            m_dropping = true;
-            if (!dropped) return ReadResult::Line;
-            line.clear();
-        }
+        if (m_lines.Next(line)) return ReadResult::Line;
         if (m_fromChild < 0) return ReadResult::Closed;
         const long long left = until - NowMs();
         if (left <= 0) return ReadResult::Timeout;
@@ -187,13 +188,8 @@ CBridgeProcess::ReadResult CBridgeProcess::ReadLine(std::string& line, int timeo
         if (n <= 0) {
             CloseFd(m_fromChild);
             // A last line without its line end still counts.
-            if (!m_pending.empty() && !m_dropping) {
-                line = m_pending;
-                m_pending.clear();
-                return ReadResult::Line;
-            }
-            return ReadResult::Closed;
+            return m_lines.Last(line) ? ReadResult::Line : ReadResult::Closed;
         }
-        m_pending.append(buffer, static_cast<std::size_t>(n));
+        m_lines.Append(buffer, static_cast<std::size_t>(n));
     }
 }

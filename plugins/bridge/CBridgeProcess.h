@@ -1,12 +1,15 @@
 // CBridgeProcess: one engine program run as a child process, spoken to through its standard
 // input and output, one line at a time. No shell is involved: the program and its arguments
-// are given as a list. Every read has a time limit; the child is killed and reaped when the
-// object stops it or goes away, so it never outlives the bridge and never stays a zombie.
-// Used by one thread at a time.
+// are given as a list. Every read has a time limit. The child leads a process group of its own;
+// when the object stops it or goes away, the whole group is ended (what the engine started
+// goes with it) and the child is reaped, so nothing outlives the bridge and no zombie of ours
+// stays. Used by one thread at a time.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "plugins/bridge/CBridgeAnswer.h"
 
 class CBridgeProcess {
 public:
@@ -18,9 +21,10 @@ public:
     // Starts `arguments[0]` (a path, or a name looked up in PATH) with the rest as its
     // arguments; its error output is discarded. false with `error` set when it cannot start.
     bool Start(const std::vector<std::string>& arguments, std::string& error);
-    // Closes its input, gives it `graceMs` to end, then kills it; always reaps it.
+    // Closes its input and gives it `graceMs` to end; then sends its process group SIGTERM
+    // and, to what is left after another `graceMs`, SIGKILL. Always reaps the child.
     void Stop(int graceMs = 200);
-    // True while the child runs (a child that has ended is reaped here).
+    // True while the child runs (one that has ended is reaped by Stop, with its group).
     bool IsRunning();
 
     // Writes `line` and a newline. false when the child no longer reads (it has died).
@@ -31,12 +35,11 @@ public:
     // longer than kMaxLine bytes are cut there (the rest is dropped).
     ReadResult ReadLine(std::string& line, int timeoutMs);
 
-    static constexpr std::size_t kMaxLine = 4096;
+    static constexpr std::size_t kMaxLine = CBridgeLineBuffer::kMaxLine;
 
 private:
     int m_pid = -1;
-    int m_toChild = -1;       // its standard input
-    int m_fromChild = -1;     // its standard output
-    std::string m_pending;    // read but not yet returned
-    bool m_dropping = false;  // the rest of an over-long line is being skipped
+    int m_toChild = -1;         // its standard input
+    int m_fromChild = -1;       // its standard output
+    CBridgeLineBuffer m_lines;  // read but not yet returned
 };

@@ -20,7 +20,7 @@ struct CBridgeSettings {
     int m_depth = 0;        // search depth asked of an NBoard engine; 0 leaves the engine's own
     int m_moveSeconds = 0;  // seconds per move asked of a GTP engine; 0 leaves the engine's own
     std::string m_name;     // shown for the player; empty: the library's own name
-    int m_timeout = 120;    // seconds the engine may take for any one answer
+    int m_timeout = 120;    // seconds the engine may take for one move, all its commands together
 
     CBridgeProtocol Protocol() const {
         return m_protocol == 1 ? CBridgeProtocol::Nboard : CBridgeProtocol::Gtp;

@@ -64,7 +64,7 @@ CBridgeSetupDialog::CBridgeSetupDialog(QWidget* parent, const std::string& group
     form->addRow(QCoreApplication::translate("CBridgeSetupDialog", "1手の秒数 (GTP)(&S):"),
                  m_seconds);
     form->addRow(QCoreApplication::translate("CBridgeSetupDialog", "表示名(&N):"), m_name);
-    form->addRow(QCoreApplication::translate("CBridgeSetupDialog", "応答の制限時間 (秒)(&T):"),
+    form->addRow(QCoreApplication::translate("CBridgeSetupDialog", "1手の制限時間 (秒)(&T):"),
                  m_timeout);
 
     auto* test = new QPushButton(QCoreApplication::translate("CBridgeSetupDialog", "テスト"));

@@ -32,8 +32,8 @@
         <translation>Display &amp;name:</translation>
     </message>
     <message>
-        <source>応答の制限時間 (秒)(&amp;T):</source>
-        <translation>Answer &amp;time limit (seconds):</translation>
+        <source>1手の制限時間 (秒)(&amp;T):</source>
+        <translation>&amp;Time limit per move (seconds):</translation>
     </message>
     <message>
         <source>テスト</source>

@@ -18,6 +18,9 @@ void CHeadlessPort::BeginGame() {
     m_errors.clear();
     m_messages.clear();
     m_times[0] = m_times[1] = CMoveTimes{};
+    m_lastMessage[0].clear();
+    m_lastMessage[1].clear();
+    m_replyOf = -1;
 }
 
 CUiAnswer CHeadlessPort::Ask(const std::string& text, CUiButtons buttons, CUiIcon icon) {
@@ -61,4 +64,12 @@ void CHeadlessPort::ComputerMoveTimed(int color, double seconds) {
     ++times.moves;
     times.totalSeconds += seconds;
     times.maxSeconds = std::max(times.maxSeconds, seconds);
+    // The controller shows the reply's message as the status text once the move is timed.
+    m_replyOf = color;
+}
+
+void CHeadlessPort::SetStatusText(const std::string& text) {
+    if (m_replyOf != BLACK && m_replyOf != WHITE) return;
+    m_lastMessage[m_replyOf] = text;
+    m_replyOf = -1;
 }

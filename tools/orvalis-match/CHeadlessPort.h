@@ -1,6 +1,6 @@
 // CHeadlessPort: a UI port without a screen for running games from the command line. It answers
 // every question so that play goes on, and keeps what a game showed: the result dialog, the
-// error boxes and the thinking time of each computer move.
+// error boxes, the thinking time of each computer move and the message of its reply.
 #pragma once
 
 #include <string>
@@ -29,6 +29,7 @@ public:
     std::vector<std::string> m_errors;    // error boxes, in order
     std::vector<std::string> m_messages;  // every other box, in order
     CMoveTimes m_times[2];                // by colour
+    std::string m_lastMessage[2];         // the message of each colour's last reply (UTF-8)
 
     CUiAnswer Ask(const std::string& text, CUiButtons buttons, CUiIcon icon) override;
     void ShowInformation(const std::string& text, const std::string& caption) override;
@@ -37,7 +38,9 @@ public:
     void Sleep(int milliseconds) override;
     bool GameEndDialog(const std::string& caption, const std::string& text) override;
     void ComputerMoveTimed(int color, double seconds) override;
+    void SetStatusText(const std::string& text) override;
 
 private:
     std::string m_caption;
+    int m_replyOf = -1;  // the colour whose reply's message the status text shows next
 };

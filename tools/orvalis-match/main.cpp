@@ -289,11 +289,15 @@ int main(int argc, char** argv) {
             // The player that broke the rules forfeits nothing to the other: the game has no
             // result, and the move is counted against the player.
             ++illegalGames;
-            CContestant& offender = controller.State().m_turn == BLACK ? black : white;
+            const int turn = controller.State().m_turn;
+            CContestant& offender = turn == BLACK ? black : white;
             ++offender.illegal;
             std::snprintf(result, sizeof result, "illegal");
-            note = offender.label + (controller.State().m_turn == BLACK ? " (black)" : " (white)") +
-                   " played " + SquareOfError(port.m_errors.front()) + ", not a legal move";
+            note = offender.label + (turn == BLACK ? " (black)" : " (white)") + " played " +
+                   SquareOfError(port.m_errors.front()) + ", not a legal move";
+            // What the player said with it: a routine that failed says why.
+            const std::string& message = port.m_lastMessage[turn == BLACK ? BLACK : WHITE];
+            if (!message.empty()) note += ": " + OneLine(message);
         } else if (!port.m_resultShown || !port.m_errors.empty() || !record.IsGameOver()) {
             ++unfinishedGames;
             std::snprintf(result, sizeof result, "no result");

@@ -73,6 +73,30 @@ bool Gone(int pid) {
     return !fs::exists("/proc/" + std::to_string(pid));
 }
 
+// The helpers a fake engine started ("helper N" in its log).
+std::vector<int> HelpersOf(const std::vector<std::string>& log) {
+    std::vector<int> pids;
+    for (const std::string& line : log)
+        if (line.rfind("helper ", 0) == 0) pids.push_back(std::stoi(line.substr(7)));
+    return pids;
+}
+
+// No longer running, allowing a moment for a signal sent to take effect. An orphan's reaping is
+// up to the process that adopted it, so a zombie counts as ended.
+bool Ended(int pid) {
+    for (int wait = 0; wait < 200; ++wait) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string text;
+        if (!std::getline(stat, text)) return true;
+        const std::size_t close = text.rfind(')');
+        if (close != std::string::npos && close + 2 < text.size() &&
+            (text[close + 2] == 'Z' || text[close + 2] == 'X'))
+            return true;
+        usleep(10000);
+    }
+    return false;
+}
+
 // One request for black in the start position.
 struct CAnswer {
     int x = 0, y = 0;
@@ -148,9 +172,12 @@ TEST_P(BridgeModule, TurnsEveryFailureIntoAMessageAndRecovers) {
         const char* message;  // part of the reply's message
         bool square;          // the engine's illegal square is passed on
     } cases[] = {
-        {"garbage", "xyzzy", false},    {"pass", "パス", false},
-        {"illegal", "", true},          {"hang", "1 秒以内に応答がありません", false},
+        {"garbage", "xyzzy", false},
+        {"pass", "パス", false},
+        {"illegal", "", true},
+        {"hang", "1 秒以内に応答がありません", false},
         {"die", "終了しました", false},
+        {"endless", "応答が長すぎます (4000 行または 1 MiB を超えました)", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
@@ -181,6 +208,26 @@ TEST_P(BridgeModule, TurnsEveryFailureIntoAMessageAndRecovers) {
         player.Disconnect();
         for (const int pid : PidsOf(ReadLines(log))) EXPECT_TRUE(Gone(pid)) << "engine " << pid;
     }
+}
+
+// The time limit holds for the whole move: an engine that takes 0.3 s for each of the several
+// answers a request needs is out of time with a limit of 1 s, though no one answer is late.
+TEST_P(BridgeModule, TimeLimitHoldsForTheWholeMove) {
+    const int protocol = GetParam();
+    const CScratch scratch;
+    const std::string log = scratch.Path("log");
+    StoreBridge("Bridge", Fake(protocol == 0 ? "gtp" : "nboard") + " --delay 300 --log " + log,
+                protocol, 1);
+    CPlayer player;
+    ASSERT_TRUE(player.Connect(BRIDGE_MODULE_PATH));
+    CGameRecord record;
+    const CAnswer answer = AskOnce(player, record);
+    EXPECT_EQ(answer.x, -1);
+    EXPECT_EQ(answer.y, -1);
+    EXPECT_NE(answer.tail.find("1手の制限時間 1 秒以内に応答がありません"), std::string::npos)
+        << answer.tail;
+    player.Disconnect();
+    for (const int pid : PidsOf(ReadLines(log))) EXPECT_TRUE(Gone(pid)) << "engine " << pid;
 }
 
 INSTANTIATE_TEST_SUITE_P(Protocols, BridgeModule, ::testing::Values(0, 1),
@@ -247,6 +294,46 @@ TEST(BridgeEngine, EndsWithTheLastPlayerAndWithTheLibrary) {
     pids = PidsOf(ReadLines(log));
     ASSERT_EQ(pids.size(), 2u);
     EXPECT_TRUE(Gone(pids[1]));
+}
+
+// An engine that started a helper of its own: whichever way the bridge ends the engine, the
+// helper ends with it.
+TEST(BridgeEngine, EndsWhatTheEngineStartedWithIt) {
+    const struct {
+        const char* name;
+        const char* script;
+        bool unload;  // the library is unloaded with the engine running, without RvsFinish
+    } cases[] = {
+        {"disconnected", "legal", false},
+        {"no answer in time", "hang", false},
+        {"died", "die", false},
+        {"library unloaded", "legal", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CScratch scratch;
+        const std::string log = scratch.Path("log");
+        StoreBridge("Bridge", Fake("gtp") + " --helper --script " + c.script + " --log " + log, 0,
+                    1);
+        if (c.unload) {
+            CPluginLibrary library;
+            ASSERT_TRUE(library.Load(BRIDGE_MODULE_PATH));
+            const auto think = library.Find<const char* (*)(void*, const char*)>("RvsThink");
+            ASSERT_NE(think, nullptr);
+            think(nullptr, "*|---------------------------0*------*0---------------------------");
+        } else {
+            CPlayer player;
+            ASSERT_TRUE(player.Connect(BRIDGE_MODULE_PATH));
+            CGameRecord record;
+            AskOnce(player, record);
+            player.Disconnect();
+        }
+        const std::vector<std::string> lines = ReadLines(log);
+        ASSERT_EQ(PidsOf(lines).size(), 1u);
+        ASSERT_EQ(HelpersOf(lines).size(), 1u);
+        EXPECT_TRUE(Gone(PidsOf(lines)[0])) << "engine";
+        EXPECT_TRUE(Ended(HelpersOf(lines)[0])) << "helper";
+    }
 }
 
 // A copy of the library under another name keeps its settings under that name.

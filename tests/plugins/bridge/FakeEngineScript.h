@@ -3,13 +3,19 @@
 //   --name TEXT        the name it gives
 //   --script A,B,...   its answer to each move request in turn: legal (its first legal
 //                      square), pass, garbage, illegal (an occupied square), hang (no answer),
-//                      die (exits), or a square such as f5; after the last, legal
+//                      die (exits), endless (an answer that never ends: GTP "= " and a legal
+//                      square, then lines without end; NBoard status lines without end), or a
+//                      square such as f5; after the last, legal
 //   --counter FILE     the requests are counted in FILE, so a restarted engine goes on with
 //                      the script where the one before it stopped
 //   --log FILE         every line it reads is appended to FILE, after a line "pid N"
 //   --start hang|die   hangs or dies before it reads anything
+//   --delay MS         waits MS milliseconds before it takes each line it reads
+//   --helper           starts a helper process first (as "sh -c 'helper & exec engine'"
+//                      would), logged as "helper N"; it ignores SIGTERM and sleeps for 30 s
 #pragma once
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <bit>
@@ -30,16 +36,25 @@ struct CFakeEngine {
     std::string m_counter;
     std::string m_log;
     std::string m_start;
+    bool m_helper = false;
+    int m_delayMs = 0;
     int m_requests = 0;
 
     CFakeEngine(int argc, char** argv) {
-        for (int i = 1; i + 1 < argc; i += 2) {
+        for (int i = 1; i < argc; i += 2) {
             const std::string option = argv[i];
+            if (option == "--helper") {
+                m_helper = true;
+                --i;  // no value
+                continue;
+            }
+            if (i + 1 >= argc) break;
             const std::string value = argv[i + 1];
             if (option == "--name") m_name = value;
             if (option == "--counter") m_counter = value;
             if (option == "--log") m_log = value;
             if (option == "--start") m_start = value;
+            if (option == "--delay") m_delayMs = std::atoi(value.c_str());
             if (option == "--script") {
                 std::size_t at = 0;
                 while (at <= value.size()) {
@@ -52,8 +67,29 @@ struct CFakeEngine {
             }
         }
         Log("pid " + std::to_string(getpid()));
+        if (m_helper) StartHelper();
         if (m_start == "die") std::exit(3);
         if (m_start == "hang") Hang();
+    }
+
+    void StartHelper() const {
+        const pid_t helper = fork();
+        if (helper == 0) {
+            signal(SIGTERM, SIG_IGN);
+            sleep(30);
+            _exit(0);
+        }
+        if (helper > 0) Log("helper " + std::to_string(helper));
+    }
+
+    void Delay() const {
+        if (m_delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(m_delayMs));
+    }
+
+    // Writes `first` and then the same line without end, until the reader goes away.
+    [[noreturn]] static void Endless(const std::string& first, const std::string& line) {
+        std::cout << first << '\n';
+        for (;;) std::cout << line << '\n';
     }
 
     [[noreturn]] static void Hang() {

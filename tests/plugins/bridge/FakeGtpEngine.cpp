@@ -1,5 +1,6 @@
 // A GTP engine for the tests: keeps the board it is told and answers genmove by its script
-// (FakeEngineScript.h).
+// (FakeEngineScript.h). Like most GTP engines it takes no board (it knows no
+// grhino-setup_board), so the bridge must tell it a game that leads to each position.
 #include "tests/plugins/bridge/FakeEngineScript.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
         std::cout << "? " << text << "\n\n" << std::flush;
     };
     while (engine.ReadLine(line)) {
+        engine.Delay();
         std::vector<std::string> words;
         std::size_t at = 0;
         while (at < line.size()) {
@@ -47,6 +49,12 @@ int main(int argc, char** argv) {
         } else if (command == "genmove" && words.size() == 2) {
             const int side = words[1] == "black" ? kBridgeBlack : kBridgeWhite;
             const std::string move = engine.Answer(game.Board(), side);
+            if (move == "endless") {
+                const std::uint64_t moves = game.Board().Moves(side);
+                CFakeEngine::Endless(
+                    "= " + CFakeEngine::Upper(BridgeSquareText(std::countr_zero(moves))),
+                    "and more");
+            }
             const int square = BridgeSquareOf(move);
             if (square >= 0 && ((game.Board().Moves(side) >> square) & 1))
                 game.Append({square, side});

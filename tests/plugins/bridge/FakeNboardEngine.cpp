@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     bool named = false;
     std::string line;
     while (engine.ReadLine(line)) {
+        engine.Delay();
         if (line.rfind("nboard", 0) == 0) {
             if (!named) std::cout << "set myname " << engine.m_name << '\n' << std::flush;
             named = true;
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
         } else if (line == "go") {
             std::cout << "status thinking\n" << std::flush;
             const std::string move = engine.Answer(board, side);
+            if (move == "endless") CFakeEngine::Endless("status thinking", "status still thinking");
             std::cout << "=== " << (move == "pass" ? std::string("PA") : move) << "/1.50/0.01\n"
                       << std::flush;
         } else if (line == "quit") {
