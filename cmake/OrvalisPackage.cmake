@@ -43,7 +43,8 @@ book, an exact endgame solver and an evaluation of every legal move.
 
 The package holds the program, the computer players Nimbo, Pelko, Rilo and
 Pipa (plug-ins), the opening book DEFAULT.JSK and the help pages in
-/usr/lib/orvalis, and the desktop entry, icon and file types (.kif, .ggf).]=])
+/usr/lib/games/orvalis, and the desktop entry, the icon and the file
+types of game records (.kif, .ggf).]=])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -53,9 +54,15 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# CPack gives the package postinst and postrm scripts that call ldconfig, because the plug-ins
-# are shared objects under /usr/lib; the call is needless (they are loaded by path) but harmless,
-# and no setting of CPack leaves it out.
+# The package has no maintainer scripts, so that removing it leaves nothing (dpkg keeps a
+# package with a postrm in the state "rc" until it is purged). CPack would add postinst and
+# postrm scripts calling ldconfig for shared objects in /usr/lib or a folder right below it; the
+# plug-ins, loaded by path, are therefore kept two levels down (ORVALIS_INSTALL_DIR
+# lib/games/orvalis, Debian's place for a game's private files).
+if(NOT ORVALIS_INSTALL_DIR MATCHES "^lib/[^/]+/")
+  message(WARNING "ORVALIS_INSTALL_DIR ${ORVALIS_INSTALL_DIR}: the Debian package would get "
+                  "ldconfig scripts; the preset \"package\" uses lib/games/orvalis")
+endif()
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 include(CPack)

@@ -1,5 +1,6 @@
 // The store operations of the settings: loading with its first-run lookup, saving, the window
-// placement, the frame's bars, the search directories and deleting the whole key.
+// placement, the frame's bars, the search directories and deleting the whole key. Reads go
+// through QSettings; writes through CSettingsFile, which never leaves a half-written file.
 #include "settings/CSettings.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "players/contract/Cp932.h"
+#include "settings/SettingsFile.h"
 
 namespace {
 
@@ -35,12 +37,20 @@ constexpr char kVersion[] = "Version";
 constexpr char kRvsDirCount[] = "RvsDirCount";
 constexpr char kRvsDirPrefix[] = "RvsDir";  // followed by the number, at least two digits
 
-// The key of the program, opened for one operation and closed (and flushed) when it goes.
+// The key of the program, opened for one read and closed when it goes.
 class CSettingsStore : public QSettings {
 public:
     CSettingsStore()
         : QSettings(QSettings::NativeFormat, QSettings::UserScope, kSettingsOrganisation,
                     kSettingsApplication) {}
+};
+
+// The key of the program, read for one change that Commit writes whole or not at all.
+class CSettingsWriter : public CSettingsFile {
+public:
+    CSettingsWriter()
+        : CSettingsFile(QString::fromLatin1(kSettingsOrganisation),
+                        QString::fromLatin1(kSettingsApplication)) {}
 };
 
 // The stored name of a table member, so that names used outside the loops come from the table.
@@ -200,24 +210,24 @@ CLoadResult CSettings::Load(const QString& programDir) {
     return result;
 }
 
-void CSettings::Save(const CWindowPlacement& placement) const {
-    CSettingsStore store;
-    if (!store.isWritable()) return;
+bool CSettings::Save(const CWindowPlacement& placement) const {
+    CSettingsWriter store;
     for (const CSettingField& field : kSettingFields) {
         const QString key = QString::fromLatin1(field.name);
         if (field.kind == CSettingKind::Text)
-            store.setValue(key, CutSettingText(this->*field.text));
+            store.SetValue(key, CutSettingText(this->*field.text));
         else
-            store.setValue(key, static_cast<int>(this->*field.number));
+            store.SetValue(key, static_cast<int>(this->*field.number));
     }
     if (IsOn(RememberWindowSize)) {
-        store.setValue(kLeft, static_cast<int>(placement.rect.Left));
-        store.setValue(kTop, static_cast<int>(placement.rect.Top));
-        store.setValue(kRight, static_cast<int>(placement.rect.Right));
-        store.setValue(kBottom, static_cast<int>(placement.rect.Bottom));
-        store.setValue(kZoomed, placement.zoomed ? 1 : 0);
-        store.setValue(kIconic, placement.iconic ? 1 : 0);
+        store.SetValue(kLeft, static_cast<int>(placement.rect.Left));
+        store.SetValue(kTop, static_cast<int>(placement.rect.Top));
+        store.SetValue(kRight, static_cast<int>(placement.rect.Right));
+        store.SetValue(kBottom, static_cast<int>(placement.rect.Bottom));
+        store.SetValue(kZoomed, placement.zoomed ? 1 : 0);
+        store.SetValue(kIconic, placement.iconic ? 1 : 0);
     }
+    return store.Commit();
 }
 
 CWindowRect WindowRectAtLoad(std::int32_t currentLeft, std::int32_t currentTop,
@@ -255,12 +265,12 @@ CFrameSettings LoadFrameSettings() {
     return frame;
 }
 
-void SaveFrameSettings(const CFrameSettings& frame) {
-    CSettingsStore store;
-    if (!store.isWritable()) return;
-    store.setValue(kToolBar, static_cast<int>(frame.ToolBar));
-    store.setValue(kStatusBar, static_cast<int>(frame.StatusBar));
-    store.setValue(kVersion, static_cast<int>(kSettingsVersion));
+bool SaveFrameSettings(const CFrameSettings& frame) {
+    CSettingsWriter store;
+    store.SetValue(kToolBar, static_cast<int>(frame.ToolBar));
+    store.SetValue(kStatusBar, static_cast<int>(frame.StatusBar));
+    store.SetValue(kVersion, static_cast<int>(kSettingsVersion));
+    return store.Commit();
 }
 
 QStringList LoadSearchDirectories() {
@@ -282,21 +292,22 @@ QStringList LoadSearchDirectories() {
     return directories;
 }
 
-void SaveSearchDirectories(const QStringList& directories) {
-    CSettingsStore store;
-    if (!store.isWritable()) return;
+bool SaveSearchDirectories(const QStringList& directories) {
+    CSettingsWriter store;
     const qsizetype count = directories.size();
-    store.setValue(kRvsDirCount, static_cast<int>(count));
+    store.SetValue(kRvsDirCount, static_cast<int>(count));
     for (qsizetype i = 0; i < count; ++i)
-        store.setValue(SearchDirectoryKey(i), CutSettingText(directories.at(i)));
+        store.SetValue(SearchDirectoryKey(i), CutSettingText(directories.at(i)));
     // Every stored directory beyond the new count goes, gaps or not, so none can come back
     // when the list grows again.
-    const QStringList keys = store.allKeys();
+    const QStringList keys = store.Keys();
     for (const QString& key : keys)
-        if (SearchDirectoryIndex(key) >= count) store.remove(key);
+        if (SearchDirectoryIndex(key) >= count) store.Remove(key);
+    return store.Commit();
 }
 
-void DeleteAllSettings() {
-    CSettingsStore store;
-    store.clear();
+bool DeleteAllSettings() {
+    CSettingsWriter store;
+    store.Clear();
+    return store.Commit();
 }

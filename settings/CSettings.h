@@ -72,8 +72,9 @@ public:
     CLoadResult Load(const QString& programDir);
     // Writes every member with its kind (numbers as int, texts as QString); with
     // RememberWindowSize on also the six placement values from placement, which are otherwise
-    // left as stored. Failures are not reported.
-    void Save(const CWindowPlacement& placement) const;
+    // left as stored. false when the store could not be written whole (a full disk, a folder
+    // that cannot be written): the stored settings are then as they were.
+    bool Save(const CWindowPlacement& placement) const;
 };
 
 enum class CSettingKind { Number, Color, Text };
@@ -137,16 +138,17 @@ struct CFrameSettings {
 };
 CFrameSettings LoadFrameSettings();
 // Writes the bars (ShowSystemTray is the settings model's to write) and Version =
-// kSettingsVersion.
-void SaveFrameSettings(const CFrameSettings& frame);
+// kSettingsVersion; false, nothing changed, when the store could not be written.
+bool SaveFrameSettings(const CFrameSettings& frame);
 
 // The plug-in search directories (RvsDirCount and RvsDir00, RvsDir01, ...): every value with
 // an index below the count, in index order; gaps and values that cannot be read are skipped.
 // Not capped here: the catalog takes the first 20, the directory dialog shows them all.
 QStringList LoadSearchDirectories();
-// Writes the count and one value per directory and removes the stored ones beyond the count.
-void SaveSearchDirectories(const QStringList& directories);
+// Writes the count and one value per directory and removes the stored ones beyond the count;
+// false, nothing changed, when the store could not be written.
+bool SaveSearchDirectories(const QStringList& directories);
 
 // Removes every value of the key (settings, placement, bars, search directories), so the next
-// Load is a first run.
-void DeleteAllSettings();
+// Load is a first run. false when the store could not be written.
+bool DeleteAllSettings();

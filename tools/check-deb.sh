@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Checks a Debian package of Orvalis made by tools/make-deb.sh:
 #   tools/check-deb.sh DEB             desktop-file-validate, appstreamcli validate and lintian
-#                                      (no errors) on the package's files
+#                                      (no errors or warnings) on the package's files, and no
+#                                      maintainer scripts in it
 #   tools/check-deb.sh --install DEB   then, as root, installs it with apt-get, runs the installed
 #                                      `orvalis --version` without a display and starts the
 #                                      program headless, checks the menu entry and the file types
-#                                      were registered, and removes the package again
+#                                      were registered, and removes the package again, which must
+#                                      leave no trace in dpkg's database (no state "rc")
 # --install changes the machine (it is meant for a fresh CI machine) and refuses to touch an
 # Orvalis package that was installed before.
 set -euo pipefail
@@ -35,7 +37,14 @@ update-mime-database "$work/mime" 2>"$work/mime.log" || { cat "$work/mime.log" >
 grep -qx '50:application/x-orvalis-kif:\*\.kif' "$work/mime/globs2"
 grep -qx '50:application/x-ggf:\*\.ggf' "$work/mime/globs2"
 step "lintian"
-lintian --fail-on error "$deb"
+lintian --fail-on error,warning "$deb"
+step "no maintainer scripts"
+dpkg-deb --control "$deb" "$work/control"
+scripts=$(cd "$work/control" && ls | grep -Ev '^(control|md5sums|shlibs|triggers)$' || true)
+if [ -n "$scripts" ]; then
+  echo "check-deb.sh: the package has maintainer scripts:" $scripts >&2
+  exit 1
+fi
 
 [ "$install" -eq 1 ] || exit 0
 
@@ -53,7 +62,7 @@ fi
 
 remove() {
   step "apt-get remove"
-  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 remove --purge -y -qq orvalis >/dev/null
+  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 remove -y -qq orvalis >/dev/null
 }
 trap 'remove; rm -rf "$work"' EXIT
 
@@ -78,8 +87,15 @@ grep -qx 'application/x-ggf' /usr/share/mime/types
 
 trap 'rm -rf "$work"' EXIT
 remove
-if [ -e /usr/lib/orvalis ] || [ -e /usr/games/orvalis ]; then
+if [ -e /usr/lib/games/orvalis ] || [ -e /usr/games/orvalis ]; then
   echo "check-deb.sh: files of the package are left after its removal" >&2
+  exit 1
+fi
+# A plain remove, not a purge, must already leave the package unknown to dpkg ("rc" would mean
+# configuration files or a postrm script stayed behind).
+state=$(dpkg-query -W -f='${db:Status-Abbrev}' orvalis 2>/dev/null || true)
+if [ -n "$state" ] && [ "${state%% *}" != "un" ]; then
+  echo "check-deb.sh: after apt-get remove, dpkg still lists orvalis as \"$state\"" >&2
   exit 1
 fi
 echo "check-deb.sh: $(basename "$deb") installs, starts and is removed cleanly"

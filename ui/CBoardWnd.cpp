@@ -126,7 +126,7 @@ void CBoardWnd::Initialise() {
     Redraw();
 }
 
-void CBoardWnd::SaveAndShutdown() {
+bool CBoardWnd::SaveAndShutdown() {
     // A search still running would keep the program alive, unseen, until it ends: stop it as
     // Escape would.
     if (m_gate->m_escape) *m_gate->m_escape = true;
@@ -139,8 +139,9 @@ void CBoardWnd::SaveAndShutdown() {
     placement.rect = {normal.left(), normal.top(), normal.right() + 1, normal.bottom() + 1};
     placement.zoomed = main->isMaximized();
     placement.iconic = main->isMinimized();
-    m_settings.Save(placement);
+    const bool saved = m_settings.Save(placement);
     m_controller->Shutdown();
+    return saved;
 }
 
 void CBoardWnd::RebuildBrushes() {

@@ -29,8 +29,9 @@ public:
 
     // The creation steps after the settings are loaded: players, joseki file, timer.
     void Initialise();
-    // Settings saved with the main window's placement, players disconnected.
-    void SaveAndShutdown();
+    // Settings saved with the main window's placement, players disconnected; false when the
+    // settings could not be stored (they stay as stored before).
+    bool SaveAndShutdown();
     CGameController& Controller() { return *m_controller; }
     const CClipboardWatch& Clipboard() const { return m_clipboard; }
     // Rebuilds the three brushes from the colour settings.

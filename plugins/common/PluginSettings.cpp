@@ -14,8 +14,15 @@ constexpr char kStoreApplication[] = "RVS";
 }  // namespace
 
 CPluginStore::CPluginStore(const char* plugin)
-    : m_store(QString::fromUtf8(kPluginMaker), QString::fromUtf8(kStoreApplication)) {
-    m_store.beginGroup(QString::fromUtf8(plugin));
+    : m_group(QString::fromUtf8(plugin)),
+      m_store(QString::fromUtf8(kPluginMaker), QString::fromUtf8(kStoreApplication)) {
+    m_store.beginGroup(m_group);
+}
+
+CSettingsFile& CPluginStore::Writer() {
+    if (!m_writer)
+        m_writer.emplace(QString::fromUtf8(kPluginMaker), QString::fromUtf8(kStoreApplication));
+    return *m_writer;
 }
 
 bool CPluginStore::ReadNumber(const char* name, int& value) const {
@@ -39,14 +46,13 @@ bool CPluginStore::ReadText(const char* name, std::string& value) const {
 }
 
 void CPluginStore::WriteNumber(const char* name, int value) {
-    m_store.setValue(QString::fromUtf8(name), value);
+    Writer().SetValue(m_group + u'/' + QString::fromUtf8(name), value);
 }
 
 void CPluginStore::WriteText(const char* name, const std::string& value) {
-    m_store.setValue(QString::fromUtf8(name), QString::fromStdString(value));
+    Writer().SetValue(m_group + u'/' + QString::fromUtf8(name), QString::fromStdString(value));
 }
 
 bool CPluginStore::Flush() {
-    m_store.sync();
-    return m_store.status() == QSettings::NoError;
+    return !m_writer || m_writer->Commit();
 }

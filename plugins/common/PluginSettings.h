@@ -5,9 +5,11 @@
 
 #include <QSettings>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "players/contract/Cp932.h"
+#include "settings/SettingsFile.h"
 
 enum class CPluginSettingKind { Number, Switch, Text };
 
@@ -43,8 +45,10 @@ constexpr CPluginSetting<Settings> PluginText(const char* name, std::string Sett
     return {name, CPluginSettingKind::Text, nullptr, nullptr, member, 0, byDefault, maxBytes};
 }
 
-// The plug-in's group of the settings store, open for the life of the object. Every key is
-// made with QString::fromUtf8: QSettings keeps keys in a cache that outlives the module.
+// The plug-in's group of the settings store, open for reading for the life of the object;
+// writes are collected and written by Flush, the whole file or nothing, so that a failed write
+// (a full disk) never costs the plug-ins their stored settings. Every key is made with
+// QString::fromUtf8: QSettings keeps keys in a cache that outlives the module.
 class CPluginStore {
 public:
     explicit CPluginStore(const char* plugin);
@@ -56,11 +60,16 @@ public:
     bool ReadText(const char* name, std::string& value) const;
     void WriteNumber(const char* name, int value);
     void WriteText(const char* name, const std::string& value);
-    // Writes everything out; false when the store cannot be written.
+    // Writes everything out; false when the store could not be written whole, which leaves
+    // the stored file as it was.
     bool Flush();
 
 private:
+    CSettingsFile& Writer();
+
+    QString m_group;
     QSettings m_store;
+    std::optional<CSettingsFile> m_writer;  // made by the first write
 };
 
 // Every setting of the table at its default.

@@ -402,6 +402,10 @@ Read this position?</translation>
 <context>
     <name>CMainFrame</name>
     <message>
+        <source>レジストリへの登録に失敗しました</source>
+        <translation>The settings could not be stored</translation>
+    </message>
+    <message>
         <source>ツールバー</source>
         <translation>Toolbar</translation>
     </message>
@@ -811,6 +815,10 @@ Read this record?</translation>
 </context>
 <context>
     <name>CSearchDirDialog</name>
+    <message>
+        <source>レジストリへの登録に失敗しました</source>
+        <translation>The settings could not be stored</translation>
+    </message>
     <message>
         <source>外部リバーシルーチンを読み込むフォルダを選択して下さい</source>
         <translation>Please choose a folder of reversi routines</translation>

@@ -1,11 +1,14 @@
 // The .kif record file: the writer byte for byte, and the reader's results and states.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -415,6 +418,78 @@ TEST_F(SaveTest, ALinkStaysALink) {
     EXPECT_TRUE(std::filesystem::is_symlink(Path("link.kif")));
     EXPECT_EQ(ReadBytes(Path("game.kif")), FormatRecordFile(r, BLACK));
     EXPECT_EQ(Entries(), (std::vector<std::string>{"game.kif", "link.kif"}));
+}
+
+// A save killed while it writes (here by the signal of a size limit, as a kill would) leaves no
+// temporary file behind where the file system has unnamed ones: it is named only when whole.
+TEST_F(SaveTest, AKilledSaveLeavesNoTemporaryFile) {
+    const int probe = ::open(m_dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (probe < 0) GTEST_SKIP() << "this file system has no unnamed files";
+    ::close(probe);
+    CGameRecord old;
+    PlayLine(old, "f5d6c3d3c4f4f6f3e6e7");
+    ASSERT_TRUE(WriteRecordFile(old, BLACK, Path("game.kif")));
+    const std::string before = ReadBytes(Path("game.kif"));
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        const rlimit limit{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::_exit(WriteRecordFile(old, BLACK, Path("game.kif")) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not killed";
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_EQ(ReadBytes(Path("game.kif")), before);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"game.kif"});
+}
+
+// Temporary files that killed saves left (from before, or where the file system has no unnamed
+// files) go when a record is saved into their folder; anything another save may still be
+// using, or that is not ours, stays.
+TEST_F(SaveTest, StaleTemporaryFilesOfKilledSavesAreRemoved) {
+    const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const auto make = [&](const std::string& name, bool old) {
+        std::ofstream(Path(name.c_str())) << "partial";
+        if (old) std::filesystem::last_write_time(Path(name.c_str()), hourAgo);
+    };
+    const struct {
+        const char* name;
+        bool old;
+        bool removed;
+    } cases[] = {
+        {".orvalis-save-abcd1234", true, true},   {".orvalis-save-0z9y8x7w", true, true},
+        {".orvalis-save-fresh123", false, false},  // a running save's, by its age
+        {".orvalis-save-locked12", true, false},   // a running save's, by its lock
+        {".orvalis-save-ABCD1234", true, false},   // not our pattern
+        {".orvalis-save-abc", true, false},       {".orvalis-save-abcd12345", true, false},
+        {"x.orvalis-save-abcd1234", true, false}, {"notes.txt", true, false},
+    };
+    for (const auto& c : cases) make(c.name, c.old);
+    const int held = ::open(Path(".orvalis-save-locked12").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    // A folder and a link of our pattern are never removed, nor what the link points to.
+    std::filesystem::create_directory(Path(".orvalis-save-folder12"));
+    std::filesystem::last_write_time(Path(".orvalis-save-folder12"), hourAgo);
+    std::filesystem::create_symlink("notes.txt", Path(".orvalis-save-link1234"));
+
+    CGameRecord r;
+    PlayLine(r, "f5d6");
+    ASSERT_TRUE(WriteRecordFile(r, BLACK, Path("game.kif")));
+    ::close(held);
+
+    std::vector<std::string> expected{"game.kif", ".orvalis-save-folder12",
+                                      ".orvalis-save-link1234"};
+    for (const auto& c : cases)
+        if (!c.removed) expected.push_back(c.name);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Entries(), expected);
+    EXPECT_EQ(ReadBytes(Path("notes.txt")), "partial");
 }
 
 }  // namespace

@@ -93,7 +93,11 @@ void CSearchDirDialog::OnInitDialog() {
 }
 
 void CSearchDirDialog::accept() {
-    SaveSearchDirectories(Directories());
+    // The dialog closes with OK either way; the stored list then stays as it was.
+    if (!SaveSearchDirectories(Directories()))
+        m_messageBox(
+            this, QMessageBox::Critical, QString::fromUtf8(kMessageBoxCaption),
+            QCoreApplication::translate("CSearchDirDialog", "レジストリへの登録に失敗しました"));
     QDialog::accept();
 }
 

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "ui/dialogs/DialogMessageBox.h"
+
 class QListWidget;
 class QShowEvent;
 
@@ -30,7 +32,8 @@ public:
 
     // Fills the list from the store; runs each time the dialog is shown.
     void OnInitDialog();
-    // OK: stores the rows in list order (through SaveSearchDirectories), then closes.
+    // OK: stores the rows in list order (through SaveSearchDirectories), then closes; a store
+    // that could not be written is reported first.
     void accept() override;
 
     // The rows in list order.
@@ -38,6 +41,7 @@ public:
 
     // The folder picker used by "追加" and "変更".
     CFolderPicker m_browseForFolder = BrowseForFolder;
+    CMessageBoxFunction m_messageBox = ShowMessageBox;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -463,8 +463,13 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     CFrameSettings bars;
     bars.ToolBar = m_mainToolbar->isVisible() ? 1 : 0;
     bars.StatusBar = statusBar()->isVisible() ? 1 : 0;
-    SaveFrameSettings(bars);
-    m_board->SaveAndShutdown();
+    const bool barsSaved = SaveFrameSettings(bars);
+    const bool settingsSaved = m_board->SaveAndShutdown();
+    // A store that could not be written (a full disk) keeps the settings of the last exit;
+    // the user is told before the window goes, once for both writes.
+    if (!barsSaved || !settingsSaved)
+        m_messageBox(this, QMessageBox::Critical, QString::fromUtf8(kMessageBoxCaption),
+                     QCoreApplication::translate("CMainFrame", "レジストリへの登録に失敗しました"));
     m_output->hide();
     if (m_tray) m_tray->hide();
     event->accept();

@@ -9,6 +9,7 @@
 
 #include "settings/CSettings.h"
 #include "ui/IFrameView.h"
+#include "ui/dialogs/DialogMessageBox.h"
 #include "ui/frame/CommandTable.h"
 #include "ui/frame/ICommandTarget.h"
 
@@ -62,6 +63,9 @@ public:
     // Routes the controller-owned commands, their enabling and check marks to `target` instead of
     // the game controller; null routes them back. For the tests that check the routing.
     void SetCommandTarget(ICommandTarget* target);
+
+    // The box that says, when the window closes, that the settings could not be stored.
+    CMessageBoxFunction m_messageBox = ShowMessageBox;
 
 protected:
     bool event(QEvent* event) override;

@@ -1,12 +1,16 @@
 // A plug-in's settings table: the defaults, the round trip through the store and where it
 // lands, values that are missing or unreadable, and a store that cannot be written.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
+#include <csignal>
 #include <string>
 
 #include "plugins/common/PluginSettings.h"
@@ -129,6 +133,40 @@ TEST_F(PluginSettings, AStoreThatCannotBeWrittenIsReported) {
     const bool saved = SavePluginSettings(kGroup, kSampleTable, Defaults());
     QDir().rmdir(file);
     EXPECT_FALSE(saved);
+}
+
+// A write that fails part way (a size limit here, as a full disk would) is reported and leaves
+// the file of every plug-in's settings as it was: it once left an empty file, reported as saved.
+TEST_F(PluginSettings, AWriteThatFailsPartWayKeepsEveryPluginsSettings) {
+    {
+        QSettings store = Store();
+        store.setValue(QStringLiteral("Other/Depth"), 12);
+        store.setValue(QStringLiteral("Other/Book"), QString(300, u'b'));
+    }
+    CSample saved{7, true, false, "path"};
+    ASSERT_TRUE(SavePluginSettings(kGroup, kSampleTable, saved));
+    QFile file(Store().fileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::_exit(SavePluginSettings(kGroup, kSampleTable, Defaults()) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write was not reported";
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), before.toStdString());
+    CSample loaded = Defaults();
+    LoadPluginSettings(kGroup, kSampleTable, loaded);
+    EXPECT_EQ(loaded, saved);
 }
 
 }  // namespace

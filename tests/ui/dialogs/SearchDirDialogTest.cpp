@@ -2,6 +2,9 @@
 // scripted folder picker, what OK stores and what Cancel does not; and the picker's answer.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
 #include <deque>
@@ -178,6 +181,34 @@ TEST(PickedFolder, OnlyAPathTheStoreCanHoldIsAccepted) {
         EXPECT_EQ(AcceptPickedFolder(c.picked, path), c.accepted);
         EXPECT_EQ(path, c.accepted ? c.picked : QString("untouched"));
     }
+}
+
+// A store that cannot be written (here a folder where its file belongs; a full disk alike) is
+// reported, and the dialog still closes with OK.
+TEST_F(SearchDirDialog, AStoreThatCannotBeWrittenIsReported) {
+    m_answers = {"/d/new"};
+    auto dialog = Open();
+    Press(*dialog, "addButton");
+    struct CShown {
+        QMessageBox::Icon icon;
+        QString caption;
+        QString text;
+    };
+    std::vector<CShown> shown;
+    dialog->m_messageBox = [&](QWidget*, QMessageBox::Icon icon, const QString& caption,
+                               const QString& text) {
+        shown.push_back({icon, caption, text});
+    };
+    const QString file = CRawStore().fileName();
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkpath(file));
+    dialog->accept();
+    QDir().rmdir(file);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(shown[0].caption, "Orvalis Version 1.32");
+    EXPECT_EQ(shown[0].text, QString::fromUtf8("レジストリへの登録に失敗しました"));
 }
 
 }  // namespace

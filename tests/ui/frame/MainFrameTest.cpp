@@ -213,6 +213,27 @@ TEST(FrameSettings, OldToolBarGivesRaisedButtonsWithoutAHandle) {
     EXPECT_GT(differ, 100);
 }
 
+// Closing the window with a store that cannot be written (here a folder where its file
+// belongs; a full disk alike) says so once, and the stored settings are left as they were.
+TEST_F(MainFrame, SettingsThatCannotBeStoredAtCloseAreReported) {
+    std::vector<QString> shown;
+    m_frame->m_messageBox = [&](QWidget*, QMessageBox::Icon icon, const QString& caption,
+                                const QString& text) {
+        EXPECT_EQ(icon, QMessageBox::Critical);
+        EXPECT_EQ(caption, "Orvalis Version 1.32");
+        shown.push_back(text);
+    };
+    const QString file = CRawStore().fileName();
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkpath(file));
+    m_frame->close();
+    QDir().rmdir(file);
+    EXPECT_EQ(shown, std::vector<QString>{QString::fromUtf8("レジストリへの登録に失敗しました")});
+    m_frame->m_messageBox = [&](QWidget*, QMessageBox::Icon, const QString&, const QString& text) {
+        shown.push_back(text);
+    };
+}
+
 // A routine's comment in the first pane is shown as it came.
 TEST_F(MainFrame, StatusTextIsShownAsGiven) {
     const QString comment = QStringLiteral("<b>x</b><br>y");
