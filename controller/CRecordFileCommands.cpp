@@ -84,6 +84,7 @@ void CRecordFileCommands::ReadRecord(const std::string& path) {
                    CUiIcon::None);
         return;
     }
+    m_exchange.Forget();
     m_game.ResetGame();
     if (result.movesFailed) {
         m_port.Ask(UiText("CRecordFileCommands", "記譜の読み込みに失敗しました"), CUiButtons::Ok,
@@ -159,6 +160,7 @@ void CRecordFileCommands::Paste() {
     if (m_port.Ask("[" + text + UiText("CRecordFileCommands", "]\n\nこの棋譜を読み込みますか？"),
                    CUiButtons::YesNo, CUiIcon::Warning) != CUiAnswer::Yes)
         return;
+    m_exchange.Forget();
     m_game.ResetGame();
     if (!ReadMoveListText(*m_state.m_pRecord, text)) {
         m_port.Ask(UiText("CRecordFileCommands", "記譜の読み込みに失敗しました"), CUiButtons::Ok,
