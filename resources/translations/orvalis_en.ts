@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>%1 局の棋譜のうち %2 局を読みました。開く棋譜を選んでください。</source>
-        <translation>%2 of %1 games were read. Choose the game to open.</translation>
+        <translation>%1 games, of which %2 were read. Choose the game to open.</translation>
     </message>
     <message>
         <source>
@@ -138,7 +138,7 @@
         <source>
 %1 局目より後の %2 局は読んでいません。</source>
         <translation>
-The %2 games after game %1 were not read.</translation>
+Games after game %1 not read: %2.</translation>
     </message>
     <message>
         <source>番号</source>
