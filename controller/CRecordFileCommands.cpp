@@ -160,7 +160,6 @@ void CRecordFileCommands::Paste() {
     if (m_port.Ask("[" + text + UiText("CRecordFileCommands", "]\n\nこの棋譜を読み込みますか？"),
                    CUiButtons::YesNo, CUiIcon::Warning) != CUiAnswer::Yes)
         return;
-    m_exchange.Forget();
     m_game.ResetGame();
     if (!ReadMoveListText(*m_state.m_pRecord, text)) {
         m_port.Ask(UiText("CRecordFileCommands", "記譜の読み込みに失敗しました"), CUiButtons::Ok,
@@ -168,5 +167,7 @@ void CRecordFileCommands::Paste() {
         m_game.ResetGame();
     }
     m_state.m_playing = 0;
+    // The record is no longer a game that came with GGF properties.
+    m_exchange.Forget();
     m_port.Redraw();
 }
