@@ -269,7 +269,7 @@ TEST_F(ExchangeTest, SavingAsGgfKeepsTheInformationOfTheGameItCameWith) {
     EXPECT_EQ(Moves(), "f5d6c3");
 
     // A game with another first move has none of it, nor has the same game read from a
-    // record file.
+    // record file or pasted as a move list.
     C().WriteRecord(Path("same.kif"));
     Load("e6f4");
     m_port.savePath = Path("own.ggf");
@@ -283,6 +283,12 @@ TEST_F(ExchangeTest, SavingAsGgfKeepsTheInformationOfTheGameItCameWith) {
     own = Read("own.ggf");
     EXPECT_EQ(own.find("alice"), std::string::npos) << own;
     EXPECT_NE(own.find("B[F5]W[D6]B[C3];)"), std::string::npos) << own;
+    // Nor the same moves pasted as a move list.
+    C().ReadRecord(Path("out.ggf"));
+    Paste("F5D6C3");
+    C().Execute(CommandId::SaveGgf);
+    own = Read("own.ggf");
+    EXPECT_EQ(own.find("alice"), std::string::npos) << own;
 
     m_port.ClearRecords();
     fs::create_directory(Path("folder.ggf"));
