@@ -178,6 +178,12 @@ bool CGameController::IsComputer(int color) const {
     return color == BLACK ? m_settings.BlackPlayer == 1 : m_settings.WhitePlayer == 1;
 }
 
+std::string CGameController::PlayerName(int color) const {
+    if (!IsComputer(color)) return UiText("CGameController", "あなた");
+    const std::string name = (color == BLACK ? *m_pBlackPlayer : *m_pWhitePlayer).Name();
+    return name.empty() ? UiText("CGameController", "入門用") : name;
+}
+
 void CGameController::AddTime(int color, double seconds) {
     (color == BLACK ? m_state.m_blackTime : m_state.m_whiteTime) += seconds;
 }

@@ -84,6 +84,10 @@ public:
     void SetFirstColor(int color) { m_state.m_firstColor = color; }
     CPlayer& Player(int color) { return color == BLACK ? *m_pBlackPlayer : *m_pWhitePlayer; }
     bool IsComputer(int color) const;
+    // The player of `color` as a saved game names it: "あなた" for a person, else the
+    // plug-in's name, "入門用" for the built-in routine.
+    std::string PlayerName(int color) const;
+    const CSettings& Settings() const { return m_settings; }
 
     // The keyboard cursor square, 1 to 8 each.
     int KeyX() const { return m_keyX; }

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "controller/CGameController.h"
+#include "controller/CGameScore.h"
 #include "model/AsciiCase.h"
 #include "model/CFile.h"
 #include "model/SquareText.h"
@@ -96,6 +97,10 @@ std::string ImportFailureText(const CImportFailure& f) {
         case CImportError::BoardSize:
             text += UiText("CGameExchange", "8×8 の盤の棋譜ではありません: ") + f.token;
             break;
+        case CImportError::AntiGame:
+            text += UiText("CGameExchange", "石の少ない方が勝つ対局 (アンチ) の棋譜は読めません: ") +
+                    f.token;
+            break;
         case CImportError::BadBoard:
             text += UiText("CGameExchange", "開始局面 (BO) が読めません");
             break;
@@ -132,10 +137,6 @@ bool CGameExchange::IsGgfPath(const std::string& path) {
     return EndsWithNoCaseAscii(path, ".ggf");
 }
 
-CGameInfo CGameExchange::CurrentInfo() const {
-    return RecordHoldsGame(m_state.Record(), m_loaded) ? m_loaded.info : CGameInfo{};
-}
-
 void CGameExchange::Load(const CImportedGame& game) {
     m_game.ResetGame();
     LoadImportedGame(game, *m_state.m_pRecord, m_state.m_firstColor);
@@ -153,16 +154,17 @@ void CGameExchange::Load(const CImportedGame& game) {
     m_port.Redraw();
 }
 
-bool CGameExchange::Choose(const std::vector<CImportedGame>& games, int skipped, int& chosen) {
+bool CGameExchange::Choose(const std::vector<CImportedGame>& games, int refused, int notRead,
+                          int& chosen) {
     chosen = 0;
     if (games.size() == 1) return true;
     std::vector<CUiGameRow> rows;
     rows.reserve(games.size());
     for (const CImportedGame& g : games)
         rows.push_back({PlainLine(g.info.black, 40), PlainLine(g.info.white, 40),
-                        PlainLine(g.info.result, 20), PlainLine(g.info.date, 40),
+                        PlainLine(g.info.result, 20), PlainLine(GgfDateText(g.info.date), 40),
                         static_cast<int>(g.moves.size())});
-    return m_port.ChooseGame(rows, skipped, chosen) && chosen >= 0 &&
+    return m_port.ChooseGame(rows, refused, notRead, chosen) && chosen >= 0 &&
            chosen < static_cast<int>(games.size());
 }
 
@@ -191,7 +193,7 @@ void CGameExchange::ReadGgf(const std::string& path) {
         return;
     }
     int chosen = 0;
-    if (Choose(games, static_cast<int>(failures.size()) + notRead, chosen)) Load(games[chosen]);
+    if (Choose(games, static_cast<int>(failures.size()), notRead, chosen)) Load(games[chosen]);
 }
 
 void CGameExchange::SaveGgf() {
@@ -199,8 +201,28 @@ void CGameExchange::SaveGgf() {
     if (m_port.AskSaveGgfPath(DatedFileName("ggf"), path)) WriteGgf(path);
 }
 
+CGgfOwnGame CGameExchange::OwnGame() const {
+    CGgfOwnGame own;
+    own.black = m_game.PlayerName(BLACK);
+    own.white = m_game.PlayerName(WHITE);
+    own.now = GgfDateNow();
+    // The result of the position after every stored move, scored as a game here is.
+    const CGameRecord& record = m_state.Record();
+    CBoard last;
+    last.CopyFrom(record.Start());
+    for (int i = 0; i < record.Length(); ++i)
+        last.PutQuiet(record.Move(i).x, record.Move(i).y, record.Move(i).color);
+    if (last.IsGameOver()) {
+        const CGameScore score =
+            ScoreGame(last.Count(BLACK), last.Count(WHITE), m_game.Settings().Rule);
+        own.result = GgfResultText(score.black - score.white);
+    }
+    return own;
+}
+
 void CGameExchange::WriteGgf(const std::string& path) {
-    if (!WriteGgfFile(m_state.Record(), m_state.m_firstColor, CurrentInfo(), GgfDateNow(), path))
+    const CImportedGame* source = m_loaded.ggf.empty() ? nullptr : &m_loaded;
+    if (!WriteGgfFile(m_state.Record(), m_state.m_firstColor, source, OwnGame(), path))
         m_port.Ask(path + UiText("CRecordFileCommands", "が開けません"), CUiButtons::Ok,
                    CUiIcon::None);
 }
@@ -214,7 +236,7 @@ bool CGameExchange::PasteGgf(std::string_view text) {
         return true;
     }
     int chosen = 0;
-    if (!Choose(games, static_cast<int>(failures.size()) + notRead, chosen)) return true;
+    if (!Choose(games, static_cast<int>(failures.size()), notRead, chosen)) return true;
     const CImportedGame& game = games[chosen];
     std::string about = GameInfoText(game.info);
     about += (about.empty() ? "" : ", ") +
@@ -226,11 +248,27 @@ bool CGameExchange::PasteGgf(std::string_view text) {
     return true;
 }
 
+bool CGameExchange::PasteGgfBoard(std::string_view text) {
+    CImportedGame game;
+    const CImportFailure failure = ReadGgfBoard(text, game.start, game.firstColor);
+    if (failure.error == CImportError::NoGame) return false;
+    if (failure) {
+        ReportFailure(failure);
+        return true;
+    }
+    if (m_port.Ask("[" + FormatBoardText(game.start, game.firstColor) +
+                       UiText("CGameExchange", "]\n\nこの局面を読み込みますか？"),
+                   CUiButtons::YesNo, CUiIcon::Warning) == CUiAnswer::Yes)
+        Load(game);
+    return true;
+}
+
 bool CGameExchange::TryPaste(std::string_view clipboard) {
     const std::size_t nul = clipboard.find('\0');
     if (nul != std::string_view::npos) clipboard = clipboard.substr(0, nul);
     if (clipboard.size() > kPasteTextLimit) return false;
     if (LooksLikeGgf(clipboard)) return PasteGgf(clipboard);
+    if (PasteGgfBoard(clipboard)) return true;
 
     CImportedGame game;
     CBoard board;

@@ -9,6 +9,7 @@
 
 #include "controller/CBoardWndState.h"
 #include "controller/IUiPort.h"
+#include "records/GgfFile.h"
 #include "records/ImportedGame.h"
 
 class CGameController;
@@ -33,8 +34,9 @@ public:
     // has.
     bool TryPaste(std::string_view clipboard);
 
-    // The information of the game the record holds, empty when it holds no GGF game.
-    CGameInfo CurrentInfo() const;
+    // The record no longer comes from the game loaded last (a record file or move list was
+    // read): saving as GGF keeps nothing of it.
+    void Forget() { m_loaded = CImportedGame{}; }
 
 private:
     // Replaces the game: the record, the game state, the kept information and the screen.
@@ -42,12 +44,17 @@ private:
     bool PasteGgf(std::string_view text);
     void ReportFailure(const CImportFailure& failure);
     // The game to load of one or more: the chooser when there are several; false on cancel.
-    bool Choose(const std::vector<CImportedGame>& games, int skipped, int& chosen);
+    // refused: games that could not be read; notRead: games past the most that are read.
+    bool Choose(const std::vector<CImportedGame>& games, int refused, int notRead, int& chosen);
+    // A BO value pasted on its own: asks and loads it. false when the text is none.
+    bool PasteGgfBoard(std::string_view text);
+    // What a saved game gives of this program: the players' names, the result, the date.
+    CGgfOwnGame OwnGame() const;
 
     CGameController& m_game;
     CBoardWndState& m_state;
     IUiPort& m_port;
-    CImportedGame m_loaded;  // the last GGF game loaded, with its information
+    CImportedGame m_loaded;  // the last game loaded from another program's text
 };
 
 // The message for a text that could not be read as a game.

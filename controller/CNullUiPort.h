@@ -61,7 +61,7 @@ public:
     bool AskSavePath(const std::string&, std::string&) override { return false; }
     bool AskOpenPath(std::string&) override { return false; }
     bool AskSaveGgfPath(const std::string&, std::string&) override { return false; }
-    bool ChooseGame(const std::vector<CUiGameRow>&, int, int&) override { return false; }
+    bool ChooseGame(const std::vector<CUiGameRow>&, int, int, int&) override { return false; }
     bool GameEndDialog(const std::string&, const std::string&) override { return false; }
     bool PlayRecordDialog(int&, int&) override { return false; }
     bool EvaluationDialog(const std::vector<int>&, const std::vector<int>&, int&) override {

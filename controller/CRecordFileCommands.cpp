@@ -84,6 +84,7 @@ void CRecordFileCommands::ReadRecord(const std::string& path) {
                    CUiIcon::None);
         return;
     }
+    m_exchange.Forget();
     m_game.ResetGame();
     if (result.movesFailed) {
         m_port.Ask(UiText("CRecordFileCommands", "記譜の読み込みに失敗しました"), CUiButtons::Ok,
@@ -168,5 +169,7 @@ void CRecordFileCommands::Paste() {
     }
     m_game.ResetGame();
     m_state.m_playing = 0;
+    // The record is no longer a game that came with GGF properties.
+    m_exchange.Forget();
     m_port.Redraw();
 }

@@ -159,9 +159,11 @@ public:
     virtual bool AskOpenPath(std::string& path) = 0;
     // The save dialog for "*.ggf"; false on cancel.
     virtual bool AskSaveGgfPath(const std::string& proposedName, std::string& path) = 0;
-    // The chooser of one of the games of a file (`skipped` more could not be read or were past
-    // the most that are read); true with the index of the chosen row, false on cancel.
-    virtual bool ChooseGame(const std::vector<CUiGameRow>& games, int skipped, int& chosen) = 0;
+    // The chooser of one of the games of a file or text (besides the games listed, `refused`
+    // could not be read and `notRead` were past the most that are read); true with the index
+    // of the chosen row, false on cancel.
+    virtual bool ChooseGame(const std::vector<CUiGameRow>& games, int refused, int notRead,
+                            int& chosen) = 0;
 
     // The result dialog; true when the user asks for a new game.
     virtual bool GameEndDialog(const std::string& caption, const std::string& text) = 0;

@@ -26,6 +26,9 @@ struct CImportedGame {
     int firstColor = BLACK;  // the side to move at the start
     std::vector<MoveEntry> moves;
     CGameInfo info;
+    // A GGF game's own text, "(;" to ";)", so that saving it again keeps every property and
+    // every move's fields; empty for the other texts.
+    std::string ggf;
 };
 
 // Why a text could not be read as a game; the caller words the message.
@@ -36,6 +39,7 @@ enum class CImportError {
     Syntax,        // a character that has no place between properties
     NotOthello,    // GM missing or not Othello
     BoardSize,     // a board other than 8 x 8
+    AntiGame,      // a game the side with fewer discs wins (GGF type "8a")
     BadBoard,      // the start position cannot be read
     BadMove,       // a move that is no square and no pass
     IllegalMove,   // a square the side cannot play

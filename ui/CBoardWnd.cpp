@@ -591,13 +591,14 @@ bool CBoardWnd::AskSaveGgfPath(const std::string& proposedName, std::string& pat
     return true;
 }
 
-bool CBoardWnd::ChooseGame(const std::vector<CUiGameRow>& games, int skipped, int& chosen) {
+bool CBoardWnd::ChooseGame(const std::vector<CUiGameRow>& games, int refused, int notRead,
+                           int& chosen) {
     QList<CGameChoiceRow> rows;
     rows.reserve(static_cast<qsizetype>(games.size()));
     for (const CUiGameRow& g : games)
         rows.append({QString::fromStdString(g.black), QString::fromStdString(g.white),
                      QString::fromStdString(g.result), QString::fromStdString(g.date), g.moves});
-    return RunGameChooserDialog(rows, skipped, chosen, window());
+    return RunGameChooserDialog(rows, refused, notRead, chosen, window());
 }
 
 // Like every dialog of the program, the result and playback dialogs belong to the main window,

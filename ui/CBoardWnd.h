@@ -76,7 +76,8 @@ public:
     bool AskSavePath(const std::string& proposedName, std::string& path) override;
     bool AskOpenPath(std::string& path) override;
     bool AskSaveGgfPath(const std::string& proposedName, std::string& path) override;
-    bool ChooseGame(const std::vector<CUiGameRow>& games, int skipped, int& chosen) override;
+    bool ChooseGame(const std::vector<CUiGameRow>& games, int refused, int notRead,
+                    int& chosen) override;
     bool GameEndDialog(const std::string& caption, const std::string& text) override;
     bool PlayRecordDialog(int& startChoice, int& interval) override;
     bool EvaluationDialog(const std::vector<int>& squares, const std::vector<int>& values,

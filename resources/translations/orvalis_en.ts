@@ -121,14 +121,24 @@
         <translation>Choose a game</translation>
     </message>
     <message>
-        <source>このファイルには %1 局の棋譜があります。開く棋譜を選んでください。</source>
-        <translation>This file holds %1 games. Choose the game to open.</translation>
+        <source>%1 局の棋譜があります。開く棋譜を選んでください。</source>
+        <translation>%1 games. Choose the game to open.</translation>
+    </message>
+    <message>
+        <source>%1 局の棋譜のうち %2 局を読みました。開く棋譜を選んでください。</source>
+        <translation>%1 games, of which %2 were read. Choose the game to open.</translation>
     </message>
     <message>
         <source>
-(読めないか数が多すぎる %1 局は一覧にありません)</source>
+読めない棋譜 %1 局は一覧にありません。</source>
         <translation>
-(Not listed: %1, unreadable or beyond the limit)</translation>
+%1 games that cannot be read are not listed.</translation>
+    </message>
+    <message>
+        <source>
+%1 局目より後の %2 局は読んでいません。</source>
+        <translation>
+Games after game %1 not read: %2.</translation>
     </message>
     <message>
         <source>番号</source>
@@ -161,6 +171,14 @@
 </context>
 <context>
     <name>CGameController</name>
+    <message>
+        <source>あなた</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>入門用</source>
+        <translation>Beginner&apos;s routine</translation>
+    </message>
     <message>
         <source>黒</source>
         <translation>Black</translation>
@@ -268,6 +286,10 @@ Press [ESC] to stop the game</translation>
     <message>
         <source>8×8 の盤の棋譜ではありません: </source>
         <translation>Not a game on the 8x8 board: </translation>
+    </message>
+    <message>
+        <source>石の少ない方が勝つ対局 (アンチ) の棋譜は読めません: </source>
+        <translation>Games that the side with fewer discs wins (anti) cannot be read: </translation>
     </message>
     <message>
         <source>開始局面 (BO) が読めません</source>

@@ -55,6 +55,28 @@ TEST_F(ExchangeTest, PasteTakesGgfBoardTextsAndTranscripts) {
          true,
          WHITE,
          {"棋譜情報> 黒 alice, 白 bob, 結果 +18.000"}},
+        {"numbered GGF game",
+         "1. " + kGame,
+         "[GGF: 黒 alice, 白 bob, 結果 +18.000, 3手]" + std::string(kQuestion),
+         "f5d6c3",
+         true,
+         WHITE,
+         {"棋譜情報> 黒 alice, 白 bob, 結果 +18.000"}},
+        {"GGF game in a server client's lines",
+         "/os: end .12 alice 1800 bob 1700\n|(;GM[Othello]PB[alice]PW[bob]\n|B[F5]W[D6]\n|B[C3];)\n",
+         "[GGF: 黒 alice, 白 bob, 3手]" + std::string(kQuestion),
+         "f5d6c3",
+         true,
+         WHITE,
+         {"棋譜情報> 黒 alice, 白 bob"}},
+        {"GGF board value with its size",
+         "8 " + std::string(27, '-') + "O*------***" + std::string(26, '-') + " O",
+         "[" + std::string(27, '-') + "OX------XXX" + std::string(26, '-') +
+             " O]\n\nこの局面を読み込みますか？",
+         "",
+         false,
+         WHITE,
+         {}},
         {"board text, white to move",
          "\n" + std::string(27, '-') + "OX------XXX" + std::string(26, '-') + " O\n",
          "[" + std::string(27, '-') + "OX------XXX" + std::string(26, '-') +
@@ -192,6 +214,10 @@ TEST_F(ExchangeTest, UnreadableTextsAreReportedAndChangeNothing) {
         {"10 x 10", "(;GM[Othello]BO[10 " + std::string(100, '-') + " *];)",
          failed + "8×8 の盤の棋譜ではありません: 10"},
         {"open GGF", "(;GM[Othello]B[F5]", failed + "棋譜が途中で終わっています"},
+        {"anti GGF", "1. (;GM[Othello]TY[8a]B[F5];)",
+         failed + "石の少ない方が勝つ対局 (アンチ) の棋譜は読めません: 8a"},
+        {"GGF board of another size", "BO[10 " + std::string(100, '-') + " *]",
+         failed + "8×8 の盤の棋譜ではありません: 10"},
         {"illegal transcript move", "1. f5 f5", failed + "2手目 f5 は打てない手です"},
     };
     for (const Case& c : cases) {
@@ -299,7 +325,8 @@ TEST_F(ExchangeTest, OpeningGgfFiles) {
               (std::vector<std::string>{"alice|bob|+18.000|2003.10.23_09:12:47.GMT|3",
                                         "carol|dave|-2.000:r||1",
                                         "alice|bob|+18.000|2003.10.23_09:12:47.GMT|3"}));
-    EXPECT_EQ(m_port.skippedGames, 1);
+    EXPECT_EQ(m_port.refusedGames, 1);
+    EXPECT_EQ(m_port.unreadGames, 0);
     EXPECT_EQ(Moves(), "e6");
 
     // Cancel, failures: the game stays.
@@ -325,29 +352,170 @@ TEST_F(ExchangeTest, SavingAsGgfKeepsTheInformationOfTheGameItCameWith) {
     C().Execute(CommandId::SaveGgf);
     EXPECT_EQ(m_port.log.back().rfind("ggfsavedialog:", 0), 0u);
     EXPECT_EQ(m_port.log.back().substr(m_port.log.back().size() - 4), ".ggf");
-    EXPECT_EQ(Read("out.ggf"),
-              "(;GM[Othello]PC[Orvalis]DT[2003.10.23_09:12:47.GMT]PB[alice]PW[bob]RE[+18.000]"
-              "TI[05:00//02:00]TY[8]BO[8 -------- -------- -------- ---O*--- ---*O--- -------- "
-              "-------- -------- *]B[F5]W[D6]B[C3];)\n");
+    EXPECT_EQ(Read("out.ggf"), kGame);
 
     // Opened again it is the same game.
     C().Execute(CommandId::BoardReset);
     C().ReadRecord(Path("out.ggf"));
     EXPECT_EQ(Moves(), "f5d6c3");
 
-    // Another game has none of it.
-    Load("f5f6");
+    // A game with another first move has none of it, nor has the same game read from a
+    // record file or pasted as a move list.
+    C().WriteRecord(Path("same.kif"));
+    Load("e6f4");
     m_port.savePath = Path("own.ggf");
     C().Execute(CommandId::SaveGgf);
-    const std::string own = Read("own.ggf");
+    std::string own = Read("own.ggf");
     EXPECT_EQ(own.find("alice"), std::string::npos) << own;
-    EXPECT_NE(own.find("B[F5]W[F6];)"), std::string::npos) << own;
+    EXPECT_NE(own.find("B[E6]W[F4];)"), std::string::npos) << own;
+    C().ReadRecord(Path("out.ggf"));
+    C().ReadRecord(Path("same.kif"));
+    C().Execute(CommandId::SaveGgf);
+    own = Read("own.ggf");
+    EXPECT_EQ(own.find("alice"), std::string::npos) << own;
+    EXPECT_NE(own.find("B[F5]W[D6]B[C3];)"), std::string::npos) << own;
+    // Nor the same moves pasted as a move list.
+    C().ReadRecord(Path("out.ggf"));
+    Paste("F5D6C3");
+    C().Execute(CommandId::SaveGgf);
+    own = Read("own.ggf");
+    EXPECT_EQ(own.find("alice"), std::string::npos) << own;
 
     m_port.ClearRecords();
     fs::create_directory(Path("folder.ggf"));
     m_port.savePath = Path("folder.ggf");
     C().Execute(CommandId::SaveGgf);
     EXPECT_EQ(m_port.asked, std::vector<std::string>{Path("folder.ggf") + "が開けません"});
+}
+
+// A server game of another type, with ratings, clocks, komi and each move's value and time.
+const std::string kStandardBoard =
+    "BO[8 -------- -------- -------- ---O*--- ---*O--- -------- -------- -------- *]";
+const std::string kTypedGame =
+    "(;GM[Othello]PC[GGS/os]DT[1198508400]PB[alice]PW[bob]RB[2010.5]RW[1890.0]"
+    "TI[05:00//02:00]TB[05:00//02:00]TW[04:00//01:00]TY[s8r19]KM[0.5]KB[C4/2.5]KW[C4/-1.5]"
+    "RE[+8.500]" +
+    kStandardBoard + "B[d3//0.01]W[c3/-1.50/2.3]B[b3/0.5/1.25]W[b2//0.02];)\n";
+
+// An unchanged game is saved byte for byte as it was read; a finished one without a result
+// gets it.
+TEST_F(ExchangeTest, SavingAnOpenedGameAgainLosesNothing) {
+    const std::string passBoard =
+        "BO[8 *O------ -------- -------- -------- -------- -------- -------- *O------ *]";
+    const struct {
+        std::string read;
+        std::string saved;
+    } cases[] = {
+        {kTypedGame, kTypedGame},
+        // From the standard position with white to move.
+        {"(;GM[Othello]PC[GGS/os]TY[8]BO[8 -------- -------- -------- ---O*--- ---*O--- "
+         "-------- -------- -------- O]W[D6//0.5]B[C6];)\n",
+         ""},
+        // Its passes written; black wipes white out with six discs.
+        {"(;GM[Othello]TY[8]" + passBoard + "B[C1/3/1]W[PA//0.01]B[C8];)\n",
+         "(;GM[Othello]TY[8]RE[+6.000]" + passBoard + "B[C1/3/1]W[PA//0.01]B[C8];)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.read);
+        Write("in.ggf", c.read);
+        C().ReadRecord(Path("in.ggf"));
+        ASSERT_TRUE(m_port.asked.empty()) << m_port.asked.front();
+        C().Execute(CommandId::Back);  // the position shown is not saved
+        m_port.savePath = Path("out.ggf");
+        C().Execute(CommandId::SaveGgf);
+        EXPECT_EQ(Read("out.ggf"), c.saved.empty() ? c.read : c.saved);
+    }
+}
+
+// Going back and playing another line keeps what still holds of the game read: its
+// properties and the fields of the moves before the new line, not its result.
+TEST_F(ExchangeTest, AnotherLineKeepsTheFieldsOfTheMovesBeforeIt) {
+    Write("in.ggf", kTypedGame);
+    C().ReadRecord(Path("in.ggf"));
+    R().GoTo(2);
+    ASSERT_TRUE(R().Play(5, 6, BLACK));  // e6 instead of b3
+    m_port.savePath = Path("out.ggf");
+    C().Execute(CommandId::SaveGgf);
+    EXPECT_EQ(Read("out.ggf"),
+              "(;GM[Othello]PC[GGS/os]DT[1198508400]PB[alice]PW[bob]RB[2010.5]RW[1890.0]"
+              "TI[05:00//02:00]TB[05:00//02:00]TW[04:00//01:00]TY[s8r19]KM[0.5]KB[C4/2.5]"
+              "KW[C4/-1.5]" +
+                  kStandardBoard + "B[d3//0.01]W[c3/-1.50/2.3]B[E6];)\n");
+}
+
+// A game played here names its players and, once it is over, its result under the rule of
+// the settings; its start is the true one.
+TEST_F(ExchangeTest, AGamePlayedHereIsSavedWithItsPlayersAndResult) {
+    const char* const wipeout = "c4c3c2b4a5f4g4c5d6";  // black 13, white none
+    const struct {
+        int rule;
+        const char* result;
+    } rules[] = {{0, "+64.000"}, {1, "+13.000"}, {2, "+64.000"}};
+    for (const auto& r : rules) {
+        SCOPED_TRACE(r.rule);
+        m_settings.Rule = r.rule;
+        Load(wipeout);
+        R().GoTo(3);
+        m_port.savePath = Path("own.ggf");
+        C().Execute(CommandId::SaveGgf);
+        const std::string own = Read("own.ggf");
+        EXPECT_EQ(own.rfind("(;GM[Othello]PC[Orvalis]DT[", 0), 0u) << own;
+        EXPECT_NE(own.find("]PB[あなた]PW[入門用]TY[8]RE[" + std::string(r.result) + "]" +
+                           kStandardBoard + "B[C4]W[C3]B[C2]W[B4]B[A5]W[F4]B[G4]W[C5]B[D6];)\n"),
+                  std::string::npos)
+            << own;
+    }
+
+    // Unfinished: no result. A plug-in names its player.
+    ASSERT_TRUE(C().Player(WHITE).Connect(ORVALIS_FIXTURE_DIR "/good.btl"));
+    ASSERT_FALSE(C().Player(WHITE).Name().empty());
+    m_settings.BlackPlayer = 1;
+    Load("f5d6");
+    C().Execute(CommandId::SaveGgf);
+    const std::string own = Read("own.ggf");
+    EXPECT_NE(own.find("]PB[入門用]PW[" + C().Player(WHITE).Name() + "]TY[8]" + kStandardBoard +
+                       "B[F5]W[D6];)\n"),
+              std::string::npos)
+        << own;
+}
+
+// The colour that moves first is the one of the first move, also on the standard board.
+TEST_F(ExchangeTest, AWhiteFirstMoveOnTheStandardBoardIsWrittenAsSuch) {
+    Write("in.ggf",
+          "(;GM[Othello]PB[x]BO[8 -------- -------- -------- ---O*--- ---*O--- -------- -------- "
+          "-------- O]W[D6]B[C6];)\n");
+    C().ReadRecord(Path("in.ggf"));
+    R().GoTo(1);
+    ASSERT_TRUE(R().Play(5, 6, BLACK));  // e6 instead of c6
+    m_port.savePath = Path("out.ggf");
+    C().Execute(CommandId::SaveGgf);
+    const std::string out = Read("out.ggf");
+    EXPECT_NE(out.find(" O]W[D6]B[E6];)\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("[PA]"), std::string::npos) << out;
+}
+
+// Games scored the other way are refused with their type named; the chooser says how many
+// games it read and how many it refused, and shows a date written in seconds as a date.
+TEST_F(ExchangeTest, AntiGamesAreRefusedAndCounted) {
+    const std::string anti = "(;GM[Othello]PB[x]TY[8a]B[F5];)\n";
+    Write("anti.ggf", anti);
+    Load("f5");
+    C().ReadRecord(Path("anti.ggf"));
+    EXPECT_EQ(m_port.asked,
+              std::vector<std::string>{"記譜の読み込みに失敗しました\n\n"
+                                       "石の少ない方が勝つ対局 (アンチ) の棋譜は読めません: 8a"});
+    EXPECT_EQ(Moves(), "f5");
+
+    m_port.ClearRecords();
+    Write("seven.ggf", kGame + anti + kTypedGame + kGame + "(;GM[Othello]B[F5]W[A1];)\n" +
+                           kGame + kGame);
+    m_port.gameChoice = 1;
+    C().ReadRecord(Path("seven.ggf"));
+    EXPECT_EQ(m_port.refusedGames, 2);
+    EXPECT_EQ(m_port.unreadGames, 0);
+    ASSERT_EQ(m_port.gameRows.size(), 5u);
+    EXPECT_EQ(m_port.gameRows[1], "alice|bob|+8.500|2007.12.24_15:00:00.GMT|4");
+    EXPECT_EQ(Moves(), "d3c3b3b2");
 }
 
 TEST_F(ExchangeTest, CopyPositionGivesTheBoardTextOfTheShownPosition) {

@@ -65,7 +65,8 @@ public:
     // The game chooser's rows as "black|white|result|date|moves" and skipped count, and the
     // row it answers (-1: cancel).
     std::vector<std::string> gameRows;
-    int skippedGames = -1;
+    int refusedGames = -1;
+    int unreadGames = -1;
     int gameChoice = 0;
 
     CUiAnswer Ask(const std::string& text, CUiButtons buttons, CUiIcon) override {
@@ -175,11 +176,13 @@ public:
         path = savePath;
         return dialogOk;
     }
-    bool ChooseGame(const std::vector<CUiGameRow>& games, int skipped, int& chosen) override {
+    bool ChooseGame(const std::vector<CUiGameRow>& games, int refused, int notRead,
+                    int& chosen) override {
         for (const CUiGameRow& g : games)
             gameRows.push_back(g.black + "|" + g.white + "|" + g.result + "|" + g.date + "|" +
                                std::to_string(g.moves));
-        skippedGames = skipped;
+        refusedGames = refused;
+        unreadGames = notRead;
         log.push_back("choosegame");
         if (gameChoice < 0) return false;
         chosen = gameChoice;

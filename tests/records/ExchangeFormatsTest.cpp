@@ -67,6 +67,54 @@ TEST(Ggf, AServerGameKeepsItsMovesAndInformation) {
     EXPECT_EQ(game.info.result, "+18.000");
     EXPECT_EQ(game.info.date, "2003.10.23_09:12:47.GMT");
     EXPECT_EQ(game.info.time, "05:00//02:00");
+    EXPECT_EQ(game.ggf + "\n", kServerGame);
+}
+
+// A game as players paste it: behind a number or other text, or in the lines of a
+// game-server client, each shown behind "|" and broken anywhere, values included.
+TEST(Ggf, TheFormsAGameIsPastedIn) {
+    const struct {
+        const char* name;
+        std::string text;
+        int games;
+    } cases[] = {
+        {"numbered list", std::string("1. ") + kServerGame + "2. " + kServerGame, 2},
+        {"text before the game", std::string("game 12 of alice, won:\r\n") + kServerGame, 1},
+        {"client lines",
+         "|(;GM[Othello]PC[GGS/os]DT[2003.10.23_09:12:47.GMT]PB[alice]PW[bob]RB[2010.5]\n"
+         "|RW[1890.0]TI[05:00//02:00]TY[8]RE[+18.000]BO[8 -------- -------- -------- ---O*---\n"
+         "  | ---*O--- -------- -------- -------- *]B[f5//1.02]W[d6/-1.50/2.3]B[c3/0.5/0.01];)\n",
+         1},
+        {"client lines broken in values, CR LF",
+         "|(;GM[Oth\r\n|ello]PC[GGS/os]DT[2003.10.23_09:12:47.GMT]PB[ali\r\n|ce]PW[bob]RB[20\r\n"
+         "|10.5]RW[1890.0]TI[05:00//02:00]TY[8]RE[+18.000]BO[8 -------- -------- -------- "
+         "---O*--- ---*O--- -------- -------- -------- *]B[f\r\n|5//1.02]W[d6/-1.50/2.3]B[c3/0.5/"
+         "\r\n|0.01]\r\n|;)",
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(LooksLikeGgf(c.text));
+        std::vector<CImportedGame> games;
+        std::vector<CImportFailure> failures;
+        ReadGgfGames(c.text, games, failures);
+        EXPECT_TRUE(failures.empty());
+        ASSERT_EQ(games.size(), static_cast<std::size_t>(c.games));
+        for (const CImportedGame& game : games) {
+            EXPECT_EQ(Moves(game.moves), "f5d6c3");
+            EXPECT_EQ(game.info.black, "alice");
+            EXPECT_EQ(game.info.white, "bob");
+            // Written again, it is the server's line.
+            CGameRecord record;
+            int first = BLACK;
+            LoadImportedGame(game, record, first);
+            EXPECT_EQ(FormatGgfGame(record, first, &game, {}), kServerGame);
+        }
+    }
+    for (const char* text : {"F5D6C3", "(f5)", "1. f5 d6", "f5 (;) d6"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(LooksLikeGgf(text));
+    }
 }
 
 TEST(Ggf, PassesAndSetUpStarts) {
@@ -107,6 +155,9 @@ TEST(Ggf, RefusedGames) {
         {"10 x 10 board", start + "BO[10 " + std::string(100, '-') + " *];)",
          CImportError::BoardSize, 0},
         {"type of another size", start + "TY[s10r];)", CImportError::BoardSize, 0},
+        {"anti game", start + "TY[8a]B[F5];)", CImportError::AntiGame, 0},
+        {"synchro random anti game", start + "TY[s8ra20];)", CImportError::AntiGame, 0},
+        {"\"|\" inside a line", start + "B[F5] |W[D6];)", CImportError::Syntax, 0},
         {"short board", start + "BO[8 ---- *];)", CImportError::BadBoard, 0},
         {"bad side", start + "BO[8 " + std::string(64, '-') + " ?];)", CImportError::BadBoard, 0},
         {"stray character", start + "B[F5]?W[D6];)", CImportError::Syntax, 0},
@@ -130,6 +181,44 @@ TEST(Ggf, RefusedGames) {
         EXPECT_EQ(failure.error, c.error);
         EXPECT_EQ(failure.move, c.move);
         EXPECT_EQ(game.info.black, "untouched");
+    }
+    CImportedGame game;
+    EXPECT_EQ(ReadGgfGame(start + "TY[ s8ra20 ];)", game).token, "s8ra20");
+}
+
+// A BO value pasted on its own, with its size.
+TEST(Ggf, ABoardValueOnItsOwn) {
+    const std::string rows =
+        "-------- -------- -------- ---O*--- ---**--- ----*--- -------- --------";
+    const struct {
+        const char* name;
+        std::string text;
+        CImportError error;
+        int side;
+    } cases[] = {
+        {"value", "8 " + rows + " O", CImportError::None, WHITE},
+        {"property", "\n BO[8 " + rows + " *]\n", CImportError::None, BLACK},
+        {"rows joined", "8" + std::string(27, '-') + "O*------**-------*" + std::string(19, '-') + "O",
+         CImportError::None, WHITE},
+        {"a board text without its size", rows + " O", CImportError::NoGame, 0},
+        {"a transcript", "1. f5 d6", CImportError::NoGame, 0},
+        {"another size", "BO[10 " + rows + " O]", CImportError::BoardSize, 0},
+        {"short", "BO[8 ---- *]", CImportError::BadBoard, 0},
+        {"not closed", "BO[8 " + rows + " O", CImportError::BadBoard, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CBoard board;
+        int side = -1;
+        EXPECT_EQ(ReadGgfBoard(c.text, board, side).error, c.error);
+        if (c.error != CImportError::None) {
+            EXPECT_EQ(side, -1);
+            continue;
+        }
+        EXPECT_EQ(side, c.side);
+        EXPECT_EQ(board.Get(5, 6), BLACK);
+        EXPECT_EQ(board.Get(4, 4), WHITE);
+        EXPECT_EQ(board.Count(EMPTY), 59);
     }
 }
 
@@ -162,32 +251,117 @@ TEST(Ggf, AFileOfManyGamesIsReadUpToTheLimit) {
     EXPECT_TRUE(failures.empty());
 }
 
-TEST(Ggf, WrittenGamesReadBackTheSame) {
-    // The pass game on its set-up board, and a standard game shown after stepping back.
-    CGameRecord setup;
+// A game read and written again while the record holds it: every property and move field as
+// read, on one line; the passes the moves call for, and no others.
+TEST(Ggf, AnUnchangedGameIsWrittenAsItWasRead) {
+    const std::string pass = std::string("(;GM[Othello]") + kPassBoard;
+    const struct {
+        const char* name;
+        std::string read;
+        std::string written;
+    } cases[] = {
+        {"server game", kServerGame, kServerGame},
+        {"blanks between properties, escapes",
+         "(; GM [Othello]\n PB[a\\]b] PW[c\\\\d]\tKM[-1.5] RE[+3.50]\r\n B[F5] W[d6//2] ;)",
+         "(;GM[Othello]PB[a\\]b]PW[c\\\\d]KM[-1.5]RE[+3.50]BO[8 -------- -------- -------- "
+         "---O*--- ---*O--- -------- -------- -------- *]B[F5]W[d6//2];)\n"},
+        {"a line end in a value", "(;GM[Othello]PB[two\nlines]B[F5];)",
+         "(;GM[Othello]PB[two lines]BO[8 -------- -------- -------- ---O*--- ---*O--- -------- "
+         "-------- -------- *]B[F5];)\n"},
+        {"pass left out", pass + "B[C1/1/2]B[C8//3];)", pass + "B[C1/1/2]W[PA]B[C8//3];)\n"},
+        {"passes no move calls for", pass + "B[PA]W[PA]B[C1]W[PA//4]B[C8]W[PA]B[PA]W[PA];)",
+         pass + "B[C1]W[PA//4]B[C8]W[PA]B[PA];)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CImportedGame game;
+        ASSERT_FALSE(ReadGgfGame(c.read, game));
+        CGameRecord record;
+        int first = BLACK;
+        LoadImportedGame(game, record, first);
+        record.GoTo(1);
+        const std::string text = FormatGgfGame(record, first, &game, {"me", "you", "", "now"});
+        EXPECT_EQ(text, c.written);
+        CImportedGame back;
+        ASSERT_FALSE(ReadGgfGame(text, back));
+        EXPECT_TRUE(RecordHoldsGame(record, back));
+        EXPECT_EQ(back.info, game.info);
+    }
+}
+
+// Another line from a game read: its properties and the fields of the moves before the line
+// are kept, its result is the new line's (none while it goes on, none with komi).
+TEST(Ggf, AnotherLineKeepsWhatStillHolds) {
+    const std::string head =
+        "(;GM[Othello]PC[GGS/os]PB[alice]PW[bob]TY[s8r19]TB[05:00]TW[04:00]RE[+18.000]";
+    CImportedGame game;
+    ASSERT_FALSE(ReadGgfGame(head + "B[f5//1.02]W[d6/-1.50/2.3]B[c3/0.5/0.01];)", game));
+    CGameRecord record;
+    int first = BLACK;
+    LoadImportedGame(game, record, first);
+    record.GoTo(2);
+    ASSERT_TRUE(record.Play(3, 5, BLACK));  // c5 for c3
+    const std::string board = "BO[8 -------- -------- -------- ---O*--- ---*O--- -------- "
+                              "-------- -------- *]";
+    EXPECT_EQ(FormatGgfGame(record, first, &game, {"me", "you", "", "now"}),
+              head.substr(0, head.find("RE[")) + board + "B[f5//1.02]W[d6/-1.50/2.3]B[C5];)\n");
+    // Over, the new line has its result; in a komi game no result is made up.
+    EXPECT_NE(FormatGgfGame(record, first, &game, {"", "", "-4.000", ""})
+                  .find("TW[04:00]RE[-4.000]BO[8 "),
+              std::string::npos);
+    CImportedGame komi;
+    ASSERT_FALSE(ReadGgfGame("(;GM[Othello]KM[0.5]RE[+8.500]B[F5]W[D6];)", komi));
+    LoadImportedGame(komi, record, first);
+    record.GoTo(1);
+    ASSERT_TRUE(record.Play(6, 6, WHITE));
+    EXPECT_EQ(FormatGgfGame(record, first, &komi, {"", "", "-4.000", ""}),
+              "(;GM[Othello]KM[0.5]" + board + "B[F5]W[F6];)\n");
+
+    // Another first move, another start or another side is a game of its own.
+    record.GoTo(0);
+    ASSERT_TRUE(record.Play(5, 6, BLACK));
+    EXPECT_EQ(FormatGgfGame(record, first, &komi, {"", "", "", "now"}).rfind(
+                  "(;GM[Othello]PC[Orvalis]DT[now]TY[8]" + board + "B[E6];)", 0),
+              0u);
+}
+
+// A game of this program: its players, its result and date, the start with the side that moves
+// first, "PA" for each pass.
+TEST(Ggf, AGameOfThisProgram) {
+    CGameRecord record;
+    record.Append(4, 6, WHITE);  // white first on the standard board
+    record.Append(3, 6, BLACK);
+    CGgfOwnGame own{"あなた", "a]b\\c", "+2.000", "2026.01.02_03:04:05.GMT"};
+    EXPECT_EQ(FormatGgfGame(record, BLACK, nullptr, own),
+              "(;GM[Othello]PC[Orvalis]DT[2026.01.02_03:04:05.GMT]PB[あなた]PW[a\\]b\\\\c]TY[8]"
+              "RE[+2.000]BO[8 -------- -------- -------- ---O*--- ---*O--- -------- -------- "
+              "-------- O]W[D6]B[C6];)\n");
+
+    // A set-up start, its first colour unable to move: the other side moves first.
     CImportedGame pass;
     ASSERT_FALSE(ReadGgfGame(std::string("(;GM[Othello]") + kPassBoard + "B[C1]B[C8];)", pass));
-    int first = WHITE;
-    LoadImportedGame(pass, setup, first);
-    CGameInfo info{"a]b", "c\\d", "-2.00:r", "", "01:00"};
-    const std::string text = FormatGgfGame(setup, first, info, "2026.01.02_03:04:05.GMT");
-    EXPECT_NE(text.find("B[C1]W[PA]B[C8];)\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("PB[a\\]b]PW[c\\\\d]RE[-2.00:r]"), std::string::npos) << text;
-    CImportedGame back;
-    ASSERT_FALSE(ReadGgfGame(text, back)) << text;
-    EXPECT_TRUE(RecordHoldsGame(setup, back));
-    EXPECT_EQ(back.info.black, "a]b");
-    EXPECT_EQ(back.info.white, "c\\d");
-    EXPECT_EQ(back.info.date, "2026.01.02_03:04:05.GMT");
+    CBoard start = pass.start;
+    start.Set(3, 1, BLACK);
+    start.Set(2, 1, BLACK);  // after c1: white cannot move, black can
+    record.SetStart(start);
+    EXPECT_NE(FormatGgfGame(record, WHITE, nullptr, {}).find(
+                  "BO[8 ***----- -------- -------- -------- -------- -------- -------- *O------ *]"
+                  ";)\n"),
+              std::string::npos);
+    record.Append(3, 8, BLACK);
+    record.Append(4, 8, BLACK);
+    EXPECT_NE(FormatGgfGame(record, WHITE, nullptr, {}).find(" *]B[C8]W[PA]B[D8];)\n"),
+              std::string::npos);
+}
 
-    CImportedGame server;
-    ASSERT_FALSE(ReadGgfGame(kServerGame, server));
-    CGameRecord record;
-    LoadImportedGame(server, record, first);
-    record.GoTo(1);
-    ASSERT_FALSE(ReadGgfGame(FormatGgfGame(record, BLACK, server.info, "now"), back));
-    EXPECT_EQ(Moves(back.moves), "f5d6c3");
-    EXPECT_EQ(back.info, server.info);
+TEST(Ggf, DatesAndResults) {
+    EXPECT_EQ(GgfDateText("1198508400"), "2007.12.24_15:00:00.GMT");
+    EXPECT_EQ(GgfDateText(" 0 "), "1970.01.01_00:00:00.GMT");
+    for (const char* kept : {"2003.10.23_09:12:47.GMT", "", "12345678901", "12ab"})
+        EXPECT_EQ(GgfDateText(kept), kept);
+    EXPECT_EQ(GgfResultText(18), "+18.000");
+    EXPECT_EQ(GgfResultText(-2), "-2.000");
+    EXPECT_EQ(GgfResultText(0), "+0.000");
 }
 
 TEST(Ggf, WritingReplacesAFileOnlyWhenDone) {
@@ -195,12 +369,13 @@ TEST(Ggf, WritingReplacesAFileOnlyWhenDone) {
     const fs::path dir = fs::temp_directory_path() / ("orvalis-ggf-" + std::to_string(::getpid()));
     fs::create_directories(dir / "folder.ggf");
     CGameRecord record;
-    EXPECT_TRUE(WriteGgfFile(record, BLACK, {}, "now", (dir / "game.ggf").string()));
+    EXPECT_TRUE(WriteGgfFile(record, BLACK, nullptr, {"", "", "", "now"},
+                             (dir / "game.ggf").string()));
     std::ifstream in(dir / "game.ggf");
     std::string line;
     std::getline(in, line);
     EXPECT_EQ(line.rfind("(;GM[Othello]PC[Orvalis]DT[now]TY[8]BO[8 ", 0), 0u);
-    EXPECT_FALSE(WriteGgfFile(record, BLACK, {}, "now", (dir / "folder.ggf").string()));
+    EXPECT_FALSE(WriteGgfFile(record, BLACK, nullptr, {}, (dir / "folder.ggf").string()));
     EXPECT_TRUE(fs::is_empty(dir / "folder.ggf"));
     fs::remove_all(dir);
 }

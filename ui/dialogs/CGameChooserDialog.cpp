@@ -10,21 +10,34 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-CGameChooserDialog::CGameChooserDialog(const QList<CGameChoiceRow>& games, int skipped,
-                                       QWidget* parent)
+CGameChooserDialog::CGameChooserDialog(const QList<CGameChoiceRow>& games, int refused,
+                                       int notRead, QWidget* parent)
     : QDialog(parent),
       m_list(new QTreeWidget),
       m_heading(new QLabel),
       m_open(new QPushButton(QCoreApplication::translate("CGameChooserDialog", "開く"))) {
     setWindowTitle(QCoreApplication::translate("CGameChooserDialog", "棋譜の選択"));
-    QString heading = QCoreApplication::translate(
-                          "CGameChooserDialog",
-                          "このファイルには %1 局の棋譜があります。開く棋譜を選んでください。")
-                          .arg(games.size());
-    if (skipped > 0)
+    // The games of the file or text, those read and those refused, so that the numbers add up.
+    const qsizetype total = games.size() + refused + notRead;
+    QString heading =
+        total == games.size()
+            ? QCoreApplication::translate("CGameChooserDialog",
+                                          "%1 局の棋譜があります。開く棋譜を選んでください。")
+                  .arg(total)
+            : QCoreApplication::translate(
+                  "CGameChooserDialog",
+                  "%1 局の棋譜のうち %2 局を読みました。開く棋譜を選んでください。")
+                  .arg(total)
+                  .arg(games.size());
+    if (refused > 0)
         heading += QCoreApplication::translate("CGameChooserDialog",
-                                               "\n(読めないか数が多すぎる %1 局は一覧にありません)")
-                       .arg(skipped);
+                                               "\n読めない棋譜 %1 局は一覧にありません。")
+                       .arg(refused);
+    if (notRead > 0)
+        heading += QCoreApplication::translate("CGameChooserDialog",
+                                               "\n%1 局目より後の %2 局は読んでいません。")
+                       .arg(games.size() + refused)
+                       .arg(notRead);
     m_heading->setObjectName(QStringLiteral("heading"));
     m_heading->setTextFormat(Qt::PlainText);
     m_heading->setText(heading);
@@ -94,9 +107,9 @@ int CGameChooserDialog::Chosen() const {
     return selected.isEmpty() ? -1 : selected.first()->data(0, Qt::UserRole).toInt();
 }
 
-bool RunGameChooserDialog(const QList<CGameChoiceRow>& games, int skipped, int& chosen,
-                          QWidget* parent) {
-    CGameChooserDialog dialog(games, skipped, parent);
+bool RunGameChooserDialog(const QList<CGameChoiceRow>& games, int refused, int notRead,
+                          int& chosen, QWidget* parent) {
+    CGameChooserDialog dialog(games, refused, notRead, parent);
     if (dialog.exec() != QDialog::Accepted || dialog.Chosen() < 0) return false;
     chosen = dialog.Chosen();
     return true;

@@ -22,8 +22,10 @@ struct CGameChoiceRow {
 class CGameChooserDialog : public QDialog {
     Q_OBJECT
 public:
-    // skipped: the games of the file that could not be read and are not listed.
-    CGameChooserDialog(const QList<CGameChoiceRow>& games, int skipped, QWidget* parent = nullptr);
+    // Besides the games listed, `refused` could not be read and `notRead` were past the most
+    // that are read; the heading says so.
+    CGameChooserDialog(const QList<CGameChoiceRow>& games, int refused, int notRead,
+                       QWidget* parent = nullptr);
 
     QTreeWidget* List() const { return m_list; }
     QLabel* Heading() const { return m_heading; }
@@ -39,5 +41,5 @@ private:
 
 // Runs the dialog modally, the first game selected; true with the chosen row on 開く, false
 // on cancel.
-bool RunGameChooserDialog(const QList<CGameChoiceRow>& games, int skipped, int& chosen,
-                          QWidget* parent = nullptr);
+bool RunGameChooserDialog(const QList<CGameChoiceRow>& games, int refused, int notRead,
+                          int& chosen, QWidget* parent = nullptr);

@@ -17,12 +17,30 @@ const QList<CGameChoiceRow> kGames = {
     {"erin", "frank", "", "", 0},
 };
 
+// The heading counts every game of the file: those listed, those refused, those not read.
+TEST(GameChooserDialog, TheHeadingSaysHowManyGamesWereReadAndRefused) {
+    const struct {
+        int refused;
+        int notRead;
+        const char* heading;
+    } cases[] = {
+        {0, 0, "3 局の棋譜があります。開く棋譜を選んでください。"},
+        {2, 0,
+         "5 局の棋譜のうち 3 局を読みました。開く棋譜を選んでください。\n"
+         "読めない棋譜 2 局は一覧にありません。"},
+        {1, 4,
+         "8 局の棋譜のうち 3 局を読みました。開く棋譜を選んでください。\n"
+         "読めない棋譜 1 局は一覧にありません。\n4 局目より後の 4 局は読んでいません。"},
+    };
+    for (const auto& c : cases) {
+        CGameChooserDialog dialog(kGames, c.refused, c.notRead);
+        EXPECT_EQ(dialog.Heading()->text(), QString::fromUtf8(c.heading));
+    }
+}
+
 TEST(GameChooserDialog, ListsTheGamesWithTheFirstSelected) {
-    CGameChooserDialog dialog(kGames, 2);
+    CGameChooserDialog dialog(kGames, 2, 0);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("棋譜の選択"));
-    EXPECT_EQ(dialog.Heading()->text(),
-              QStringLiteral("このファイルには 3 局の棋譜があります。開く棋譜を選んでください。\n"
-                             "(読めないか数が多すぎる 2 局は一覧にありません)"));
     EXPECT_EQ(dialog.Heading()->textFormat(), Qt::PlainText);
     QTreeWidget* list = dialog.List();
     ASSERT_EQ(list->columnCount(), 6);
@@ -42,7 +60,7 @@ TEST(GameChooserDialog, ListsTheGamesWithTheFirstSelected) {
 // A long list shows its last number whole.
 TEST(GameChooserDialog, TheNumbersOfALongListFit) {
     QList<CGameChoiceRow> games(12000, kGames.front());
-    CGameChooserDialog dialog(games, 0);
+    CGameChooserDialog dialog(games, 0, 0);
     QTreeWidget* list = dialog.List();
     EXPECT_GE(list->columnWidth(0), list->fontMetrics().horizontalAdvance(QStringLiteral("12000")));
 }
@@ -54,7 +72,7 @@ TEST(GameChooserDialog, OpenDoubleClickAndCancel) {
         dialog->List()->setCurrentItem(dialog->List()->topLevelItem(2));
         QTest::mouseClick(dialog->OpenButton(), Qt::LeftButton);
     });
-    EXPECT_TRUE(RunGameChooserDialog(kGames, 0, chosen));
+    EXPECT_TRUE(RunGameChooserDialog(kGames, 0, 0, chosen));
     EXPECT_EQ(chosen, 2);
 
     WhenModal([](QWidget* modal) {
@@ -64,14 +82,14 @@ TEST(GameChooserDialog, OpenDoubleClickAndCancel) {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
     });
-    EXPECT_TRUE(RunGameChooserDialog(kGames, 0, chosen));
+    EXPECT_TRUE(RunGameChooserDialog(kGames, 0, 0, chosen));
     EXPECT_EQ(chosen, 1);
 
     chosen = 7;
     WhenModal([](QWidget* modal) {
         QTest::mouseClick(Child<QPushButton>(modal, "cancelButton"), Qt::LeftButton);
     });
-    EXPECT_FALSE(RunGameChooserDialog(kGames, 0, chosen));
+    EXPECT_FALSE(RunGameChooserDialog(kGames, 0, 0, chosen));
     EXPECT_EQ(chosen, 7);
 }
 
