@@ -73,6 +73,7 @@ protected:
         }
         return false;
     }
+    void ExpectMistakes(CEndRule rule);
     bool AllExact() const {
         if (m_port.moveValues.empty()) return false;
         const CUiMoveValues& last = m_port.moveValues.back();
@@ -277,10 +278,9 @@ TEST_F(StudyView, GraphPointsOfAFixedRecord) {
     EXPECT_EQ(m_port.graphs.back().current, 3);
 }
 
-// The mistakes of a record: a line per move, best or with its loss against the solver's best,
-// the worst of each side, the marks on the graph and the progress bar.
-TEST_F(StudyView, MistakesOfARecord) {
-    RecordFrom(12);
+// The mistakes of the record: a line per move, best or with its loss against the solver's best
+// under `rule`, the worst of each side, the marks on the graph and the progress bar.
+void StudyView::ExpectMistakes(CEndRule rule) {
     const int length = R().Length();
     EXPECT_TRUE(C().IsEnabled(CommandId::FindMistakes));
     m_port.graphShown = true;
@@ -296,6 +296,7 @@ TEST_F(StudyView, MistakesOfARecord) {
     EXPECT_EQ(m_port.progress.back(), "0/0");
 
     CEndgameSolver solver(1, 16);
+    solver.SetRule(rule);
     const CUiGraph& graph = m_port.graphs.back();
     int mistakes = 0;
     int blackMistakes = 0;
@@ -331,6 +332,29 @@ TEST_F(StudyView, MistakesOfARecord) {
     int worst = 0;
     for (const CUiGraphPoint& p : graph.points) worst += p.mark == 2;
     EXPECT_EQ(worst, std::min(blackMistakes, 3) + std::min(mistakes - blackMistakes, 3));
+}
+
+TEST_F(StudyView, MistakesOfARecord) {
+    RecordFrom(12);
+    ExpectMistakes(CEndRule::American);
+}
+
+// A game of 13 moves from a position of 14 empty squares, black to move, that ends with one
+// square empty, reviewed with the empties to the winner: the losses are those of that count (its
+// first move b3 loses 4 discs so, 5 with the empties counted for nobody).
+TEST_F(StudyView, MistakesCountTheEmptiesByTheRule) {
+    CBoard board;
+    ReadPositionSquares("-*******-*******--******--0*****---*****--*************--****-0*",
+                        board);
+    R().SetStart(board);
+    C().SetFirstColor(BLACK);
+    C().UpdateTurn();
+    PlayDownTo(0);
+    ASSERT_TRUE(R().IsGameOver());
+    ASSERT_EQ(Empties(R().Live()), 1);
+    m_settings.Rule = RULE_IOS;
+    ExpectMistakes(CEndRule::Ios);
+    EXPECT_EQ(m_port.output[2], "第1手 黒 b3： f8 が最善手  損失 4 (f8 +64, b3 +60)");
 }
 
 // Escape stops the mistakes at the move being searched; the live values come back afterwards.
