@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -99,8 +100,7 @@ std::string Speed(std::uint64_t nodes, double seconds) {
 // then every 10 s for the first minute and every minute after that.
 class CProgressReporter {
 public:
-    explicit CProgressReporter(const CEndgameSolver& solver)
-        : m_solver(solver), m_thread([this] { Watch(); }) {}
+    CProgressReporter() : m_thread([this] { Watch(); }) {}
     ~CProgressReporter() {
         {
             std::lock_guard<std::mutex> guard(m_lock);
@@ -112,8 +112,9 @@ public:
     CProgressReporter(const CProgressReporter&) = delete;
     CProgressReporter& operator=(const CProgressReporter&) = delete;
 
-    void Begin(int line, int empties) {
+    void Begin(const CEndgameSolver& solver, int line, int empties) {
         std::lock_guard<std::mutex> guard(m_lock);
+        m_solver = &solver;
         m_line = line;
         m_empties = empties;
         m_start = std::chrono::steady_clock::now();
@@ -140,7 +141,7 @@ private:
                 if (m_wake.wait_until(guard, next) != std::cv_status::timeout) continue;
                 if (!m_running || m_start != start) break;
                 const auto elapsed = std::chrono::steady_clock::now() - start;
-                const CEndgameSolver::CProgress p = m_solver.Progress();
+                const CEndgameSolver::CProgress p = m_solver->Progress();
                 std::fprintf(stderr,
                              "orvalis-solve: line %d (%d empties): %.0f s, %.2f G nodes, %d of "
                              "%d moves searched\n",
@@ -152,7 +153,7 @@ private:
         }
     }
 
-    const CEndgameSolver& m_solver;
+    const CEndgameSolver* m_solver = nullptr;
     std::mutex m_lock;
     std::condition_variable m_wake;
     bool m_quit = false;
@@ -172,9 +173,9 @@ struct COptions {
 
 // Solves every position of `in` (named `source` in messages); the exit status.
 int Run(std::istream& in, const std::string& source, const COptions& options) {
-    CEndgameSolver solver(options.threads, 23);
-    solver.SetRule(options.rule);
-    CProgressReporter progress(solver);
+    // The solver and its table of 256 MiB only once there is a position to solve.
+    std::unique_ptr<CEndgameSolver> solver;
+    CProgressReporter progress;
     std::string line;
     int number = 0;
     int positions = 0;
@@ -202,14 +203,18 @@ int Run(std::istream& in, const std::string& source, const COptions& options) {
             failed = true;
             continue;
         }
+        if (!solver) {
+            solver = std::make_unique<CEndgameSolver>(options.threads, 23);
+            solver->SetRule(options.rule);
+        }
         const auto start = std::chrono::steady_clock::now();
-        progress.Begin(number, empties);
+        progress.Begin(*solver, number, empties);
         int value = 0;
         int move = CEndgameSolver::kNoMove;
         std::uint64_t nodes = 0;
         std::string values;
         if (options.all) {
-            const CEndgameSolver::CMoveValues result = solver.SolveAll(player, opponent);
+            const CEndgameSolver::CMoveValues result = solver->SolveAll(player, opponent);
             nodes = result.nodes;
             for (int s = 0; s < 64; ++s) {
                 if (!(result.moves >> s & 1)) continue;
@@ -221,12 +226,12 @@ int Run(std::istream& in, const std::string& source, const COptions& options) {
                 }
             }
             if (!result.moves) {
-                const CEndgameSolver::CResult pass = solver.Solve(player, opponent);
+                const CEndgameSolver::CResult pass = solver->Solve(player, opponent);
                 value = pass.value;
                 nodes += pass.nodes;
             }
         } else {
-            const CEndgameSolver::CResult result = solver.Solve(player, opponent);
+            const CEndgameSolver::CResult result = solver->Solve(player, opponent);
             value = result.value;
             move = result.move;
             nodes = result.nodes;
@@ -253,7 +258,7 @@ int Run(std::istream& in, const std::string& source, const COptions& options) {
     }
     std::printf("total %d positions nodes %llu %s threads %d rule %s\n", positions,
                 static_cast<unsigned long long>(totalNodes),
-                Speed(totalNodes, totalSeconds).c_str(), solver.Threads(), RuleName(options.rule));
+                Speed(totalNodes, totalSeconds).c_str(), options.threads, RuleName(options.rule));
     return failed ? 1 : 0;
 }
 
