@@ -11,6 +11,12 @@
 //     estimate of mobility and corners adds to the key.
 // Stable discs of the opponent cap the result and cut off nodes that cannot reach alpha.
 //
+// The rule for the squares left empty only changes the value of a finished game, so only the
+// nodes where neither side can move count by it (Final). Every bound the search uses holds under
+// each rule: a side ends with at most 64 - 2 * (the other side's final discs), the empties given
+// to the winner included, so the other side's stable discs cap the value as they do when the
+// empties count for nobody; and every value lies within +-64.
+//
 // Several threads search the same tree together over the shared table: a thread that meets a
 // position another thread is searching right now leaves it for later and takes the next move
 // (ABDADA, "alpha-beta distributed with deferred evaluation"). Between two children of a shared
@@ -91,10 +97,6 @@ constexpr Bits kCorners = 0x8100000000000081ULL;
 constexpr Bits kBesideCorners = 0x4281000000008142ULL;
 constexpr Bits kDiagonalToCorners = 0x0042000000004200ULL;
 constexpr Bits kPlain = ~(kCorners | kBesideCorners | kDiagonalToCorners);
-
-int FinalScore(Bits player, Bits opponent) {
-    return Count(player) - Count(opponent);
-}
 
 // Quadrant parity: bit q is set while quadrant q (a1-d4, e1-h4, a5-d8, e5-h8) has an odd number
 // of empties. Playing into an odd quadrant first tends to leave each region's last move to the
@@ -267,6 +269,16 @@ public:
         for (std::size_t i = 0; i < count; ++i) new (&m_buckets[i]) CBucket();
     }
 
+    // Forgets every entry.
+    void Clear() {
+        const std::size_t count = std::size_t{1} << (64 - m_shift);
+        for (std::size_t i = 0; i < count; ++i) {
+            m_buckets[i].version.store(0, std::memory_order_relaxed);
+            for (std::atomic<std::uint64_t>& w : m_buckets[i].word)
+                w.store(0, std::memory_order_relaxed);
+        }
+    }
+
     void NextGeneration() {
         m_generation = (m_generation + 1) & 0xFF;
     }
@@ -416,17 +428,22 @@ public:
 
     // `stop` is the caller's flag, `done` the solver's own (another thread finished the root);
     // `share` whether other threads search the same tree.
-    void Start(const std::atomic<bool>* stop, const std::atomic<bool>* done, bool share) {
+    void Start(const std::atomic<bool>* stop, const std::atomic<bool>* done, bool share,
+               CEndRule rule) {
         m_stop = stop;
         m_done = done;
         m_share = share;
+        m_rule = rule;
         m_stopped = false;
         m_nodes = 0;
+        m_published.store(0, std::memory_order_relaxed);
         m_depth = 0;
         m_abortAt = -1;
     }
     bool Stopped() const { return m_stopped; }
     std::uint64_t Nodes() const { return m_nodes; }
+    // The nodes so far of a running search, for another thread: a little behind Nodes().
+    std::uint64_t NodesSoFar() const { return m_published.load(std::memory_order_relaxed); }
 
     // The value of the position with the window (alpha, beta); fail-soft: a result at or below
     // alpha is an upper bound, one at or above beta a lower bound, one between them exact.
@@ -526,20 +543,29 @@ private:
 
     bool Poll() {
         if (m_stopped) return true;
+        m_published.store(m_nodes, std::memory_order_relaxed);
         if ((m_stop && m_stop->load(std::memory_order_relaxed)) ||
             m_done->load(std::memory_order_relaxed))
             m_stopped = true;
         return m_stopped;
     }
 
+    // The value of a finished game for `player`: the discs, and the empties as the rule counts
+    // them.
+    int Final(Bits player, Bits opponent) const {
+        return FinalDifference(Count(player), Count(opponent), m_rule);
+    }
+
     // The last empty square: whoever may fill it does so.
     int Last1(Bits player, int square) {
         ++m_nodes;
-        const int score = 2 * Count(player) - 63;
+        const int mine = Count(player);
+        const int score = 2 * mine - 63;
         if (const int n = LastFlipCount(square, player)) return score + 2 * n + 1;
         if (const int n = LastFlipCount(square, ~player & ~(Bits{1} << square)))
             return score - 2 * n - 1;
-        return score;
+        // Nobody may fill it: the game ends with one square empty.
+        return FinalDifference(mine, 63 - mine, m_rule);
     }
 
     int Last2(Bits player, Bits opponent, int alpha, int beta, int x1, int x2) {
@@ -561,7 +587,7 @@ private:
         if (const Bits f = TryFlips(x2, opponent, player))
             best = std::min(best, Last1(player & ~f, x1));
         if (best < kInfinity) return best;
-        return FinalScore(player, opponent);
+        return Final(player, opponent);
     }
 
     int Last3(Bits player, Bits opponent, int alpha, int beta, int x1, int x2, int x3,
@@ -585,7 +611,7 @@ private:
             }
         }
         if (best > -kInfinity) return best;
-        if (passed) return FinalScore(player, opponent);
+        if (passed) return Final(player, opponent);
         return -Last3(opponent, player, -beta, -alpha, x1, x2, x3, true);
     }
 
@@ -640,7 +666,7 @@ private:
             }
         }
         if (best > -kInfinity) return best;
-        if (passed) return FinalScore(player, opponent);
+        if (passed) return Final(player, opponent);
         return -Shallow(opponent, player, -beta, -alpha, empties, parity, true);
     }
 
@@ -650,7 +676,7 @@ private:
         switch (empties) {
             case 0:
                 ++m_nodes;
-                return FinalScore(player, opponent);
+                return Count(player) - Count(opponent);
             case 1:
                 return Last1(player, std::countr_zero(empty));
             case 2:
@@ -684,7 +710,7 @@ private:
         if (depth == 0) return Estimate(player, opponent);
         const Bits moves = LegalMoves(player, opponent);
         if (!moves) {
-            if (!LegalMoves(opponent, player)) return FinalScore(player, opponent) * kLookaheadWin;
+            if (!LegalMoves(opponent, player)) return Final(player, opponent) * kLookaheadWin;
             return -Lookahead(opponent, player, -beta, -alpha, depth);
         }
         int best = -kLookaheadBound;
@@ -756,7 +782,7 @@ private:
         if (table) m_table.Prefetch(player, opponent);
         const Bits moves = LegalMoves(player, opponent);
         if (!moves) {
-            if (!LegalMoves(opponent, player)) return FinalScore(player, opponent);
+            if (!LegalMoves(opponent, player)) return Final(player, opponent);
             return -Nws(opponent, player, -alpha - 1, empties);
         }
         if (64 - 2 * Count(opponent) <= alpha) {
@@ -839,7 +865,7 @@ private:
         m_table.Prefetch(player, opponent);
         const Bits moves = LegalMoves(player, opponent);
         if (!moves) {
-            if (!LegalMoves(opponent, player)) return FinalScore(player, opponent);
+            if (!LegalMoves(opponent, player)) return Final(player, opponent);
             return -Pvs(opponent, player, -beta, -alpha, empties);
         }
         if (64 - 2 * Count(opponent) <= alpha) {
@@ -929,8 +955,10 @@ private:
     const std::atomic<bool>* m_stop = nullptr;
     const std::atomic<bool>* m_done = nullptr;
     bool m_share = false;
+    CEndRule m_rule = CEndRule::American;
     bool m_stopped = false;
     std::uint64_t m_nodes = 0;
+    std::atomic<std::uint64_t> m_published{0};
     // The shared nodes this thread is in, outermost first, with their windows: when the table
     // shows that another thread has settled one of them, the search of everything below it is
     // wasted, and the thread goes back up to it at once (m_abortAt, with the value it returns).
@@ -975,17 +1003,36 @@ CEndgameSolver::CEndgameSolver(int threads, int tableBits)
 
 CEndgameSolver::~CEndgameSolver() = default;
 
+CEndgameSolver::CProgress CEndgameSolver::Progress() const {
+    CProgress progress;
+    progress.done = m_rootDone.load();
+    progress.moves = m_rootMoves.load();
+    for (const std::unique_ptr<CSearch>& search : m_searches)
+        progress.nodes += search->NodesSoFar();
+    return progress;
+}
+
+void CEndgameSolver::SetRule(CEndRule rule) {
+    if (rule == m_rule) return;
+    m_rule = rule;
+    if (m_tableUsed) m_table->Clear();
+    m_tableUsed = false;
+}
+
 // Every thread runs the whole root loop on the shared table: `root(search, finish)` calls
 // `finish()` under the lock when it completed; the first to complete stops the others. The result
 // of a thread stopped by the solver's own flag is not used.
 template <typename Root>
 bool CEndgameSolver::RunRoot(Bits player, Bits opponent, Root root, std::uint64_t& nodes) {
     m_table->NextGeneration();
+    m_tableUsed = true;
     std::atomic<bool> done{false};
     const int empties = 64 - Count(player | opponent);
     const std::size_t count = empties < kParallelEmpties ? 1 : m_searches.size();
     for (std::size_t i = 0; i < m_searches.size(); ++i)
-        m_searches[i]->Start(m_stop, &done, count > 1);
+        m_searches[i]->Start(m_stop, &done, count > 1, m_rule);
+    m_rootDone = 0;
+    m_rootMoves = Count(LegalMoves(player, opponent));
     std::mutex lock;
     bool finished = false;
     RunAll(m_searches, count, [&](CSearch& search) {
@@ -1050,6 +1097,7 @@ CEndgameSolver::CResult CEndgameSolver::Solve(std::uint64_t player, std::uint64_
                 search.Leave(theirs, mine);
                 if (search.Stopped()) return;
                 std::lock_guard<std::mutex> guard(rootLock);
+                if (!(tested >> square & 1)) ++m_rootDone;
                 tested |= Bits{1} << square;
                 if (v > rootBest || (v == rootBest && square < rootMove)) {
                     rootBest = v;
@@ -1112,11 +1160,12 @@ CEndgameSolver::CMoveValues CEndgameSolver::SolveAll(std::uint64_t player, std::
                 }
                 search.Leave(theirs, mine);
                 value[static_cast<std::size_t>(square)] = -v;
-                if (done && !search.Stopped()) {
+                if (!search.Stopped()) {
                     std::lock_guard<std::mutex> guard(doneLock);
                     if (!(reported >> square & 1)) {
                         reported |= Bits{1} << square;
-                        done(square, -v);
+                        ++m_rootDone;
+                        if (done) done(square, -v);
                     }
                 }
             };

@@ -1,5 +1,6 @@
 // CEndgameSolver: the exact endgame solver. It finds the final disc difference under perfect play
-// (empty squares left at the end count for nobody) and the best move, on one or several threads.
+// and the best move, on one or several threads, with the squares left empty at the end counted
+// by one of the three rules of the program's settings.
 #pragma once
 
 #include <array>
@@ -8,6 +9,33 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+// How the squares left empty at the end of a game count, numbered as the settings' Rule:
+// - Japanese (0): a side wiped out loses every square (the winner has 64); otherwise each side
+//   gets half of the empties, an odd one going to nobody, so the difference stays the board's;
+// - American (1): they count for nobody; the difference is the board's;
+// - IOS (2): they all go to the side with more discs (a draw stays a draw). This is the count of
+//   the tournaments, of the FFO and OBF test files and of the other programs' solvers.
+enum class CEndRule { Japanese = 0, American = 1, Ios = 2 };
+
+// The rule of a setting's value; an unknown value counts as American, as at the end of a game.
+inline CEndRule EndRuleOf(int setting) {
+    return setting == 0 ? CEndRule::Japanese : setting == 2 ? CEndRule::Ios : CEndRule::American;
+}
+
+// The final disc difference, under `rule`, of the side with `mine` discs at the end of a game
+// against `theirs`.
+inline int FinalDifference(int mine, int theirs, CEndRule rule) {
+    if (mine + theirs == 64 || rule == CEndRule::American) return mine - theirs;
+    if (rule == CEndRule::Japanese) {
+        if (theirs == 0 && mine > 0) return 64;
+        if (mine == 0 && theirs > 0) return -64;
+        return mine - theirs;
+    }
+    if (mine > theirs) return 64 - 2 * theirs;
+    if (mine < theirs) return 2 * mine - 64;
+    return 0;
+}
 
 class CEndgameSolver {
 public:
@@ -41,6 +69,21 @@ public:
     void SetStopFlag(const std::atomic<bool>* stop) { m_stop = stop; }
     int Threads() const { return static_cast<int>(m_searches.size()); }
 
+    // The count of empty squares at the end that the next solves use; American until set. The
+    // table's values belong to one rule: another rule empties it. Not while a solve runs.
+    void SetRule(CEndRule rule);
+    CEndRule Rule() const { return m_rule; }
+
+    // How far the running solve is: its root moves whose search has ended, of all its legal
+    // moves, and about the nodes searched so far. Safe to call from any thread while Solve or
+    // SolveAll runs.
+    struct CProgress {
+        int done = 0;
+        int moves = 0;
+        std::uint64_t nodes = 0;
+    };
+    CProgress Progress() const;
+
     // `player` holds the discs of the side to move, `opponent` the other side's.
     // Among moves of equal value the best is the first in the order a1, b1, ..., h8.
     CResult Solve(std::uint64_t player, std::uint64_t opponent);
@@ -66,4 +109,8 @@ private:
     std::unique_ptr<CBusy> m_busy;
     std::vector<std::unique_ptr<CSearch>> m_searches;
     const std::atomic<bool>* m_stop = nullptr;
+    CEndRule m_rule = CEndRule::American;
+    bool m_tableUsed = false;  // a solve may have stored entries since the table was last empty
+    std::atomic<int> m_rootDone{0};
+    std::atomic<int> m_rootMoves{0};
 };

@@ -27,8 +27,8 @@ constexpr int kScaleDenominator = 10;
 
 constexpr std::uint64_t kCorners = 0x8100000000000081ULL;
 
-int FinalValue(Bits player, Bits opponent) {
-    return 100 * (Count(player) - Count(opponent));
+int FinalValue(Bits player, Bits opponent, CEndRule rule) {
+    return 100 * FinalDifference(Count(player), Count(opponent), rule);
 }
 
 std::pair<Bits, Bits> Child(Bits player, Bits opponent, int square) {
@@ -100,8 +100,12 @@ class CMoveValueSearch::CMidgame {
 public:
     CMidgame() : m_table(std::size_t{1} << kTableBits) {}
 
-    void Begin(const std::atomic<bool>* stop) {
+    // The table is kept from one search to the next, but its values of finished games belong
+    // to one rule: another rule empties it.
+    void Begin(const std::atomic<bool>* stop, CEndRule rule) {
         m_stop = stop;
+        if (rule != m_rule) std::fill(m_table.begin(), m_table.end(), CEntry{});
+        m_rule = rule;
         m_stopped = false;
         m_nodes = 0;
     }
@@ -116,7 +120,8 @@ public:
         if (m_stopped) return 0;
         const Bits moves = LegalMoves(player, opponent);
         if (!moves) {
-            if (passed || !LegalMoves(opponent, player)) return FinalValue(player, opponent);
+            if (passed || !LegalMoves(opponent, player))
+                return FinalValue(player, opponent, m_rule);
             return -Search(opponent, player, !playerIsBlack, depth, -beta, -alpha, true);
         }
         if (depth <= 0) return EvaluateForMover(player, opponent, playerIsBlack);
@@ -214,6 +219,7 @@ private:
 
     std::vector<CEntry> m_table;
     const std::atomic<bool>* m_stop = nullptr;
+    CEndRule m_rule = CEndRule::American;
     bool m_stopped = false;
     std::uint64_t m_nodes = 0;
 };
@@ -234,7 +240,7 @@ void CMoveValueSearch::SetStopFlag(const std::atomic<bool>* stop) {
 // that each value is the move's own, not a bound. The threads take the moves in turn, best
 // first by the last depth's values.
 bool CMoveValueSearch::MidgameDepth(Bits player, Bits opponent, bool playerIsBlack, int depth,
-                                    std::vector<CMoveValue>& moves) {
+                                    CEndRule rule, std::vector<CMoveValue>& moves) {
     std::vector<std::size_t> order(moves.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
@@ -244,7 +250,7 @@ bool CMoveValueSearch::MidgameDepth(Bits player, Bits opponent, bool playerIsBla
     const std::size_t threads =
         std::min<std::size_t>(static_cast<std::size_t>(m_threads), moves.size());
     const auto work = [&](CMidgame& search) {
-        search.Begin(m_stop);
+        search.Begin(m_stop, rule);
         for (std::size_t k = next++; k < order.size() && !search.Stopped(); k = next++) {
             const std::size_t i = order[k];
             const auto [theirs, mine] = Child(player, opponent, moves[i].square);
@@ -271,6 +277,7 @@ bool CMoveValueSearch::Run(Bits player, Bits opponent, bool playerIsBlack,
                            const CMoveValueLimits& limits, const CUpdate& update,
                            CMoveValueSet& result) {
     m_nodes = 0;
+    m_solver.SetRule(limits.rule);
     result = CMoveValueSet{};
     result.player = player;
     result.opponent = opponent;
@@ -285,7 +292,7 @@ bool CMoveValueSearch::Run(Bits player, Bits opponent, bool playerIsBlack,
                               : limits.maxDepth;
     const int lastDepth = std::min(before, std::max(empties, 1));
     for (int depth = 1; depth <= lastDepth && !moves.empty(); ++depth) {
-        if (!MidgameDepth(player, opponent, playerIsBlack, depth, moves)) return false;
+        if (!MidgameDepth(player, opponent, playerIsBlack, depth, limits.rule, moves)) return false;
         result.moves = moves;
         result.depth = depth;
         const bool allExact =

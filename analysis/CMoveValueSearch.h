@@ -42,6 +42,9 @@ struct CMoveValueLimits {
     // search of depthBeforeLateExact plies (0: never).
     int lateExactEmpties = 0;
     int depthBeforeLateExact = 10;
+    // How the squares left empty at the end of a game count, in the exact values and wherever
+    // the midgame search reaches the end.
+    CEndRule rule = CEndRule::American;
 };
 
 // The limits of the values on the board: exact from 22 empty squares down at once, from 26
@@ -85,7 +88,7 @@ public:
 private:
     bool Stopped() const { return m_stop && m_stop->load(std::memory_order_relaxed); }
     bool MidgameDepth(std::uint64_t player, std::uint64_t opponent, bool playerIsBlack, int depth,
-                      std::vector<CMoveValue>& moves);
+                      CEndRule rule, std::vector<CMoveValue>& moves);
 
     int m_threads;
     const std::atomic<bool>* m_stop = nullptr;

@@ -2,7 +2,8 @@
 // bench/data/ffo40-59.txt, and our own sets of 14, 18, 22 and 24 empties from
 // bench/data/solver-endgames.txt, solved one after another on one thread and on all cores. Each
 // reports the median seconds per position, the total nodes and the nodes per second; every value
-// is checked against the file.
+// is checked against the file, under the file's count of the empties left at the end (the FFO
+// file's is the field's, empties to the winner; ours counts them for nobody).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -64,12 +65,14 @@ int Threads(std::int64_t arg) {
 
 // Solves every position once per iteration on one solver (its table kept from one position to
 // the next, as the study commands use it) and reports the counters.
-void SolveAll(benchmark::State& state, const std::vector<CPosition>& positions, int threads) {
+void SolveAll(benchmark::State& state, const std::vector<CPosition>& positions, int threads,
+              CEndRule rule) {
     if (positions.empty()) {
         state.SkipWithError("no positions");
         return;
     }
     CEndgameSolver solver(threads, 23);
+    solver.SetRule(rule);
     std::uint64_t nodes = 0;
     std::vector<double> seconds;
     for (auto _ : state) {
@@ -96,7 +99,7 @@ void BM_SolveFfo(benchmark::State& state) {
     std::vector<CPosition> positions;
     for (const CPosition& p : Load("ffo40-59.txt"))
         if (p.number >= state.range(0) && p.number <= state.range(1)) positions.push_back(p);
-    SolveAll(state, positions, Threads(state.range(2)));
+    SolveAll(state, positions, Threads(state.range(2)), CEndRule::Ios);
 }
 BENCHMARK(BM_SolveFfo)
     ->Args({40, 49, 1})
@@ -111,7 +114,7 @@ void BM_SolveOwn(benchmark::State& state) {
     std::vector<CPosition> positions;
     for (const CPosition& p : Load("solver-endgames.txt"))
         if (p.empties == state.range(0)) positions.push_back(p);
-    SolveAll(state, positions, Threads(state.range(1)));
+    SolveAll(state, positions, Threads(state.range(1)), CEndRule::American);
 }
 BENCHMARK(BM_SolveOwn)
     ->ArgsProduct({{14, 18, 22, 24}, {1, 0}})

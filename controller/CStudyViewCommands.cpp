@@ -75,6 +75,15 @@ void CStudyViewCommands::Execute(CommandId id) {
     }
 }
 
+CEndRule CStudyViewCommands::Rule() const {
+    return EndRuleOf(m_settings.Rule);
+}
+
+CMoveValueLimits CStudyViewCommands::WithRule(CMoveValueLimits limits) const {
+    limits.rule = Rule();
+    return limits;
+}
+
 bool CStudyViewCommands::OneCore() const {
     return AllowedThreads(m_settings) == 1;
 }
@@ -105,6 +114,7 @@ bool CStudyViewCommands::CurrentKey(CKey& key) const {
     key.side = m_state.m_playing ? m_state.m_turn : SideToMove(record, m_state.m_firstColor);
     if (!record.HasMove(key.side)) return false;
     ToBits(record.Live(), key.black, key.white);
+    key.rule = Rule();
     return true;
 }
 
@@ -143,7 +153,7 @@ void CStudyViewCommands::StartLive(const CKey& key) {
     const std::uint64_t player = key.side == BLACK ? key.black : key.white;
     const std::uint64_t opponent = key.side == BLACK ? key.white : key.black;
     // An exact answer found before (by the review) is shown at once.
-    const auto cached = m_cache.find({player, opponent});
+    const auto cached = m_cache.find({player, opponent, key.rule});
     if (cached != m_cache.end() &&
         std::all_of(cached->second.moves.begin(), cached->second.moves.end(),
                     [](const CMoveValue& m) { return m.exact; })) {
@@ -155,7 +165,7 @@ void CStudyViewCommands::StartLive(const CKey& key) {
     const std::weak_ptr<int> alive = m_alive;
     IUiPort* port = &m_port;
     m_liveRunning = true;
-    Engine().Start(player, opponent, key.side == BLACK, LiveMoveValueLimits(),
+    Engine().Start(player, opponent, key.side == BLACK, WithRule(LiveMoveValueLimits()),
                    [this, generation, alive, port](const CMoveValueSet& set) {
                        port->PostToUi([this, generation, alive, set] {
                            if (alive.lock()) OnLive(generation, set);
@@ -186,7 +196,7 @@ void CStudyViewCommands::OnLive(int generation, const CMoveValueSet& set) {
     m_liveRunning = false;
     if (std::all_of(set.moves.begin(), set.moves.end(),
                     [](const CMoveValue& m) { return m.exact; }))
-        m_cache[{set.player, set.opponent}] = set;
+        m_cache[{set.player, set.opponent, m_liveKey.rule}] = set;
     Schedule();
 }
 
@@ -206,7 +216,7 @@ std::vector<CReviewMove> CStudyViewCommands::RecordMoves() const {
 bool CStudyViewCommands::FillFromCache(std::vector<CReviewMove>& moves) const {
     bool all = true;
     for (CReviewMove& move : moves) {
-        const auto found = m_cache.find({move.player, move.opponent});
+        const auto found = m_cache.find({move.player, move.opponent, Rule()});
         if (found == m_cache.end() || !FillReview(move, found->second)) all = false;
     }
     return all;
@@ -216,26 +226,28 @@ void CStudyViewCommands::Schedule() {
     if (m_reviewRunning || m_inMistakes) return;
     if (OneCore() && m_liveValid && !m_liveDone) return;
     if (!m_port.GraphShown()) return;
+    const CEndRule rule = Rule();
     for (const CReviewMove& move : RecordMoves()) {
-        if (m_cache.count({move.player, move.opponent})) continue;
+        if (m_cache.count({move.player, move.opponent, rule})) continue;
         const int serial = ++m_reviewSerial;
         const std::weak_ptr<int> alive = m_alive;
         IUiPort* port = &m_port;
         m_reviewRunning = true;
-        ReviewEngine().Start(move.player, move.opponent, move.side == 1, GraphMoveValueLimits(),
-                             [this, serial, alive, port](const CMoveValueSet& set) {
+        ReviewEngine().Start(move.player, move.opponent, move.side == 1,
+                             WithRule(GraphMoveValueLimits()),
+                             [this, serial, alive, port, rule](const CMoveValueSet& set) {
                                  if (!set.complete) return;
-                                 port->PostToUi([this, serial, alive, set] {
-                                     if (alive.lock()) OnReview(serial, set);
+                                 port->PostToUi([this, serial, alive, set, rule] {
+                                     if (alive.lock()) OnReview(serial, rule, set);
                                  });
                              });
         return;
     }
 }
 
-void CStudyViewCommands::OnReview(int serial, const CMoveValueSet& set) {
+void CStudyViewCommands::OnReview(int serial, CEndRule rule, const CMoveValueSet& set) {
     // A review result stays true whatever is shown now.
-    m_cache[{set.player, set.opponent}] = set;
+    m_cache[{set.player, set.opponent, rule}] = set;
     if (serial == m_reviewSerial) m_reviewRunning = false;
     UpdateGraph(true);
     Schedule();
@@ -293,8 +305,8 @@ bool CStudyViewCommands::RunReview(const CReviewMove& move, CMoveValueSet& resul
     std::atomic<bool> finished{false};
     bool done = false;
     std::thread worker([&] {
-        done = engine.RunHere(move.player, move.opponent, move.side == 1, ReviewMoveValueLimits(),
-                              {}, result);
+        done = engine.RunHere(move.player, move.opponent, move.side == 1,
+                              WithRule(ReviewMoveValueLimits()), {}, result);
         finished = true;
         m_port.WakeWaiter();
     });
@@ -326,7 +338,7 @@ void CStudyViewCommands::FindMistakes() {
         std::snprintf(status, sizeof status,
                       UiText("CStudyViewCommands", "第%d手を調べています").c_str(), move.number);
         m_port.SetStatusText(status);
-        const std::pair<std::uint64_t, std::uint64_t> position{move.player, move.opponent};
+        const CCacheKey position{move.player, move.opponent, Rule()};
         // The graph's values are estimates at 21 and 22 empty squares: solved again here.
         const auto cached = m_cache.find(position);
         const int empties = 64 - std::popcount(move.player | move.opponent);

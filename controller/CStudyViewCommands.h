@@ -7,7 +7,7 @@
 
 #include <map>
 #include <memory>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 #include "analysis/CGameReview.h"
@@ -50,8 +50,16 @@ private:
         std::uint64_t black = 0;
         std::uint64_t white = 0;
         int side = 0;
+        CEndRule rule = CEndRule::American;  // the settings' count of the empties at the end
         bool operator==(const CKey&) const = default;
     };
+    // A position's values in the cache: the mover's discs, the other side's, and the rule that
+    // counted the empties.
+    using CCacheKey = std::tuple<std::uint64_t, std::uint64_t, CEndRule>;
+
+    // The settings' rule and the limits of each search under it.
+    CEndRule Rule() const;
+    CMoveValueLimits WithRule(CMoveValueLimits limits) const;
 
     // The shown position and side to move, false when no values belong on the board (off,
     // setup mode, no legal move).
@@ -60,7 +68,7 @@ private:
     void OnLive(int generation, const CMoveValueSet& set);
     // With nothing running, the next record move the graph lacks.
     void Schedule();
-    void OnReview(int serial, const CMoveValueSet& set);
+    void OnReview(int serial, CEndRule rule, const CMoveValueSet& set);
     std::vector<CReviewMove> RecordMoves() const;
     // Fills each move from the cache; true when every move is known.
     bool FillFromCache(std::vector<CReviewMove>& moves) const;
@@ -91,8 +99,8 @@ private:
     bool m_liveValid = false;  // m_liveKey is a position the values were started for
     bool m_liveDone = false;
     CKey m_liveKey;
-    // The finished values of each position reviewed (mover's discs, other side's discs).
-    std::map<std::pair<std::uint64_t, std::uint64_t>, CMoveValueSet> m_cache;
+    // The finished values of each position reviewed, under each rule they were found with.
+    std::map<CCacheKey, CMoveValueSet> m_cache;
     CUiGraph m_lastGraph;
     bool m_graphSent = false;
     bool m_mistakesShown = false;  // the graph marks the mistakes

@@ -1,5 +1,6 @@
 // The endgame solver checked against a plain minimax on an array board (kept here as the oracle):
-// random positions, passes, blocked games, wipeouts, every move's value, threads and stopping.
+// random positions, passes, blocked games, wipeouts, every move's value under each rule for the
+// squares left empty, threads and stopping.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,16 +55,35 @@ bool HasMove(const Cells& cells, int side) {
     return false;
 }
 
-int Difference(const Cells& cells) {
-    int sum = 0;
-    for (const int c : cells) sum += c;
-    return sum;
+// The final disc difference for side 1 of a finished game, the empties counted as the end of a
+// game counts them: Japanese, a side wiped out loses every square, else the two sides share the
+// empties (an odd one to nobody); American, they count for nobody; IOS, the side with more discs
+// takes them all.
+int Score(const Cells& cells, CEndRule rule) {
+    int one = 0;
+    int other = 0;
+    for (const int c : cells) {
+        one += c == 1;
+        other += c == -1;
+    }
+    if (rule == CEndRule::Japanese) {
+        if (one < other && one == 0) other = 64;
+        if (one > other && other == 0) one = 64;
+        const int half = (64 - one - other) / 2;
+        one += half;
+        other += half;
+    } else if (rule == CEndRule::Ios) {
+        if (one < other) other = 64 - one;
+        if (one > other) one = 64 - other;
+    }
+    return one - other;
 }
 
 // Minimax to the end from side 1's point of view, trying the empty squares in list order; a
 // node stops as soon as a move reaches its parent's best so far (`bound`), which cannot change
-// the parent's choice. Empties left at the end count for nobody.
-int Minimax(const Cells& cells, int* list, int count, int side, int bound, bool passed) {
+// the parent's choice. Empties left at the end count by `rule`.
+int Minimax(const Cells& cells, int* list, int count, int side, int bound, bool passed,
+            CEndRule rule) {
     int best = -100 * side;
     bool moved = false;
     Cells next = cells;
@@ -72,7 +92,7 @@ int Minimax(const Cells& cells, int* list, int count, int side, int bound, bool 
         if (!Play(next, s, side)) continue;
         moved = true;
         list[j] = list[count - 1];
-        const int v = Minimax(next, list, count - 1, -side, best, false);
+        const int v = Minimax(next, list, count - 1, -side, best, false, rule);
         list[j] = s;
         next = cells;
         if (side * (v - best) > 0) {
@@ -81,24 +101,24 @@ int Minimax(const Cells& cells, int* list, int count, int side, int bound, bool 
         }
     }
     if (moved) return best;
-    if (passed) return Difference(cells);
-    return Minimax(cells, list, count, -side, -100 * side, true);
+    if (passed) return Score(cells, rule);
+    return Minimax(cells, list, count, -side, -100 * side, true, rule);
 }
 
-int Minimax(const Cells& cells, int side) {
+int Minimax(const Cells& cells, int side, CEndRule rule = CEndRule::American) {
     int list[64];
     int count = 0;
     for (int s = 0; s < 64; ++s)
         if (cells[s] == 0) list[count++] = s;
-    return Minimax(cells, list, count, side, 1000 * side, false);
+    return Minimax(cells, list, count, side, 1000 * side, false, rule);
 }
 
 // Each legal move's exact value for the side to move (1), in a1..h8 order.
-std::vector<std::pair<int, int>> OracleValues(const Cells& cells) {
+std::vector<std::pair<int, int>> OracleValues(const Cells& cells, CEndRule rule) {
     std::vector<std::pair<int, int>> values;
     for (int s = 0; s < 64; ++s) {
         Cells next = cells;
-        if (Play(next, s, 1)) values.emplace_back(s, Minimax(next, -1));
+        if (Play(next, s, 1)) values.emplace_back(s, Minimax(next, -1, rule));
     }
     return values;
 }
@@ -145,12 +165,14 @@ bool RandomPosition(std::mt19937& random, int empties, Cells& cells) {
     return true;
 }
 
-// Checks the solver's best move, value and every move's value against the oracle.
+// Checks the solver's best move, value and every move's value against the oracle, under the
+// solver's rule.
 void ExpectSolved(CEndgameSolver& solver, const Cells& cells, const std::string& what) {
     SCOPED_TRACE(what);
     const std::uint64_t player = Bits(cells, 1);
     const std::uint64_t opponent = Bits(cells, -1);
-    const auto values = OracleValues(cells);
+    const CEndRule rule = solver.Rule();
+    const auto values = OracleValues(cells, rule);
     const CEndgameSolver::CResult result = solver.Solve(player, opponent);
     const CEndgameSolver::CMoveValues all = solver.SolveAll(player, opponent);
     EXPECT_FALSE(result.stopped);
@@ -158,7 +180,7 @@ void ExpectSolved(CEndgameSolver& solver, const Cells& cells, const std::string&
     EXPECT_GT(result.nodes, 0u);
     if (values.empty()) {
         EXPECT_EQ(result.move, CEndgameSolver::kNoMove);
-        EXPECT_EQ(result.value, Minimax(cells, 1));
+        EXPECT_EQ(result.value, Minimax(cells, 1, rule));
         EXPECT_EQ(all.moves, 0u);
         return;
     }
@@ -300,6 +322,93 @@ TEST(EndgameSolver, EmptySquaresCountForNobody) {
     const CEndgameSolver::CResult lost = solver.Solve(Bits(passed, 1), Bits(passed, -1));
     EXPECT_EQ(lost.value, -63);
     EXPECT_EQ(lost.move, CEndgameSolver::kNoMove);
+}
+
+// A board not from a game: every square the side to move's (`percent` of them) or the other's at
+// random, then `empties` of them emptied. With one side far ahead such boards often leave
+// squares that nobody may fill, and games that end at once or after a few moves with empties.
+Cells RandomBoard(std::mt19937& random, int empties, int percent) {
+    Cells cells{};
+    for (int& c : cells) c = static_cast<int>(random() % 100) < percent ? 1 : -1;
+    std::vector<int> squares(64);
+    for (int s = 0; s < 64; ++s) squares[s] = s;
+    std::shuffle(squares.begin(), squares.end(), random);
+    for (int i = 0; i < empties; ++i) cells[squares[i]] = 0;
+    return cells;
+}
+
+const CEndRule kRules[] = {CEndRule::Japanese, CEndRule::American, CEndRule::Ios};
+
+// Finished games with empties under each rule: the winner takes them under IOS, a wipeout counts
+// 64 under Japanese and IOS, a draw stays a draw; the oracle counts the same.
+TEST(EndgameSolver, EachRuleCountsTheEmptiesOfAFinishedGame) {
+    struct CCase {
+        const char* what;
+        const char* board;  // a1..h8, X to move
+        int japanese, american, ios;
+    };
+    const CCase cases[] = {
+        {"one empty square nobody may fill",
+         "-XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXOXXXXXXXX", 61, 61, 62},
+        {"a move that wipes out the other side", "XO", 64, 3, 64},
+        {"the side to move must pass, then is wiped out",
+         "OX-OOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO-", -64, -63, -64},
+        {"a blocked draw with empties",
+         "XXX--OOOXXX--OOOXXX--OOOXXX--OOOXXX--OOOXXX--OOOXXX--OOOXXX--OOO", 0, 0, 0},
+        {"a blocked loss with empties",
+         "XX---OOOXX---OOOXX---OOOXX---OOOXX---OOOXX---OOOXX---OOOXX---OOO", -8, -8, -32},
+    };
+    for (const CCase& c : cases) {
+        const Cells cells = FromText(c.board);
+        const int expected[] = {c.japanese, c.american, c.ios};
+        for (int r = 0; r < 3; ++r) {
+            SCOPED_TRACE(std::string(c.what) + ", rule " + std::to_string(r));
+            CEndgameSolver solver(1, 10);
+            solver.SetRule(kRules[r]);
+            EXPECT_EQ(solver.Solve(Bits(cells, 1), Bits(cells, -1)).value, expected[r]);
+            EXPECT_EQ(Minimax(cells, 1, kRules[r]), expected[r]);
+        }
+    }
+}
+
+// Under each rule the solver agrees with the oracle, on positions of random games, random boards
+// and near wipeouts. Each position is solved under the three rules one after another on one
+// solver, so a table entry kept from another rule would show.
+TEST(EndgameSolver, EveryRuleMatchesTheOracle) {
+    CEndgameSolver solver(1, 12);
+    std::mt19937 random(17);
+    std::vector<std::pair<std::string, Cells>> positions;
+    for (int n = 0; positions.size() < 30; ++n) {
+        const int empties = n < 26 ? 2 + n % 9 : n < 28 ? 11 : 12;
+        Cells cells;
+        if (RandomPosition(random, empties, cells))
+            positions.emplace_back("game " + std::to_string(n), cells);
+    }
+    for (int n = 0; n < 30; ++n)
+        positions.emplace_back("board " + std::to_string(n),
+                               RandomBoard(random, 3 + n % 10, n % 2 ? 95 : 5));
+    for (int n = 0; n < 40;) {
+        Cells cells;
+        if (!RandomPosition(random, 8 + n % 4, cells)) continue;
+        std::vector<int> theirs;
+        for (int s = 0; s < 64; ++s)
+            if (cells[s] == -1) theirs.push_back(s);
+        std::shuffle(theirs.begin(), theirs.end(), random);
+        for (std::size_t i = 1 + random() % 2; i < theirs.size(); ++i) cells[theirs[i]] = 1;
+        positions.emplace_back("near wipeout " + std::to_string(n++), cells);
+    }
+    int differ = 0;
+    for (const auto& [what, cells] : positions) {
+        int values[3];
+        for (int r = 0; r < 3; ++r) {
+            solver.SetRule(kRules[r]);
+            ExpectSolved(solver, cells, what + ", rule " + std::to_string(r));
+            values[r] = solver.Solve(Bits(cells, 1), Bits(cells, -1)).value;
+        }
+        differ += values[0] != values[1] || values[1] != values[2];
+    }
+    // Enough of them end with empties under perfect play for the rules to part.
+    EXPECT_GE(differ, 15);
 }
 
 // Several threads give the same best move and values as one, on positions deep enough for all

@@ -63,8 +63,10 @@ std::vector<CPlayed> EndgamePositions() {
     return positions;
 }
 
-void ExpectExactValues(const CMoveValueSet& set, const CPlayed& p) {
+void ExpectExactValues(const CMoveValueSet& set, const CPlayed& p,
+                       CEndRule rule = CEndRule::American) {
     CEndgameSolver solver(1, 16);
+    solver.SetRule(rule);
     const CEndgameSolver::CMoveValues exact = solver.SolveAll(p.player, p.opponent);
     ASSERT_EQ(static_cast<int>(set.moves.size()), bitboard::Count(exact.moves));
     for (const CMoveValue& m : set.moves) {
@@ -111,6 +113,46 @@ TEST(MoveValueSearch, AMidgameSearchToTheEndIsExact) {
         ASSERT_TRUE(search.Run(p.player, p.opponent, p.playerIsBlack, limits, {}, result));
         ExpectExactValues(result, p);
     }
+}
+
+// Positions of 6 to 11 empty squares where the other side keeps one or two discs: many lines end
+// in a wipeout with squares left empty. Under each rule, one after another on the same search
+// (its tables kept), the values are the solver's under that rule, on the solver's path and from
+// the midgame search run to the end.
+TEST(MoveValueSearch, ValuesCountTheEmptiesByTheRule) {
+    std::vector<CPlayed> positions;
+    for (unsigned seed = 1; positions.size() < 12; ++seed) {
+        CPlayed p;
+        if (!RandomPosition(6 + static_cast<int>(seed % 6), 500 + seed, p)) continue;
+        // The other side keeps its first one or two discs in a1..h8 order.
+        Bits keep = p.opponent & (p.opponent - 1);
+        if (seed % 2) keep &= keep - 1;
+        p.player |= p.opponent & keep;
+        p.opponent &= ~keep;
+        if (bitboard::LegalMoves(p.player, p.opponent)) positions.push_back(p);
+    }
+    CMoveValueSearch search(2, 16);
+    CMoveValueLimits toTheEnd;
+    toTheEnd.exactEmpties = 0;
+    toTheEnd.maxDepth = 20;
+    int differ = 0;
+    for (const CPlayed& p : positions) {
+        std::vector<int> valuesOf[3];
+        for (const CEndRule rule : {CEndRule::Ios, CEndRule::American, CEndRule::Japanese}) {
+            SCOPED_TRACE(static_cast<int>(rule));
+            for (CMoveValueLimits limits : {CMoveValueLimits{}, toTheEnd}) {
+                limits.rule = rule;
+                CMoveValueSet result;
+                ASSERT_TRUE(search.Run(p.player, p.opponent, p.playerIsBlack, limits, {}, result));
+                ExpectExactValues(result, p, rule);
+                valuesOf[static_cast<int>(rule)].clear();
+                for (const CMoveValue& m : result.moves)
+                    valuesOf[static_cast<int>(rule)].push_back(m.value);
+            }
+        }
+        differ += valuesOf[0] != valuesOf[1] || valuesOf[1] != valuesOf[2];
+    }
+    EXPECT_GE(differ, 3);
 }
 
 // In the midgame the values deepen one ply per report and are not exact; the best is the

@@ -1,6 +1,7 @@
 // Turns, computer moves, passes, forced moves, the end of a game and the clocks.
 #include <gtest/gtest.h>
 
+#include "analysis/CEndgameSolver.h"
 #include "controller/CGameScore.h"
 #include "controller/CNullUiPort.h"
 #include "model/SquareText.h"
@@ -167,6 +168,21 @@ TEST(GameScore, Rules) {
         EXPECT_EQ(s.caption, c.caption) << c.black << " " << c.white << " " << c.rule;
         EXPECT_EQ(s.text, c.text);
     }
+}
+
+// The exact solver's count of a finished game is the one the result dialog shows, for every
+// count of discs and every value of the setting (an unknown one counts as American).
+TEST(GameScore, TheSolversCountIsTheGamesEnd) {
+    const int rules[] = {RULE_JAPANESE, RULE_AMERICAN, RULE_IOS, 7};
+    for (const int rule : rules)
+        for (int black = 0; black <= 64; ++black)
+            for (int white = 0; black + white <= 64; ++white) {
+                const CGameScore s = ScoreGame(black, white, rule);
+                ASSERT_EQ(FinalDifference(black, white, EndRuleOf(rule)), s.black - s.white)
+                    << black << " " << white << " " << rule;
+                ASSERT_EQ(FinalDifference(white, black, EndRuleOf(rule)), s.white - s.black)
+                    << black << " " << white << " " << rule;
+            }
 }
 
 TEST(CMoveClock, ChoosesTicksUnlessTheWallClockDisagrees) {

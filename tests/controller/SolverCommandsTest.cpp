@@ -383,3 +383,24 @@ TEST_F(SolverCommandsTest, TheBuiltNimboValuesTheStartPosition) {
         EXPECT_EQ(rows[i].substr(2), rows[0].substr(2));
     }
 }
+
+// The complete lookahead and the endgame analysis count the empties left at the end for nobody
+// whatever rule the settings hold: the game from kSmall ends with 55 of them, white 6 to 3 (61 to
+// 3 with the empties to the winner).
+TEST_F(SolverCommandsTest, LookaheadAndAnalysisCountTheEmptiesForNobodyUnderEveryRule) {
+    for (const int rule : {0, 2}) {
+        SCOPED_TRACE(rule);
+        m_settings.Rule = rule;
+        StartFrom(kSmall, WHITE);
+        m_port.ClearRecords();
+        C().Execute(CommandId::Lookahead);
+        EXPECT_EQ(m_port.numbers, (std::vector<std::string>{"a1:+3", "c4:-3"}));
+        ASSERT_EQ(R().Play(1, 1, WHITE), 1);
+        ASSERT_EQ(R().Play(3, 4, WHITE), 1);
+        m_port.ClearRecords();
+        C().Execute(CommandId::EndgameAnalysis);
+        ASSERT_EQ(m_port.output.size(), 5u);
+        EXPECT_EQ(m_port.output[2], "第2手 白 c4： 最善手  白3石勝ち");
+        EXPECT_EQ(m_port.output[3], "第1手 白 a1： 最善手  白3石勝ち");
+    }
+}

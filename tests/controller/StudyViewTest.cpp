@@ -1,12 +1,15 @@
-// The study view through the fake port: the values shown are the solver's exact values, a
-// change of position drops the work on the old one, the graph's points of a fixed record, the
-// mistakes of a game with their lines, marks, progress and Escape.
+// The study view through the fake port: the values shown are the solver's exact values, under
+// the settings' rule for the empties left at the end, a change of position drops the work on the
+// old one, the graph's points of a fixed record, the mistakes of a game with their lines, marks,
+// progress and Escape.
 #include <chrono>
 #include <thread>
 
 #include "analysis/Bitboard.h"
 #include "analysis/CGameReview.h"
+#include "controller/CGameScore.h"
 #include "controller/CStudyViewCommands.h"
+#include "model/SquareText.h"
 #include "tests/controller/ControllerTestSupport.h"
 
 namespace {
@@ -70,6 +73,7 @@ protected:
         }
         return false;
     }
+    void ExpectMistakes(CEndRule rule);
     bool AllExact() const {
         if (m_port.moveValues.empty()) return false;
         const CUiMoveValues& last = m_port.moveValues.back();
@@ -79,11 +83,12 @@ protected:
         return true;
     }
     // The exact value of every legal move of the side to move, as the board shows it.
-    std::map<std::string, std::string> ExactTexts() {
+    std::map<std::string, std::string> ExactTexts(CEndRule rule = CEndRule::American) {
         Bits black, white;
         ToBits(R().Live(), black, white);
         const int side = SideToMove(R(), C().State().m_firstColor);
         CEndgameSolver solver(1, 16);
+        solver.SetRule(rule);
         const auto all =
             side == BLACK ? solver.SolveAll(black, white) : solver.SolveAll(white, black);
         std::map<std::string, std::string> texts;
@@ -125,6 +130,42 @@ TEST_F(StudyView, ValuesAreTheSolversExactValues) {
             }
         EXPECT_EQ(bests, 1);
     }
+}
+
+// A position of 12 empty squares, white to move, whose perfect play ends with squares left empty:
+// the values count them by the settings' rule, and a change of the rule alone gives new values.
+// With the empties to the winner g6 is best (+38), counted for nobody f7 (+34).
+TEST_F(StudyView, ValuesCountTheEmptiesByTheRule) {
+    CBoard board;
+    ReadPositionSquares("000000-*0000000*0000000*0000000*000*0*--00*0*---0****---*****---", board);
+    R().SetStart(board);
+    C().SetFirstColor(WHITE);
+    C().UpdateTurn();
+    C().Execute(CommandId::ShowMoveValues);
+    const struct {
+        int rule;
+        const char* best;
+        const char* value;
+    } cases[] = {
+        {RULE_IOS, "g6", "+38"}, {RULE_AMERICAN, "f7", "+34"}, {RULE_JAPANESE, "f7", "+34"}};
+    std::map<std::string, std::string> byRule[3];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        m_settings.Rule = c.rule;
+        C().PositionShown();
+        ASSERT_TRUE(WaitFor(
+            [&] { return AllExact() && C().StudyView().IsCurrent(m_port.moveValues.back()); }));
+        std::map<std::string, std::string>& texts = byRule[c.rule];
+        std::string best;
+        for (const CUiMoveValue& v : m_port.moveValues.back().values) {
+            texts[SquareText(v.x, v.y)] = v.text;
+            if (v.best) best = SquareText(v.x, v.y);
+        }
+        EXPECT_EQ(texts, ExactTexts(EndRuleOf(c.rule)));
+        EXPECT_EQ(best, c.best);
+        EXPECT_EQ(texts[c.best], c.value);
+    }
+    EXPECT_NE(byRule[RULE_IOS], byRule[RULE_AMERICAN]);
 }
 
 // A change of position while the work on the old one runs: nothing of the old position is ever
@@ -237,10 +278,9 @@ TEST_F(StudyView, GraphPointsOfAFixedRecord) {
     EXPECT_EQ(m_port.graphs.back().current, 3);
 }
 
-// The mistakes of a record: a line per move, best or with its loss against the solver's best,
-// the worst of each side, the marks on the graph and the progress bar.
-TEST_F(StudyView, MistakesOfARecord) {
-    RecordFrom(12);
+// The mistakes of the record: a line per move, best or with its loss against the solver's best
+// under `rule`, the worst of each side, the marks on the graph and the progress bar.
+void StudyView::ExpectMistakes(CEndRule rule) {
     const int length = R().Length();
     EXPECT_TRUE(C().IsEnabled(CommandId::FindMistakes));
     m_port.graphShown = true;
@@ -256,6 +296,7 @@ TEST_F(StudyView, MistakesOfARecord) {
     EXPECT_EQ(m_port.progress.back(), "0/0");
 
     CEndgameSolver solver(1, 16);
+    solver.SetRule(rule);
     const CUiGraph& graph = m_port.graphs.back();
     int mistakes = 0;
     int blackMistakes = 0;
@@ -291,6 +332,29 @@ TEST_F(StudyView, MistakesOfARecord) {
     int worst = 0;
     for (const CUiGraphPoint& p : graph.points) worst += p.mark == 2;
     EXPECT_EQ(worst, std::min(blackMistakes, 3) + std::min(mistakes - blackMistakes, 3));
+}
+
+TEST_F(StudyView, MistakesOfARecord) {
+    RecordFrom(12);
+    ExpectMistakes(CEndRule::American);
+}
+
+// A game of 13 moves from a position of 14 empty squares, black to move, that ends with one
+// square empty, reviewed with the empties to the winner: the losses are those of that count (its
+// first move b3 loses 4 discs so, 5 with the empties counted for nobody).
+TEST_F(StudyView, MistakesCountTheEmptiesByTheRule) {
+    CBoard board;
+    ReadPositionSquares("-*******-*******--******--0*****---*****--*************--****-0*",
+                        board);
+    R().SetStart(board);
+    C().SetFirstColor(BLACK);
+    C().UpdateTurn();
+    PlayDownTo(0);
+    ASSERT_TRUE(R().IsGameOver());
+    ASSERT_EQ(Empties(R().Live()), 1);
+    m_settings.Rule = RULE_IOS;
+    ExpectMistakes(CEndRule::Ios);
+    EXPECT_EQ(m_port.output[2], "第1手 黒 b3： f8 が最善手  損失 4 (f8 +64, b3 +60)");
 }
 
 // Escape stops the mistakes at the move being searched; the live values come back afterwards.
