@@ -20,6 +20,7 @@
 #include "model/SquareText.h"
 #include "records/RecordFile.h"
 #include "tests/support/FailingStream.h"
+#include "tests/support/SizeLimitedChild.h"
 
 namespace {
 
@@ -359,19 +360,10 @@ TEST_F(SaveTest, AFailedWriteKeepsTheOldFile) {
     CGameRecord changed;
     PlayLine(changed, "f5d6c3");
 
-    // In a child, so that the limit and the ignored signal stay there.
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{100, 100};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        ::_exit(WriteRecordFile(changed, BLACK, Path("game.kif")) ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write was not reported";
+    EXPECT_EQ(testsupport::ExitCodeUnderSizeLimit(
+                  100, [&] { return WriteRecordFile(changed, BLACK, Path("game.kif")); }),
+              0)
+        << "the failed write was not reported";
     EXPECT_EQ(ReadBytes(Path("game.kif")), before);
     EXPECT_EQ(Entries(), std::vector<std::string>{"game.kif"});
 }

@@ -18,11 +18,11 @@
 #include <QSettings>
 #include <QSize>
 #include <QTemporaryDir>
-#include <csignal>
 #include <functional>
 
 #include "settings/CSettings.h"
 #include "settings/SettingsFile.h"
+#include "tests/support/SizeLimitedChild.h"
 
 namespace {
 
@@ -134,21 +134,7 @@ TEST(SettingsFile, QuickSavesOfTheSameLengthAreSeen) {
     DeleteAllSettings();
 }
 
-// Runs `save` in a child whose files may grow to `limitBytes` at most (writing beyond fails
-// as on a full disk); the child's exit code is 0 when save reported the failure, 1 when it
-// claimed success.
-int ExitCodeUnderSizeLimit(rlim_t limitBytes, const std::function<bool()>& save) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{limitBytes, limitBytes};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        ::_exit(save() ? 1 : 0);
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
+using testsupport::ExitCodeUnderSizeLimit;
 
 // The main program's writes and the directory list: each keeps every stored value of the old
 // file when its write fails part way, and says so.

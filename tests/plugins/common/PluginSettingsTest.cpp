@@ -1,19 +1,16 @@
 // A plug-in's settings table: the defaults, the round trip through the store and where it
 // lands, values that are missing or unreadable, and a store that cannot be written.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
-#include <csignal>
 #include <string>
 
 #include "plugins/common/PluginSettings.h"
+#include "tests/support/SizeLimitedChild.h"
 
 namespace {
 
@@ -150,18 +147,10 @@ TEST_F(PluginSettings, AWriteThatFailsPartWayKeepsEveryPluginsSettings) {
     const QByteArray before = file.readAll();
     file.close();
 
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{100, 100};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        ::_exit(SavePluginSettings(kGroup, kSampleTable, Defaults()) ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write was not reported";
+    EXPECT_EQ(testsupport::ExitCodeUnderSizeLimit(
+                  100, [] { return SavePluginSettings(kGroup, kSampleTable, Defaults()); }),
+              0)
+        << "the failed write was not reported";
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(), before.toStdString());
     CSample loaded = Defaults();
