@@ -8,6 +8,7 @@
 
 #include "model/SquareText.h"
 #include "model/UiText.h"
+#include "plugins/pelko/core/PelkoSolver.h"
 
 namespace {
 
@@ -228,11 +229,33 @@ int CPelkoEngine::MidRoot(int side, int alpha, int beta, bool show, int preorder
     return best;
 }
 
+// The value the plain walk of the chain would return (a negamax that, in the chain's order,
+// makes and unmakes each move and cuts at beta; the one in the tests), found with the solver.
+// That walk returns alpha whenever the game value is at most alpha, the value itself between
+// alpha and beta, and, at or above beta, the value of the first move in the chain's order
+// (after pre-ordering) whose game value reaches beta; that move's value is beta unless it
+// leaves the opponent without a move or the game at one empty square or none. Passes are
+// followed exactly as the walk follows them. So only the nodes where a cut comes from such a
+// move are walked here; everything else is one call of the solver.
 int CPelkoEngine::EndNode(int side, int alpha, int beta, int passed, int leftmost, int preorder,
                           int empties, int diff) {
     ++m_nodes;
+    const std::uint64_t player = PelkoStones(m_board, side);
+    const std::uint64_t opponent = PelkoStones(m_board, -side);
+    if (PelkoMoves(player, opponent) == 0) {
+        if (passed == 1) {
+            if (diff == 64 - empties || diff == empties - 64) return kWipeoutEnd * Sign(diff);
+            return diff;
+        }
+        return -EndNode(-side, -beta, -alpha, 1, leftmost, preorder, empties, -diff);
+    }
+    const int value = m_solver.Solve(player, opponent, alpha, beta);
+    if (value <= alpha) return alpha;
+    if (value < beta) return value;
+
     const int exchanged = preorder > 0 && leftmost == 0 ? PreOrder(side) : 0;
     bool legal = false;
+    int result = beta;
     for (int node = m_chain.First(); node != 0; node = m_chain.m_nodes[node].m_next) {
         const int square = m_chain.m_nodes[node].m_square;
         const int k = MakeMoveInPlace(m_board, m_flips, square, side);
@@ -244,7 +267,6 @@ int CPelkoEngine::EndNode(int side, int alpha, int beta, int passed, int leftmos
         if (m_chain.First() == 0) {
             v = after;
         } else if (empties == 2) {
-            // One square is left: resolve it here rather than in two more calls.
             const int last = m_chain.m_nodes[m_chain.First()].m_square;
             const int reply = FlipCount(m_board, last, -side);
             if (reply > 0) {
@@ -255,28 +277,27 @@ int CPelkoEngine::EndNode(int side, int alpha, int beta, int passed, int leftmos
                 v = after == 63 ? kWipeoutEnd : after;
             }
         } else {
-            v = -EndNode(-side, -beta, -alpha, 0, legal ? 0 : leftmost, preorder - 1, empties - 1,
-                         -after);
+            // Only a move whose value reaches beta cuts; the others leave the result alone
+            // (alpha, which they may raise, does not enter the value of the cut below).
+            const std::uint64_t p = PelkoStones(m_board, -side);
+            const std::uint64_t o = PelkoStones(m_board, side);
+            if (m_solver.Solve(p, o, -beta, -beta + 1) <= -beta)
+                v = -EndNode(-side, -beta, -alpha, 0, legal ? 0 : leftmost, preorder - 1,
+                             empties - 1, -after);
+            else
+                v = alpha;
         }
         legal = true;
         UndoMove(m_board, m_flips, k, -side);
         m_board.cells[square] = BOOK_EMPTY;
         m_chain.Relink(node);
-        if (v > alpha) {
-            alpha = v;
-            if (v >= beta) {
-                UndoPreOrder(exchanged);
-                return v;
-            }
+        if (v >= beta) {
+            result = v;
+            break;
         }
     }
     UndoPreOrder(exchanged);
-    if (legal) return alpha;
-    if (passed == 1) {
-        if (diff == 64 - empties || diff == empties - 64) return kWipeoutEnd * Sign(diff);
-        return diff;
-    }
-    return -EndNode(-side, -beta, -alpha, 1, leftmost, preorder, empties, -diff);
+    return result;
 }
 
 int CPelkoEngine::EndRoot(int side, int alpha, int beta, int kind, int preorder, int empties,
