@@ -2,6 +2,7 @@
 // squares and the ordering passes.
 #include "plugins/pelko/core/PelkoSearch.h"
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -233,25 +234,39 @@ int CPelkoEngine::MidRoot(int side, int alpha, int beta, bool show, int preorder
 // makes and unmakes each move and cuts at beta; the one in the tests), found with the solver.
 // That walk returns alpha whenever the game value is at most alpha, the value itself between
 // alpha and beta, and, at or above beta, the value of the first move in the chain's order
-// (after pre-ordering) whose game value reaches beta; that move's value is beta unless it
-// leaves the opponent without a move or the game at one empty square or none. Passes are
-// followed exactly as the walk follows them. So only the nodes where a cut comes from such a
-// move are walked here; everything else is one call of the solver.
+// (after pre-ordering) whose game value reaches beta. That move's value is beta itself unless
+// it leaves the opponent without a move or fills the last squares here (two or fewer empty):
+// below such a move the walk's value is the opponent's alpha, -beta. Passes are followed
+// exactly as the walk follows them. So the chain is walked only at a cut where a move of
+// either kind exists; everything else is answered by the solver.
 int CPelkoEngine::EndNode(int side, int alpha, int beta, int passed, int leftmost, int preorder,
                           int empties, int diff) {
     ++m_nodes;
     const std::uint64_t player = PelkoStones(m_board, side);
     const std::uint64_t opponent = PelkoStones(m_board, -side);
-    if (PelkoMoves(player, opponent) == 0) {
+    const std::uint64_t moves = PelkoMoves(player, opponent);
+    if (moves == 0) {
         if (passed == 1) {
             if (diff == 64 - empties || diff == empties - 64) return kWipeoutEnd * Sign(diff);
             return diff;
         }
         return -EndNode(-side, -beta, -alpha, 1, leftmost, preorder, empties, -diff);
     }
-    const int value = m_solver.Solve(player, opponent, alpha, beta);
-    if (value <= alpha) return alpha;
-    if (value < beta) return value;
+    // Zero windows first: most nodes only need a bound.
+    if (m_solver.Solve(player, opponent, beta - 1, beta) < beta) {
+        if (alpha + 1 >= beta || m_solver.Solve(player, opponent, alpha, alpha + 1) <= alpha)
+            return alpha;
+        return m_solver.Solve(player, opponent, alpha, beta);
+    }
+
+    // The value reaches beta. Is there a move whose cut would not be worth beta?
+    bool special = empties <= 2;
+    for (std::uint64_t rest = moves; rest != 0 && !special; rest &= rest - 1) {
+        const int bit = std::countr_zero(rest);
+        const std::uint64_t flips = PelkoFlips(bit, player, opponent);
+        special = PelkoMoves(opponent & ~flips, player | flips | (std::uint64_t{1} << bit)) == 0;
+    }
+    if (!special) return beta;
 
     const int exchanged = preorder > 0 && leftmost == 0 ? PreOrder(side) : 0;
     bool legal = false;
@@ -278,14 +293,17 @@ int CPelkoEngine::EndNode(int side, int alpha, int beta, int passed, int leftmos
             }
         } else {
             // Only a move whose value reaches beta cuts; the others leave the result alone
-            // (alpha, which they may raise, does not enter the value of the cut below).
+            // (alpha, which they may raise, does not enter the value of the cut below). The
+            // cut is worth beta when the opponent can move, else the pass is followed.
             const std::uint64_t p = PelkoStones(m_board, -side);
             const std::uint64_t o = PelkoStones(m_board, side);
-            if (m_solver.Solve(p, o, -beta, -beta + 1) <= -beta)
+            if (m_solver.Solve(p, o, -beta, -beta + 1) > -beta)
+                v = alpha;
+            else if (PelkoMoves(p, o) != 0)
+                v = beta;
+            else
                 v = -EndNode(-side, -beta, -alpha, 0, legal ? 0 : leftmost, preorder - 1,
                              empties - 1, -after);
-            else
-                v = alpha;
         }
         legal = true;
         UndoMove(m_board, m_flips, k, -side);

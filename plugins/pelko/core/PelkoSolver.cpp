@@ -73,9 +73,7 @@ inline std::uint64_t MovesTowards(std::uint64_t player, std::uint64_t opponent,
     return step(run) & empty;
 }
 
-}  // namespace
-
-std::uint64_t PelkoMoves(std::uint64_t player, std::uint64_t opponent) {
+inline std::uint64_t Moves(std::uint64_t player, std::uint64_t opponent) {
     const std::uint64_t empty = ~(player | opponent);
     // The opponent's stones are masked so that no run crosses an edge: a horizontal or
     // diagonal run never holds a stone of column a or h.
@@ -90,7 +88,7 @@ std::uint64_t PelkoMoves(std::uint64_t player, std::uint64_t opponent) {
            MovesTowards<-7, kInner>(player, opponent, empty);
 }
 
-std::uint64_t PelkoFlips(int bit, std::uint64_t player, std::uint64_t opponent) {
+inline std::uint64_t Flips(int bit, std::uint64_t player, std::uint64_t opponent) {
     if ((player | opponent) >> bit & 1) return 0;
     const std::uint64_t* rays = kRays.m_rays[bit];
     std::uint64_t flips = 0;
@@ -112,6 +110,16 @@ std::uint64_t PelkoFlips(int bit, std::uint64_t player, std::uint64_t opponent) 
     return flips;
 }
 
+}  // namespace
+
+std::uint64_t PelkoMoves(std::uint64_t player, std::uint64_t opponent) {
+    return Moves(player, opponent);
+}
+
+std::uint64_t PelkoFlips(int bit, std::uint64_t player, std::uint64_t opponent) {
+    return Flips(bit, player, opponent);
+}
+
 CPelkoSolver::Entry& CPelkoSolver::Slot(std::uint64_t player, std::uint64_t opponent) {
     if (m_table.empty()) m_table.resize(std::size_t{1} << kTableBits);
     return m_table[Hash(player, opponent) & ((std::size_t{1} << kTableBits) - 1)];
@@ -128,13 +136,13 @@ int CPelkoSolver::Small(std::uint64_t player, std::uint64_t opponent, int alpha,
     const std::uint64_t empty = ~(player | opponent);
     if (empties == 1) {
         const int bit = std::countr_zero(empty);
-        if (const std::uint64_t f = PelkoFlips(bit, player, opponent); f != 0)
+        if (const std::uint64_t f = Flips(bit, player, opponent); f != 0)
             return Final(player | f | (std::uint64_t{1} << bit), opponent & ~f);
-        if (const std::uint64_t f = PelkoFlips(bit, opponent, player); f != 0)
+        if (const std::uint64_t f = Flips(bit, opponent, player); f != 0)
             return Final(player & ~f, opponent | f | (std::uint64_t{1} << bit));
         return Final(player, opponent);
     }
-    std::uint64_t moves = PelkoMoves(player, opponent);
+    std::uint64_t moves = Moves(player, opponent);
     if (moves == 0) {
         if (passed) return Final(player, opponent);
         return -Small(opponent, player, -beta, -alpha, empties, true);
@@ -143,7 +151,7 @@ int CPelkoSolver::Small(std::uint64_t player, std::uint64_t opponent, int alpha,
     while (moves) {
         const int bit = std::countr_zero(moves);
         moves &= moves - 1;
-        const std::uint64_t f = PelkoFlips(bit, player, opponent);
+        const std::uint64_t f = Flips(bit, player, opponent);
         const int v = -Small(opponent & ~f, player | f | (std::uint64_t{1} << bit), -beta,
                              -(alpha > best ? alpha : best), empties - 1, false);
         if (v > best) {
@@ -158,9 +166,9 @@ int CPelkoSolver::Search(std::uint64_t player, std::uint64_t opponent, int alpha
                          int empties) {
     if (empties < kOrderMin) return Small(player, opponent, alpha, beta, empties, false);
     ++m_nodes;
-    std::uint64_t moves = PelkoMoves(player, opponent);
+    std::uint64_t moves = Moves(player, opponent);
     if (moves == 0) {
-        if (PelkoMoves(opponent, player) == 0) return Final(player, opponent);
+        if (Moves(opponent, player) == 0) return Final(player, opponent);
         return -Search(opponent, player, -beta, -alpha, empties);
     }
 
@@ -191,9 +199,9 @@ int CPelkoSolver::Search(std::uint64_t player, std::uint64_t opponent, int alpha
     while (moves) {
         const int bit = std::countr_zero(moves);
         moves &= moves - 1;
-        const std::uint64_t f = PelkoFlips(bit, player, opponent);
+        const std::uint64_t f = Flips(bit, player, opponent);
         const std::uint64_t next = player | f | (std::uint64_t{1} << bit);
-        int key = std::popcount(PelkoMoves(opponent & ~f, next)) * 16;
+        int key = std::popcount(Moves(opponent & ~f, next)) * 16;
         if (bit == 0 || bit == 7 || bit == 56 || bit == 63) key -= 8;
         if (bit == hint) key = -1000;
         Move move{bit, f, key};

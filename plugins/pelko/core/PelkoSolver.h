@@ -37,8 +37,8 @@ private:
         std::uint8_t m_move = 64;  // best move's bit, 64 for none
         std::uint8_t m_used = 0;
     };
-    static constexpr int kTableBits = 18;
-    static constexpr int kTableMin = 8;  // empty squares from which the table is used
+    static constexpr int kTableBits = 20;
+    static constexpr int kTableMin = 7;  // empty squares from which the table is used
     static constexpr int kOrderMin = 6;  // ... from which moves are ordered by mobility
 
     int Search(std::uint64_t player, std::uint64_t opponent, int alpha, int beta, int empties);

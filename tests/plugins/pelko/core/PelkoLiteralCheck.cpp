@@ -100,10 +100,11 @@ int Time(int depth, int perfect, const std::vector<CPosition>& positions, bool l
     const double median = n % 2 ? times[n / 2].first : (times[n / 2 - 1].first + times[n / 2].first) / 2;
     const double p95 = times[std::min(n - 1, (n * 95 + 99) / 100 - 1)].first;
     std::printf("%s depth %d perfect %d: %zu moves, median %.2f ms, 95th percentile %.2f ms, "
-                "longest %.2f ms (%s, %d empty)\n",
+                "longest %.2f ms (%s, %d empty); %llu solver nodes\n",
                 literal ? "literal" : "engine", depth, perfect, n, median, p95, times.back().first,
                 positions[times.back().second].m_text.c_str(),
-                EmptyCount(positions[times.back().second].m_board));
+                EmptyCount(positions[times.back().second].m_board),
+                static_cast<unsigned long long>(engine.m_solver.m_nodes));
     return 0;
 }
 
