@@ -8,6 +8,9 @@ namespace {
 
 constexpr std::uint64_t kNotA = 0xfefefefefefefefeULL;  // every column but a
 constexpr std::uint64_t kNotH = 0x7f7f7f7f7f7f7f7fULL;  // every column but h
+constexpr std::uint64_t kCorners = 0x8100000000000081ULL;
+constexpr std::uint64_t kQuadrants[4] = {0x000000000f0f0f0fULL, 0x00000000f0f0f0f0ULL,
+                                         0x0f0f0f0f00000000ULL, 0xf0f0f0f000000000ULL};
 
 // The value of a finished game for the player with `player` stones.
 inline int Final(std::uint64_t player, std::uint64_t opponent) {
@@ -147,10 +150,17 @@ int CPelkoSolver::Small(std::uint64_t player, std::uint64_t opponent, int alpha,
         if (passed) return Final(player, opponent);
         return -Small(opponent, player, -beta, -alpha, empties, true);
     }
+    // Parity: the moves in quadrants with an odd number of empty squares first.
+    std::uint64_t odd = 0;
+    for (const std::uint64_t quadrant : kQuadrants)
+        if (std::popcount(empty & quadrant) & 1) odd |= quadrant;
+    std::uint64_t first = moves & odd;
+    std::uint64_t second = moves & ~odd;
     int best = -65;
-    while (moves) {
-        const int bit = std::countr_zero(moves);
-        moves &= moves - 1;
+    while (first | second) {
+        std::uint64_t& from = first != 0 ? first : second;
+        const int bit = std::countr_zero(from);
+        from &= from - 1;
         const std::uint64_t f = Flips(bit, player, opponent);
         const int v = -Small(opponent & ~f, player | f | (std::uint64_t{1} << bit), -beta,
                              -(alpha > best ? alpha : best), empties - 1, false);
@@ -201,7 +211,8 @@ int CPelkoSolver::Search(std::uint64_t player, std::uint64_t opponent, int alpha
         moves &= moves - 1;
         const std::uint64_t f = Flips(bit, player, opponent);
         const std::uint64_t next = player | f | (std::uint64_t{1} << bit);
-        int key = std::popcount(Moves(opponent & ~f, next)) * 16;
+        const std::uint64_t replies = Moves(opponent & ~f, next);
+        int key = (std::popcount(replies) + std::popcount(replies & kCorners)) * 16;
         if (bit == 0 || bit == 7 || bit == 56 || bit == 63) key -= 8;
         if (bit == hint) key = -1000;
         Move move{bit, f, key};
