@@ -249,10 +249,7 @@ int CPelkoSolver::Search(std::uint64_t player, std::uint64_t opponent, int alpha
 
     if (entry != nullptr) {
         if (!(entry->m_used && entry->m_player == player && entry->m_opponent == opponent)) {
-            *entry = Entry{};
-            entry->m_player = player;
-            entry->m_opponent = opponent;
-            entry->m_used = 1;
+            *entry = Entry{player, opponent, -64, 64, 64, 1};
         }
         if (best <= alpha0) {
             if (best < entry->m_upper) entry->m_upper = static_cast<std::int8_t>(best);

@@ -29,15 +29,16 @@ public:
     std::uint64_t m_nodes = 0;
 
 private:
+    // Zero (m_used 0) is an empty slot, so that the table is made as zeroed memory.
     struct Entry {
-        std::uint64_t m_player = 0;
-        std::uint64_t m_opponent = 0;
-        std::int8_t m_lower = -64;
-        std::int8_t m_upper = 64;
-        std::uint8_t m_move = 64;  // best move's bit, 64 for none
-        std::uint8_t m_used = 0;
+        std::uint64_t m_player;
+        std::uint64_t m_opponent;
+        std::int8_t m_lower;
+        std::int8_t m_upper;
+        std::uint8_t m_move;  // best move's bit, 64 for none
+        std::uint8_t m_used;
     };
-    static constexpr int kTableBits = 20;
+    static constexpr int kTableBits = 16;
     static constexpr int kTableMin = 7;  // empty squares from which the table is used
     static constexpr int kOrderMin = 6;  // ... from which moves are ordered by mobility
 
