@@ -9,6 +9,7 @@ namespace {
 constexpr std::uint64_t kNotA = 0xfefefefefefefefeULL;  // every column but a
 constexpr std::uint64_t kNotH = 0x7f7f7f7f7f7f7f7fULL;  // every column but h
 constexpr std::uint64_t kCorners = 0x8100000000000081ULL;
+constexpr int kDeepOrder = 12;
 constexpr std::uint64_t kQuadrants[4] = {0x000000000f0f0f0fULL, 0x00000000f0f0f0f0ULL,
                                          0x0f0f0f0f00000000ULL, 0xf0f0f0f000000000ULL};
 
@@ -213,6 +214,15 @@ int CPelkoSolver::Search(std::uint64_t player, std::uint64_t opponent, int alpha
         const std::uint64_t next = player | f | (std::uint64_t{1} << bit);
         const std::uint64_t replies = Moves(opponent & ~f, next);
         int key = (std::popcount(replies) + std::popcount(replies & kCorners)) * 16;
+        if (empties >= kDeepOrder) {
+            // Far from the end, the squares next to the mover's stones count as well: the
+            // fewer empty squares touch them, the fewer moves the opponent will have later.
+            const std::uint64_t own = next;
+            const std::uint64_t around = ((own << 1) & kNotA) | ((own >> 1) & kNotH) | (own << 8) |
+                                         (own >> 8) | ((own << 9) & kNotA) | ((own >> 9) & kNotH) |
+                                         ((own << 7) & kNotH) | ((own >> 7) & kNotA);
+            key += std::popcount(around & ~(next | (opponent & ~f))) * 4;
+        }
         if (bit == 0 || bit == 7 || bit == 56 || bit == 63) key -= 8;
         if (bit == hint) key = -1000;
         Move move{bit, f, key};
