@@ -6,12 +6,16 @@
 //       the move request (no book) on the engine and on the oracle; the move, the value, the
 //       kind of search and every progress text must be the same.
 //   pelko_literal_check time DEPTH PERFECT FILE engine|literal
-//       Times the search of every position of FILE on one of them and prints the median, the
-//       95th percentile and the longest time per move, and the slowest position.
+//       Times the search of every position of FILE on one of them (processor time of the
+//       thread, which other work on a shared machine disturbs less than the wall clock) and
+//       prints the median, the 95th percentile and the longest time per move, and the slowest
+//       position. The engine keeps its solver's table from one position to the next, as the
+//       loaded library does from one request to the next.
 //
 // Prints one line per difference and a summary; the exit status is 1 when anything differed.
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -80,19 +84,23 @@ int CheckThink(int depth, int perfect, const std::vector<CPosition>& positions) 
     return differences == 0 ? 0 : 1;
 }
 
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 int Time(int depth, int perfect, const std::vector<CPosition>& positions, bool literal) {
     std::vector<std::pair<double, std::size_t>> times;
     CPelkoEngine engine;
     for (std::size_t i = 0; i < positions.size(); ++i) {
         const CPosition& position = positions[i];
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadMilliseconds();
         if (literal)
             pelko_literal::LiteralThink(position.m_board, position.m_side, depth, perfect);
         else
             pelko_literal::EngineThink(engine, position.m_board, position.m_side, depth, perfect);
-        const std::chrono::duration<double, std::milli> took =
-            std::chrono::steady_clock::now() - start;
-        times.emplace_back(took.count(), i);
+        times.emplace_back(ThreadMilliseconds() - start, i);
     }
     if (times.empty()) return 1;
     std::sort(times.begin(), times.end());
