@@ -19,12 +19,15 @@ struct CPreset {
     int m_positions;
 };
 
-// Both endgame searches with and without ordering passes (from 13 empty squares on), and
-// positions with passes near the end.
+// Both endgame searches with and without ordering passes (from 13 empty squares on).
 constexpr CPreset kPresets[] = {
     {2, 10, 3, 12, 160},  // the defaults: exact to 10, win/loss/draw at 11 and 12
     {3, 13, 11, 15, 60},  // ordering passes before both searches
     {2, 4, 3, 6, 80},     // win/loss/draw at 5 and 6 empty squares
+    // Win/loss/draw at 2 to 4 empty squares, where cuts through passes and through the last
+    // squares (the values that are not the window's bound) are common.
+    {2, 1, 2, 3, 120},
+    {2, 2, 3, 4, 120},
 };
 
 void ExpectSame(const BookBoard& board, int side, const CPreset& preset, CPelkoEngine& engine,
