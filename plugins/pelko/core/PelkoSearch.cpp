@@ -252,11 +252,12 @@ int CPelkoEngine::EndNode(int side, int alpha, int beta, int passed, int leftmos
         }
         return -EndNode(-side, -beta, -alpha, 1, leftmost, preorder, empties, -diff);
     }
-    // Zero windows first: most nodes only need a bound.
-    if (m_solver.Solve(player, opponent, beta - 1, beta) < beta) {
-        if (alpha + 1 >= beta || m_solver.Solve(player, opponent, alpha, alpha + 1) <= alpha)
-            return alpha;
-        return m_solver.Solve(player, opponent, alpha, beta);
+    // A zero window at beta first: most nodes only need that bound. Below it, the value is at
+    // most the bound found, which narrows the window of the search for the value itself.
+    if (const int upper = m_solver.Solve(player, opponent, beta - 1, beta); upper < beta) {
+        if (upper <= alpha) return alpha;
+        const int value = m_solver.Solve(player, opponent, alpha, upper + 1);
+        return value <= alpha ? alpha : value;
     }
 
     // The value reaches beta. Is there a move whose cut would not be worth beta?

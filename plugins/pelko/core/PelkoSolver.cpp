@@ -10,6 +10,7 @@ constexpr std::uint64_t kNotA = 0xfefefefefefefefeULL;  // every column but a
 constexpr std::uint64_t kNotH = 0x7f7f7f7f7f7f7f7fULL;  // every column but h
 constexpr std::uint64_t kCorners = 0x8100000000000081ULL;
 constexpr int kDeepOrder = 12;
+constexpr int kStableMin = 8;  // empty squares from which stable stones may cut
 constexpr std::uint64_t kQuadrants[4] = {0x000000000f0f0f0fULL, 0x00000000f0f0f0f0ULL,
                                          0x0f0f0f0f00000000ULL, 0xf0f0f0f000000000ULL};
 
@@ -75,6 +76,54 @@ inline std::uint64_t MovesTowards(std::uint64_t player, std::uint64_t opponent,
     run |= step(run) & o;
     run |= step(run) & o;
     return step(run) & empty;
+}
+
+// Every row, column and diagonal of the board as a set of squares.
+struct CLines {
+    std::uint64_t m_rows[8], m_columns[8], m_diagonals[15], m_antidiagonals[15];
+    CLines() : m_rows{}, m_columns{}, m_diagonals{}, m_antidiagonals{} {
+        for (int bit = 0; bit < 64; ++bit) {
+            const int x = bit % 8;
+            const int y = bit / 8;
+            const std::uint64_t b = std::uint64_t{1} << bit;
+            m_rows[y] |= b;
+            m_columns[x] |= b;
+            m_diagonals[x - y + 7] |= b;
+            m_antidiagonals[x + y] |= b;
+        }
+    }
+};
+const CLines kLines;
+
+// Stones of `stones` that no move can ever flip: along each of the four lines through a
+// stone either the line is full (no move can be made on it), or a neighbour on the line is the
+// edge or such a stone of the same colour (a flip along the line would have to flip it too).
+std::uint64_t StableStones(std::uint64_t stones, std::uint64_t occupied) {
+    constexpr std::uint64_t kColumnsAH = 0x8181818181818181ULL;
+    constexpr std::uint64_t kRows18 = 0xff000000000000ffULL;
+    constexpr std::uint64_t kEdges = kColumnsAH | kRows18;
+    std::uint64_t fullRows = 0, fullColumns = 0, fullDiagonals = 0, fullAntidiagonals = 0;
+    for (const std::uint64_t line : kLines.m_rows)
+        if ((occupied & line) == line) fullRows |= line;
+    for (const std::uint64_t line : kLines.m_columns)
+        if ((occupied & line) == line) fullColumns |= line;
+    for (const std::uint64_t line : kLines.m_diagonals)
+        if ((occupied & line) == line) fullDiagonals |= line;
+    for (const std::uint64_t line : kLines.m_antidiagonals)
+        if ((occupied & line) == line) fullAntidiagonals |= line;
+    std::uint64_t stable = 0;
+    while (true) {
+        const std::uint64_t horizontal =
+            fullRows | kColumnsAH | ((stable << 1) & kNotA) | ((stable >> 1) & kNotH);
+        const std::uint64_t vertical = fullColumns | kRows18 | (stable << 8) | (stable >> 8);
+        const std::uint64_t diagonal =
+            fullDiagonals | kEdges | ((stable << 9) & kNotA) | ((stable >> 9) & kNotH);
+        const std::uint64_t antidiagonal =
+            fullAntidiagonals | kEdges | ((stable << 7) & kNotH) | ((stable >> 7) & kNotA);
+        const std::uint64_t next = stones & horizontal & vertical & diagonal & antidiagonal;
+        if (next == stable) return stable;
+        stable = next;
+    }
 }
 
 inline std::uint64_t Moves(std::uint64_t player, std::uint64_t opponent) {
@@ -181,6 +230,13 @@ int CPelkoSolver::Search(std::uint64_t player, std::uint64_t opponent, int alpha
     if (moves == 0) {
         if (Moves(opponent, player) == 0) return Final(player, opponent);
         return -Search(opponent, player, -beta, -alpha, empties);
+    }
+
+    // The opponent's stones that can never be flipped bound the value from above (at least one
+    // stays, so no wipeout of the opponent either).
+    if (empties >= kStableMin && 64 - 2 * std::popcount(opponent) <= alpha) {
+        const int bound = 64 - 2 * std::popcount(StableStones(opponent, player | opponent));
+        if (bound <= alpha) return bound;
     }
 
     Entry* entry = nullptr;
