@@ -1,7 +1,8 @@
 // Benchmarks of Pelko: PatternEval per call; whole move requests (no book) over the fixed sets
 // bench/data/nimbo-midgame.txt (40 positions) and nimbo-endgame.txt (20) at each of the four
-// strengths, with the median and the longest time per move and the nodes searched per
-// second; and loading the 2460 built-in opening lines into a tree.
+// strengths, with the median, the 95th percentile and the longest time per move and the nodes
+// searched per second, and at 名人 over bench/data/pelko-endgame.txt (60 positions of 21 down to
+// 17 empty squares); and loading the 2460 built-in opening lines into a tree.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -76,7 +77,7 @@ void MoveSet(benchmark::State& state, const char* name, int depth, int perfect) 
             const auto start = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(routine.Think(position.c_str()));
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-            nodes += routine.m_engine.m_nodes;
+            nodes += routine.m_engine.m_nodes + routine.m_engine.m_solver.m_nodes;
             seconds += took.count();
             times.push_back(took.count() * 1000);
         }
@@ -85,6 +86,7 @@ void MoveSet(benchmark::State& state, const char* name, int depth, int perfect) 
     const std::size_t n = times.size();
     state.counters["positions"] = static_cast<double>(positions.size());
     state.counters["median_ms"] = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+    state.counters["p95_ms"] = times[std::min(n - 1, (n * 95 + 99) / 100 - 1)];
     state.counters["max_ms"] = times.back();
     state.counters["Mnodes_per_s"] = static_cast<double>(nodes) / seconds / 1e6;
 }
@@ -101,5 +103,9 @@ PELKO_PRESET(beginner, 2, 10);
 PELKO_PRESET(intermediate, 5, 13);
 PELKO_PRESET(advanced, 8, 16);
 PELKO_PRESET(master, 11, 19);
+// 名人's exact search (17 to 19 empty squares) and win/loss/draw search (20 and 21).
+BENCHMARK_CAPTURE(MoveSet, endgame17_21_master, "pelko-endgame.txt", 11, 19)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

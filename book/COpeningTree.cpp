@@ -249,7 +249,7 @@ int COpeningTree::ChooseMove(const BookNode* list, int random) const {
 }
 
 int COpeningTree::FindMove(const BookBoard& probe, int policy, int side) {
-    if (m_reseedEveryFind) Seed(static_cast<unsigned>(std::time(nullptr)));
+    if (m_reseedEveryFind) Seed(static_cast<unsigned>(m_clock()));
     // With no side to match, the walk would neither draw nor find anything.
     if (!m_root || (side != BOOK_BLACK && side != BOOK_WHITE)) return 0;
     m_policy = policy;

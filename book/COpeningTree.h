@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,8 +73,13 @@ public:
     // The generator behind FindMove's choices (non-negative, 15 bits).
     void Seed(unsigned seed) { m_random = seed; }
     int Random();
-    // When on, FindMove reseeds the generator from the clock (in seconds) before each search.
+    // When on, FindMove reseeds the generator from the clock (in seconds) before each search,
+    // so every search within one second draws the same numbers.
     void SetReseedEveryFind(bool on) { m_reseedEveryFind = on; }
+    // The clock of that reseeding, in seconds; std::time unless replaced (tests). Null
+    // restores std::time.
+    using Clock = std::time_t (*)();
+    void SetClock(Clock clock) { m_clock = clock != nullptr ? clock : &SystemClock; }
 
     // Read-only view of the tree (null without a tree): the root and its alternatives.
     const BookNode* Root() const { return m_root; }
@@ -102,6 +108,8 @@ private:
     int m_listCount = 0;
     std::uint32_t m_random = 1;
     bool m_reseedEveryFind = false;
+    static std::time_t SystemClock() { return std::time(nullptr); }
+    Clock m_clock = &SystemClock;
     // Parameters of the search in progress.
     int m_side = 0;
     int m_policy = BOOK_UNIFORM;

@@ -34,6 +34,10 @@ std::string PelkoSearchReply(int square, int kind, int v);
 
 class CPelkoRoutine {
 public:
+    // The tree reseeds its generator from the clock (in seconds) at every lookup: two
+    // requests on a book position within one second get the same book move.
+    CPelkoRoutine() { m_tree.SetReseedEveryFind(true); }
+
     CPelkoSettings m_settings;
     COpeningTree m_tree;
     CPelkoEngine m_engine;

@@ -3,7 +3,6 @@
 // the tree back. No exception leaves an entry point.
 #include <QString>
 #include <QWidget>
-#include <ctime>
 
 #include "players/contract/RvsInterface.h"
 #include "plugins/common/CPluginProgressStrip.h"
@@ -28,7 +27,6 @@ struct CPelkoLoad {
     CPelkoLoad() {
         try {
             CPelkoRoutine& routine = Routine();
-            routine.m_tree.Seed(static_cast<unsigned>(std::time(nullptr)));
             ReadPelkoSettings(routine.m_settings);
             routine.Load();
         } catch (...) {

@@ -274,6 +274,11 @@ TEST_F(BookFixture, EveryVisitedListOfTheSideToMoveDrawsANumber) {
     EXPECT_EQ(Find(Play("f5f6")), "d3");
 }
 
+std::time_t g_clockSeconds = 0;
+std::time_t FixedClock() {
+    return g_clockSeconds;
+}
+
 TEST_F(BookFixture, ReseedingFromTheClockRepeatsTheChoiceWithinASecond) {
     AddAll({"f5d6", "f5f6", "f5f4"});
     const booktest::Position position = Play("f5");
@@ -284,15 +289,16 @@ TEST_F(BookFixture, ReseedingFromTheClockRepeatsTheChoiceWithinASecond) {
     EXPECT_NE(plain, Strings(12, plain[0]));
     // ...with it every search within one second starts from the same seed.
     m_tree.SetReseedEveryFind(true);
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        const std::time_t before = std::time(nullptr);
+    m_tree.SetClock(&FixedClock);
+    for (const std::time_t second : {std::time_t{5}, std::time_t{77777}}) {
+        g_clockSeconds = second;
         Strings reseeded;
         for (int i = 0; i < 12; ++i) reseeded.push_back(Find(position));
-        if (std::time(nullptr) != before) continue;  // crossed a second: try again
-        EXPECT_EQ(reseeded, Strings(12, reseeded[0]));
-        return;
+        EXPECT_EQ(reseeded, Strings(12, reseeded[0])) << "second " << second;
     }
-    GTEST_SKIP() << "the clock kept changing seconds";
+    // The real clock is the default again after a null clock.
+    m_tree.SetClock(nullptr);
+    EXPECT_FALSE(Find(position).empty());
 }
 
 TEST(OpeningTreeLifecycle, TheTreeLivesFromTheFirstCreateToTheLastRelease) {

@@ -2,12 +2,14 @@
 // squares and the ordering passes.
 #include "plugins/pelko/core/PelkoSearch.h"
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <utility>
 
 #include "model/SquareText.h"
 #include "model/UiText.h"
+#include "plugins/pelko/core/PelkoSolver.h"
 
 namespace {
 
@@ -228,11 +230,48 @@ int CPelkoEngine::MidRoot(int side, int alpha, int beta, bool show, int preorder
     return best;
 }
 
+// The value the plain walk of the chain would return (a negamax that, in the chain's order,
+// makes and unmakes each move and cuts at beta; the one in the tests), found with the solver.
+// That walk returns alpha whenever the game value is at most alpha, the value itself between
+// alpha and beta, and, at or above beta, the value of the first move in the chain's order
+// (after pre-ordering) whose game value reaches beta. That move's value is beta itself unless
+// it leaves the opponent without a move or fills the last squares here (two or fewer empty):
+// below such a move the walk's value is the opponent's alpha, -beta. Passes are followed
+// exactly as the walk follows them. So the chain is walked only at a cut where a move of
+// either kind exists; everything else is answered by the solver.
 int CPelkoEngine::EndNode(int side, int alpha, int beta, int passed, int leftmost, int preorder,
                           int empties, int diff) {
     ++m_nodes;
+    const std::uint64_t player = PelkoStones(m_board, side);
+    const std::uint64_t opponent = PelkoStones(m_board, -side);
+    const std::uint64_t moves = PelkoMoves(player, opponent);
+    if (moves == 0) {
+        if (passed == 1) {
+            if (diff == 64 - empties || diff == empties - 64) return kWipeoutEnd * Sign(diff);
+            return diff;
+        }
+        return -EndNode(-side, -beta, -alpha, 1, leftmost, preorder, empties, -diff);
+    }
+    // A zero window at beta first: most nodes only need that bound. Below it, the value is at
+    // most the bound found, which narrows the window of the search for the value itself.
+    if (const int upper = m_solver.Solve(player, opponent, beta - 1, beta); upper < beta) {
+        if (upper <= alpha) return alpha;
+        const int value = m_solver.Solve(player, opponent, alpha, upper + 1);
+        return value <= alpha ? alpha : value;
+    }
+
+    // The value reaches beta. Is there a move whose cut would not be worth beta?
+    bool special = empties <= 2;
+    for (std::uint64_t rest = moves; rest != 0 && !special; rest &= rest - 1) {
+        const int bit = std::countr_zero(rest);
+        const std::uint64_t flips = PelkoFlips(bit, player, opponent);
+        special = PelkoMoves(opponent & ~flips, player | flips | (std::uint64_t{1} << bit)) == 0;
+    }
+    if (!special) return beta;
+
     const int exchanged = preorder > 0 && leftmost == 0 ? PreOrder(side) : 0;
     bool legal = false;
+    int result = beta;
     for (int node = m_chain.First(); node != 0; node = m_chain.m_nodes[node].m_next) {
         const int square = m_chain.m_nodes[node].m_square;
         const int k = MakeMoveInPlace(m_board, m_flips, square, side);
@@ -244,7 +283,6 @@ int CPelkoEngine::EndNode(int side, int alpha, int beta, int passed, int leftmos
         if (m_chain.First() == 0) {
             v = after;
         } else if (empties == 2) {
-            // One square is left: resolve it here rather than in two more calls.
             const int last = m_chain.m_nodes[m_chain.First()].m_square;
             const int reply = FlipCount(m_board, last, -side);
             if (reply > 0) {
@@ -255,28 +293,30 @@ int CPelkoEngine::EndNode(int side, int alpha, int beta, int passed, int leftmos
                 v = after == 63 ? kWipeoutEnd : after;
             }
         } else {
-            v = -EndNode(-side, -beta, -alpha, 0, legal ? 0 : leftmost, preorder - 1, empties - 1,
-                         -after);
+            // Only a move whose value reaches beta cuts; the others leave the result alone
+            // (alpha, which they may raise, does not enter the value of the cut below). The
+            // cut is worth beta when the opponent can move, else the pass is followed.
+            const std::uint64_t p = PelkoStones(m_board, -side);
+            const std::uint64_t o = PelkoStones(m_board, side);
+            if (m_solver.Solve(p, o, -beta, -beta + 1) > -beta)
+                v = alpha;
+            else if (PelkoMoves(p, o) != 0)
+                v = beta;
+            else
+                v = -EndNode(-side, -beta, -alpha, 0, legal ? 0 : leftmost, preorder - 1,
+                             empties - 1, -after);
         }
         legal = true;
         UndoMove(m_board, m_flips, k, -side);
         m_board.cells[square] = BOOK_EMPTY;
         m_chain.Relink(node);
-        if (v > alpha) {
-            alpha = v;
-            if (v >= beta) {
-                UndoPreOrder(exchanged);
-                return v;
-            }
+        if (v >= beta) {
+            result = v;
+            break;
         }
     }
     UndoPreOrder(exchanged);
-    if (legal) return alpha;
-    if (passed == 1) {
-        if (diff == 64 - empties || diff == empties - 64) return kWipeoutEnd * Sign(diff);
-        return diff;
-    }
-    return -EndNode(-side, -beta, -alpha, 1, leftmost, preorder, empties, -diff);
+    return result;
 }
 
 int CPelkoEngine::EndRoot(int side, int alpha, int beta, int kind, int preorder, int empties,

@@ -10,6 +10,7 @@
 #include "book/BookBoard.h"
 #include "plugins/pelko/core/PelkoBoard.h"
 #include "plugins/pelko/core/PelkoEval.h"
+#include "plugins/pelko/core/PelkoSolver.h"
 
 // A principal line: squares, the root move first, 0 after the last.
 using PelkoLine = std::array<std::uint8_t, 64>;
@@ -65,6 +66,7 @@ public:
     const CPelkoTables* m_tables = &kPelkoTables;
     PelkoProgress m_progress;
     std::uint64_t m_nodes = 0;  // MidNode and EndNode calls, for the benchmarks
+    CPelkoSolver m_solver;      // the game values behind EndNode
 
     // Sets the board (black to move after mapping), empties the stack and builds the chain
     // from StaticOrder.
@@ -76,6 +78,8 @@ public:
                 PelkoLine& line);
     int MidRoot(int side, int alpha, int beta, bool show, int preorder, int depth, int count,
                 PelkoLine& line);
+    // The endgame node: exactly the value of the plain chain walk (make, unmake, cut at beta)
+    // with these arguments, found with m_solver.
     int EndNode(int side, int alpha, int beta, int passed, int leftmost, int preorder, int empties,
                 int diff);
     int EndRoot(int side, int alpha, int beta, int kind, int preorder, int empties, int count,

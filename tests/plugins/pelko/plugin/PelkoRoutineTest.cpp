@@ -5,6 +5,8 @@
 
 #include <QSettings>
 #include <QString>
+#include <ctime>
+#include <set>
 #include <string>
 
 #include "book/BookBoard.h"
@@ -50,6 +52,30 @@ TEST(PelkoRoutine, PlaysF5FromTheOpeningLinesAsBlack) {
     const BookBoard afterF5 = PlayMoves("f5");
     const std::string reply = Utf8(loaded.routine.Think(PositionOf(afterF5, BOOK_WHITE).c_str()));
     EXPECT_TRUE(reply.rfind("F6|", 0) == 0 || reply.rfind("D6|", 0) == 0) << reply;
+}
+
+// The clock the routine's tree reseeds from, set by the test.
+std::time_t g_now = 0;
+std::time_t TestClock() {
+    return g_now;
+}
+
+TEST(PelkoRoutine, RequestsWithinOneSecondGetTheSameBookMove) {
+    CLoadedRoutine loaded(true);
+    loaded.routine.m_tree.SetClock(&TestClock);
+    // After f5 white has two book moves, f6 (1442 lines) and d6 (1018).
+    const std::string afterF5 = PositionOf(PlayMoves("f5"), BOOK_WHITE);
+    std::set<std::string> seen;
+    // Seconds far apart: the generator's first draw moves little from one second to the next.
+    for (std::time_t second = 1000; second < 41000; second += 1000) {
+        g_now = second;
+        const std::string first = Utf8(loaded.routine.Think(afterF5.c_str()));
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(Utf8(loaded.routine.Think(afterF5.c_str())), first) << "second " << second;
+        seen.insert(first);
+    }
+    // Other seconds choose otherwise: the choice follows the clock, not a fixed seed.
+    EXPECT_EQ(seen.size(), 2u);
 }
 
 TEST(PelkoRoutine, WithoutTheLinesTheStartPositionIsSearched) {
