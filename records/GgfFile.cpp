@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "model/SquareText.h"
+#include "records/PastedText.h"
 #include "records/ReplaceFile.h"
 
 namespace {
@@ -560,8 +561,11 @@ CImportFailure ReadGgfGame(std::string_view text, CImportedGame& game) {
     return ReadGameAt(text, open, pos, game, closed);
 }
 
-CImportFailure ReadGgfBoard(std::string_view text, CBoard& board, int& side) {
-    text = Trim(text);
+CImportFailure ReadGgfBoard(std::string_view pasted, CBoard& board, int& side) {
+    // Pasted as the other board texts are: a byte-order mark or full-width characters (as
+    // an editor or an input method leaves them) are read as the ASCII the value is written in.
+    const std::string folded = FoldPastedText(pasted);
+    std::string_view text = Trim(folded);
     const bool property = text.size() >= 3 && EqualsNoCaseAscii(text.substr(0, 3), "bo[");
     if (property) {
         if (text.back() != ']') return ImportFailure(CImportError::BadBoard, Cut(text, kTokenLimit));

@@ -80,6 +80,7 @@ TEST(Ggf, TheFormsAGameIsPastedIn) {
     } cases[] = {
         {"numbered list", std::string("1. ") + kServerGame + "2. " + kServerGame, 2},
         {"text before the game", std::string("game 12 of alice, won:\r\n") + kServerGame, 1},
+        {"byte-order mark", kBom + std::string(kServerGame), 1},
         {"client lines",
          "|(;GM[Othello]PC[GGS/os]DT[2003.10.23_09:12:47.GMT]PB[alice]PW[bob]RB[2010.5]\n"
          "|RW[1890.0]TI[05:00//02:00]TY[8]RE[+18.000]BO[8 -------- -------- -------- ---O*---\n"
@@ -198,6 +199,8 @@ TEST(Ggf, ABoardValueOnItsOwn) {
     } cases[] = {
         {"value", "8 " + rows + " O", CImportError::None, WHITE},
         {"property", "\n BO[8 " + rows + " *]\n", CImportError::None, BLACK},
+        {"byte-order mark", kBom + ("8 " + rows) + " O", CImportError::None, WHITE},
+        {"byte-order mark, property", kBom + ("BO[8 " + rows) + " *]", CImportError::None, BLACK},
         {"rows joined", "8" + std::string(27, '-') + "O*------**-------*" + std::string(19, '-') + "O",
          CImportError::None, WHITE},
         {"a board text without its size", rows + " O", CImportError::NoGame, 0},
