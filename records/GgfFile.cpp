@@ -215,7 +215,15 @@ std::string_view MoveOfValue(std::string_view value) {
     return Trim(value.substr(0, value.find('/')));
 }
 bool IsPass(std::string_view move) {
-    return EqualsNoCaseAscii(move, "pa") || EqualsNoCaseAscii(move, "pass");
+    return EqualsNoCaseAscii(move, "pa") || EqualsNoCaseAscii(move, "pass") ||
+           EqualsNoCaseAscii(move, "ps") || move == "パス";
+}
+// A pass's value as written again: the servers' readers know only "PA", so another spelling
+// read ("PS", "pass", "パス") becomes "PA"; its evaluation and time stay.
+std::string PassValue(const std::string& raw) {
+    if (EqualsNoCaseAscii(MoveOfValue(Unescaped(raw)), "pa")) return raw;
+    const std::size_t fields = raw.find('/');
+    return "PA" + (fields == std::string::npos ? std::string() : raw.substr(fields));
 }
 
 // Reads one game from text[pos] (just after its "(;") up to its ";)".
@@ -490,7 +498,7 @@ std::string FormatReadGame(const CGameRecord& record, const CImportedGame& sourc
         if (beforeMove ? i + 1 != next || moves[next].color == m.color
                        : !unchanged || ++trailingPasses > 2)
             continue;
-        Property(out, name, m.value, false);
+        Property(out, name, PassValue(m.value), false);
         toMove = Opponent(m.color);
     }
     WriteMoves(out, record, kept, toMove);

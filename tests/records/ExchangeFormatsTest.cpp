@@ -121,7 +121,8 @@ TEST(Ggf, TheFormsAGameIsPastedIn) {
 TEST(Ggf, PassesAndSetUpStarts) {
     // Written pass, then the same with the pass left out.
     for (const char* moves : {"B[C1]W[PA]B[C8]", "B[c1]B[c8]", "B[C1]W[pa]B[C8//3]",
-                              "B[PA]W[PA]B[C1]W[PA]B[C8]W[PA]"}) {
+                              "B[PA]W[PA]B[C1]W[PA]B[C8]W[PA]", "B[C1]W[PS]B[C8]",
+                              "B[C1]W[pass]B[C8]", "B[C1]W[パス/0/1.5]B[C8]"}) {
         SCOPED_TRACE(moves);
         CImportedGame game;
         ASSERT_FALSE(ReadGgfGame(std::string("(;GM[Othello]") + kPassBoard + moves + ";)", game));
@@ -274,6 +275,10 @@ TEST(Ggf, AnUnchangedGameIsWrittenAsItWasRead) {
         {"pass left out", pass + "B[C1/1/2]B[C8//3];)", pass + "B[C1/1/2]W[PA]B[C8//3];)\n"},
         {"passes no move calls for", pass + "B[PA]W[PA]B[C1]W[PA//4]B[C8]W[PA]B[PA]W[PA];)",
          pass + "B[C1]W[PA//4]B[C8]W[PA]B[PA];)\n"},
+        // The servers' readers know only PA; the other spellings read are written as PA.
+        {"passes spelt otherwise", pass + "B[C1]W[ps//4]B[C8]W[Pass]B[パス];)",
+         pass + "B[C1]W[PA//4]B[C8]W[PA]B[PA];)\n"},
+        {"a pass in lower case stays", pass + "B[C1]W[pa]B[C8];)", pass + "B[C1]W[pa]B[C8];)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
