@@ -157,7 +157,9 @@ void CGameExchange::Load(const CImportedGame& game) {
 bool CGameExchange::Choose(const std::vector<CImportedGame>& games, int refused, int notRead,
                           int& chosen) {
     chosen = 0;
-    if (games.size() == 1) return true;
+    // A lone game opens at once only when it is all the text held: the chooser's heading is
+    // where the user learns that other games were refused or not read.
+    if (games.size() == 1 && refused == 0 && notRead == 0) return true;
     std::vector<CUiGameRow> rows;
     rows.reserve(games.size());
     for (const CImportedGame& g : games)

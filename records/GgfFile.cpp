@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "model/SquareText.h"
+#include "records/PastedText.h"
 #include "records/ReplaceFile.h"
 
 namespace {
@@ -214,7 +215,15 @@ std::string_view MoveOfValue(std::string_view value) {
     return Trim(value.substr(0, value.find('/')));
 }
 bool IsPass(std::string_view move) {
-    return EqualsNoCaseAscii(move, "pa") || EqualsNoCaseAscii(move, "pass");
+    return EqualsNoCaseAscii(move, "pa") || EqualsNoCaseAscii(move, "pass") ||
+           EqualsNoCaseAscii(move, "ps") || move == "パス";
+}
+// A pass's value as written again: the servers' readers know only "PA", so another spelling
+// read ("PS", "pass", "パス") becomes "PA"; its evaluation and time stay.
+std::string PassValue(const std::string& raw) {
+    if (EqualsNoCaseAscii(MoveOfValue(Unescaped(raw)), "pa")) return raw;
+    const std::size_t fields = raw.find('/');
+    return "PA" + (fields == std::string::npos ? std::string() : raw.substr(fields));
 }
 
 // Reads one game from text[pos] (just after its "(;") up to its ";)".
@@ -489,7 +498,7 @@ std::string FormatReadGame(const CGameRecord& record, const CImportedGame& sourc
         if (beforeMove ? i + 1 != next || moves[next].color == m.color
                        : !unchanged || ++trailingPasses > 2)
             continue;
-        Property(out, name, m.value, false);
+        Property(out, name, PassValue(m.value), false);
         toMove = Opponent(m.color);
     }
     WriteMoves(out, record, kept, toMove);
@@ -560,8 +569,11 @@ CImportFailure ReadGgfGame(std::string_view text, CImportedGame& game) {
     return ReadGameAt(text, open, pos, game, closed);
 }
 
-CImportFailure ReadGgfBoard(std::string_view text, CBoard& board, int& side) {
-    text = Trim(text);
+CImportFailure ReadGgfBoard(std::string_view pasted, CBoard& board, int& side) {
+    // Pasted as the other board texts are: a byte-order mark or full-width characters (as
+    // an editor or an input method leaves them) are read as the ASCII the value is written in.
+    const std::string folded = FoldPastedText(pasted);
+    std::string_view text = Trim(folded);
     const bool property = text.size() >= 3 && EqualsNoCaseAscii(text.substr(0, 3), "bo[");
     if (property) {
         if (text.back() != ']') return ImportFailure(CImportError::BadBoard, Cut(text, kTokenLimit));

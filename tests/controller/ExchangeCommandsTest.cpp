@@ -516,6 +516,25 @@ TEST_F(ExchangeTest, AntiGamesAreRefusedAndCounted) {
     ASSERT_EQ(m_port.gameRows.size(), 5u);
     EXPECT_EQ(m_port.gameRows[1], "alice|bob|+8.500|2007.12.24_15:00:00.GMT|4");
     EXPECT_EQ(Moves(), "d3c3b3b2");
+
+    // One game read of three still says that two were refused, in a file and in a paste.
+    m_port.ClearRecords();
+    m_port.gameRows.clear();
+    Write("three.ggf", anti + kGame + anti);
+    m_port.gameChoice = 0;
+    m_port.refusedGames = -1;
+    C().ReadRecord(Path("three.ggf"));
+    EXPECT_EQ(m_port.refusedGames, 2);
+    ASSERT_EQ(m_port.gameRows.size(), 1u);
+    EXPECT_EQ(Moves(), "f5d6c3");
+    m_port.ClearRecords();
+    m_port.gameRows.clear();
+    m_port.gameChoice = -1;
+    m_port.refusedGames = -1;
+    Paste(anti + kTypedGame);
+    EXPECT_EQ(m_port.refusedGames, 1);
+    EXPECT_TRUE(m_port.asked.empty());
+    EXPECT_EQ(Moves(), "f5d6c3");
 }
 
 TEST_F(ExchangeTest, CopyPositionGivesTheBoardTextOfTheShownPosition) {

@@ -80,6 +80,7 @@ TEST(Ggf, TheFormsAGameIsPastedIn) {
     } cases[] = {
         {"numbered list", std::string("1. ") + kServerGame + "2. " + kServerGame, 2},
         {"text before the game", std::string("game 12 of alice, won:\r\n") + kServerGame, 1},
+        {"byte-order mark", kBom + std::string(kServerGame), 1},
         {"client lines",
          "|(;GM[Othello]PC[GGS/os]DT[2003.10.23_09:12:47.GMT]PB[alice]PW[bob]RB[2010.5]\n"
          "|RW[1890.0]TI[05:00//02:00]TY[8]RE[+18.000]BO[8 -------- -------- -------- ---O*---\n"
@@ -120,7 +121,8 @@ TEST(Ggf, TheFormsAGameIsPastedIn) {
 TEST(Ggf, PassesAndSetUpStarts) {
     // Written pass, then the same with the pass left out.
     for (const char* moves : {"B[C1]W[PA]B[C8]", "B[c1]B[c8]", "B[C1]W[pa]B[C8//3]",
-                              "B[PA]W[PA]B[C1]W[PA]B[C8]W[PA]"}) {
+                              "B[PA]W[PA]B[C1]W[PA]B[C8]W[PA]", "B[C1]W[PS]B[C8]",
+                              "B[C1]W[pass]B[C8]", "B[C1]W[パス/0/1.5]B[C8]"}) {
         SCOPED_TRACE(moves);
         CImportedGame game;
         ASSERT_FALSE(ReadGgfGame(std::string("(;GM[Othello]") + kPassBoard + moves + ";)", game));
@@ -198,6 +200,8 @@ TEST(Ggf, ABoardValueOnItsOwn) {
     } cases[] = {
         {"value", "8 " + rows + " O", CImportError::None, WHITE},
         {"property", "\n BO[8 " + rows + " *]\n", CImportError::None, BLACK},
+        {"byte-order mark", kBom + ("8 " + rows) + " O", CImportError::None, WHITE},
+        {"byte-order mark, property", kBom + ("BO[8 " + rows) + " *]", CImportError::None, BLACK},
         {"rows joined", "8" + std::string(27, '-') + "O*------**-------*" + std::string(19, '-') + "O",
          CImportError::None, WHITE},
         {"a board text without its size", rows + " O", CImportError::NoGame, 0},
@@ -271,6 +275,10 @@ TEST(Ggf, AnUnchangedGameIsWrittenAsItWasRead) {
         {"pass left out", pass + "B[C1/1/2]B[C8//3];)", pass + "B[C1/1/2]W[PA]B[C8//3];)\n"},
         {"passes no move calls for", pass + "B[PA]W[PA]B[C1]W[PA//4]B[C8]W[PA]B[PA]W[PA];)",
          pass + "B[C1]W[PA//4]B[C8]W[PA]B[PA];)\n"},
+        // The servers' readers know only PA; the other spellings read are written as PA.
+        {"passes spelt otherwise", pass + "B[C1]W[ps//4]B[C8]W[Pass]B[パス];)",
+         pass + "B[C1]W[PA//4]B[C8]W[PA]B[PA];)\n"},
+        {"a pass in lower case stays", pass + "B[C1]W[pa]B[C8];)", pass + "B[C1]W[pa]B[C8];)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
