@@ -12,6 +12,7 @@
 #include "book/BookBoard.h"
 #include "controller/CGameController.h"
 #include "controller/IllegalMoveText.h"
+#include "controller/StudyThreads.h"
 #include "model/SquareText.h"
 #include "model/UiText.h"
 #include "players/CNimboPosState.h"
@@ -47,13 +48,10 @@ private:
     std::atomic<bool>* m_abort;
 };
 
-// Every core on one search at a time, so the moves are reported in their order. The threads
-// share one table of 2^22 entries (128 MiB) for the whole command, so each move's search starts
-// from what the previous moves found.
+// The cores the settings allow the study commands, all on one search at a time, so the moves are
+// reported in their order. The threads share one table of 2^22 entries (128 MiB) for the whole
+// command, so each move's search starts from what the previous moves found.
 constexpr int kTableBits = 22;
-int SolverThreads() {
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-}
 
 }  // namespace
 
@@ -193,7 +191,7 @@ void CStudyCommands::Lookahead() {
     m_port.AppendOutput(UiText("CStudyCommands", "完全先読み>"));
     m_port.AppendOutput(UiText("CStudyCommands", "先読みを開始しました"));
 
-    CStudySolver solver(SolverThreads(), kTableBits);
+    CStudySolver solver(StudyThreadCount(m_settings), kTableBits);
     CPortStudyHost host(m_port, &solver.Abort());
     const CGameRecord& record = m_state.Record();
     std::vector<CUiSquareNumber> numbers;
@@ -294,7 +292,7 @@ void CStudyCommands::EndgameAnalysis() {
     m_port.AppendOutput(UiText("CStudyCommands", "終盤解析>"));
     m_port.AppendOutput(UiText("CStudyCommands", "解析を開始しました"));
 
-    CStudySolver solver(SolverThreads(), kTableBits);
+    CStudySolver solver(StudyThreadCount(m_settings), kTableBits);
     CPortStudyHost host(m_port, &solver.Abort());
     while (record.GoTo(record.Current() - 1)) {
         const MoveEntry move = record.Move(record.Current());

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "controller/CGameController.h"
+#include "controller/StudyThreads.h"
 #include "model/UiText.h"
 
 namespace {
@@ -21,13 +22,6 @@ void ToBits(const CBoard& board, std::uint64_t& black, std::uint64_t& white) {
             if (cell == BLACK) black |= bit;
             if (cell == WHITE) white |= bit;
         }
-}
-
-// The cores the user allows: the setting, or every core but one when it is 0.
-int AllowedThreads(const CSettings& settings) {
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int chosen = settings.StudyThreads > 0 ? settings.StudyThreads : cores - 1;
-    return std::clamp(chosen, 1, cores);
 }
 
 }  // namespace
@@ -85,11 +79,11 @@ CMoveValueLimits CStudyViewCommands::WithRule(CMoveValueLimits limits) const {
 }
 
 bool CStudyViewCommands::OneCore() const {
-    return AllowedThreads(m_settings) == 1;
+    return StudyThreadCount(m_settings) == 1;
 }
 
 CMoveValueEngine& CStudyViewCommands::Engine() {
-    const int threads = std::max(1, AllowedThreads(m_settings) - 1);
+    const int threads = std::max(1, StudyThreadCount(m_settings) - 1);
     if (!m_engine || m_engine->Threads() != threads) {
         m_engine.reset();
         m_engine = std::make_unique<CMoveValueEngine>(threads);

@@ -994,7 +994,7 @@ Read this record?</translation>
     </message>
     <message>
         <source>研究に使うコア数 (0: 全コア - 1)(&amp;C)</source>
-        <translation>&amp;Cores for the study view (0: all but one)</translation>
+        <translation>&amp;Cores for study (0: all but one)</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "book/BookBoard.h"
+#include "controller/StudyThreads.h"
 #include "tests/controller/ControllerTestSupport.h"
 
 namespace fs = std::filesystem;
@@ -402,5 +403,21 @@ TEST_F(SolverCommandsTest, LookaheadAndAnalysisCountTheEmptiesForNobodyUnderEver
         ASSERT_EQ(m_port.output.size(), 5u);
         EXPECT_EQ(m_port.output[2], "第2手 白 c4： 最善手  白3石勝ち");
         EXPECT_EQ(m_port.output[3], "第1手 白 a1： 最善手  白3石勝ち");
+    }
+}
+
+// 研究に使うコア数 decides the threads of the lookahead, the endgame analysis and the study view
+// alike: 0 is every core but one, and no setting gives fewer than one or more than the machine's.
+TEST(StudyThreadCount, FollowsTheSettingWithinTheMachine) {
+    const struct {
+        int setting, cores, threads;
+    } cases[] = {
+        {0, 8, 7}, {0, 1, 1}, {0, 0, 1}, {3, 8, 3}, {1, 8, 1}, {16, 8, 8}, {-2, 4, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.setting << " on " << c.cores);
+        CSettings settings;
+        settings.StudyThreads = c.setting;
+        EXPECT_EQ(StudyThreadCount(settings, c.cores), c.threads);
     }
 }
