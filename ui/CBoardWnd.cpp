@@ -55,11 +55,11 @@ public:
                 m_escapeDown = false;
                 return false;
             case QEvent::Hide:
-                // A box or menu that Escape has just closed takes the key's focus with it:
-                // without a window manager to hand the focus back, the release goes to no
-                // window of the program and would never be seen.
-                if (qobject_cast<QDialog*>(watched) || qobject_cast<QMenu*>(watched))
-                    m_escapeDown = false;
+                // A box, menu or window (the help) that Escape has just closed takes the key's
+                // focus with it: without a window manager to hand the focus back, the release
+                // goes to no window of the program and would never be seen. Tool tips and
+                // other pop-ups never have the key's focus and leave it as it is.
+                if (ClosesWithTheFocus(watched)) m_escapeDown = false;
                 return false;
             case QEvent::Shortcut:
             case QEvent::MouseButtonPress:
@@ -76,6 +76,14 @@ public:
     }
 
 private:
+    static bool ClosesWithTheFocus(QObject* watched) {
+        if (qobject_cast<QMenu*>(watched)) return true;
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget == nullptr || !widget->isWindow()) return false;
+        const Qt::WindowType type = widget->windowType();
+        return type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet;
+    }
+
     void NoteEscape(QEvent::Type type, bool autoRepeat) {
         // The shortcut override comes first and is all that is seen of a press that becomes
         // the "停止" shortcut. An auto-repeated release is followed by a press at once: the

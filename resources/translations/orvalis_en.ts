@@ -1197,7 +1197,7 @@ Read this record?</translation>
     </message>
     <message>
         <source> が最善手を探索しています</source>
-        <translation> is searching for the best move</translation>
+        <translation> seeks the best move</translation>
     </message>
     <message>
         <source>少しお待ちください...</source>
@@ -1312,7 +1312,7 @@ Read this record?</translation>
     </message>
     <message>
         <source>悪手の検出を中断しました</source>
-        <translation>Looking for mistakes interrupted</translation>
+        <translation>Looking for mistakes stopped</translation>
     </message>
     <message>
         <source>悪手の検出を終了しました</source>

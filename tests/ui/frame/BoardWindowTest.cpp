@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
@@ -347,6 +348,26 @@ TEST_F(MainFrame, EscapeThatClosedABoxIsNotHeldForTheNextLookahead) {
         m_frame->Output().Text().split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
     EXPECT_EQ(lines, (QStringList{"完全先読み>", "先読みを開始しました", "h8 = -58",
                                   "先読みを終了しました"}));
+}
+
+// The help window, a window of its own rather than a box, closed by Escape's press whose release
+// never comes: the key is not left held, so the game's next move is answered by the computer
+// instead of the game stopping at its first computer move.
+TEST_F(MainFrame, EscapeThatClosedTheHelpWindowDoesNotStopTheGame) {
+    m_frame->Action(CommandId::Start)->trigger();
+    m_frame->Execute(CommandId::Help);
+    auto* help = m_frame->findChild<QWidget*>(QStringLiteral("HelpWindow"));
+    ASSERT_NE(help, nullptr);
+    help->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([help] { return QApplication::activeWindow() == help; }));
+    auto* browser = help->findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    QTest::keyPress(browser, Qt::Key_Escape);
+    ASSERT_FALSE(help->isVisible());
+    EXPECT_FALSE(Board().IsEscapeHeld());
+    QTest::mouseClick(&Board(), Qt::LeftButton, {}, Centre(6, 5));
+    EXPECT_EQ(Board().Controller().Record().Length(), 2);
+    EXPECT_TRUE(Enabled(CommandId::Stop));
 }
 
 // Closing the main window while a deep lookahead runs stops the search, so the program can end.

@@ -405,15 +405,26 @@ TEST_F(EnglishInterface, PromptsFitTheFirstPaneAtTheDefaultWidth) {
             if (label->text() == text && label->isVisible()) return true;
         return false;
     };
-    for (const auto& [context, text] : std::initializer_list<std::pair<const char*, const char*>>{
+    // The texts that follow a player's name are tried with a delivered routine's name, which
+    // the Japanese texts leave room for.
+    struct CStatusCase {
+        const char* context;
+        const char* text;
+        const char* name = "";
+    };
+    for (const auto& [context, text, name] : std::initializer_list<CStatusCase>{
              {"CPlaybackCommands", "棋譜の再生を終了しました"},
              {"CPlaybackCommands", "棋譜を再生中です..."},
              {"CStudyCommands", "完全先読みを終了しました"},
              {"CStudyCommands", "終盤解析を終了しました"},
              {"CStudyCommands", "評価値算出を終了しました"},
              {"CStudyCommands", "評価値算出中..."},
+             {"CStudyCommands", " が最善手を探索しています", "Nimbo"},
+             {"CGameController", " が思考中です", "Nimbo"},
+             {"CStudyViewCommands", "悪手の検出を中断しました"},
+             {"CStudyViewCommands", "悪手の検出を終了しました"},
          }) {
-        const QString status = QString::fromStdString(UiText(context, text));
+        const QString status = QString::fromStdString(name + UiText(context, text));
         ASSERT_FALSE(HasJapanese(status)) << text;
         m_frame->Board().SetStatusText(status.toStdString());
         if (!shownWhole(status)) cut += status.toStdString() + "\n";
