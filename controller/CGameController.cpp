@@ -98,6 +98,18 @@ ICommandHandler* CGameController::HandlerOf(CommandId id) const {
     return nullptr;
 }
 
+bool CGameController::Handles(CommandId id) const {
+    switch (id) {
+        case CommandId::NewGame:
+        case CommandId::PlayerSettings:
+        case CommandId::Start:
+        case CommandId::Stop:
+            return true;
+        default:
+            return HandlerOf(id) != nullptr;
+    }
+}
+
 bool CGameController::IsEnabled(CommandId id) const {
     if (ICommandHandler* handler = HandlerOf(id)) return handler->IsEnabled(id);
     const bool setup = m_state.m_setupMode != 0;

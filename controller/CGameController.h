@@ -47,6 +47,8 @@ public:
     bool IsEnabled(CommandId id) const;
     bool IsChecked(CommandId id) const;
     void Execute(CommandId id);
+    // A family of the controller, or the controller itself, carries the command out.
+    bool Handles(CommandId id) const;
 
     // Turn sequencing.
     void StartGame();
