@@ -390,7 +390,8 @@ bool CMainFrame::Wired(CommandId id) const {
     if (!row) return false;
     switch (row->owner) {
         case CCommandOwner::Controller:
-            return m_board->Controller().Handles(id) && !FrameCommand(id);
+            return m_board->Controller().Handles(id) &&
+                   (!row->checkable || m_board->Controller().HasCheckMark(id)) && !FrameCommand(id);
         case CCommandOwner::Frame: {
             const CFrameCommand* own = FrameCommand(id);
             return own && own->execute && (!row->checkable || own->checked);

@@ -237,6 +237,9 @@ TEST_F(MainFrame, EveryCommandOfTheTableIsInAMenuAndWired) {
         EXPECT_TRUE(m_frame->Wired(info.id));
         // The controller knows its own commands and none of the frame's.
         EXPECT_EQ(Board().Controller().Handles(info.id), info.owner == CCommandOwner::Controller);
+        if (info.owner == CCommandOwner::Controller) {
+            EXPECT_EQ(Board().Controller().HasCheckMark(info.id), info.checkable);
+        }
     }
 }
 
