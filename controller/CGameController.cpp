@@ -54,7 +54,8 @@ CGameController::CGameController(IUiPort& port, CSettings& settings, std::unique
          [this] { StartGame(); }},
         {Stop, [this] { return m_state.m_playing != 0; }, [this] { StopGame(); }},
         {NewGame, [this] { return !m_state.m_setupMode; }, [this] { this->NewGame(); }},
-        {PlayerSettings, [this] { return !m_state.m_setupMode; }, [this] { this->PlayerSettings(); }},
+        {PlayerSettings, [this] { return !m_state.m_setupMode; },
+         [this] { this->PlayerSettings(); }},
     };
     for (const std::unique_ptr<ICommandHandler>& handler : m_handlers)
         for (CCommandBinding& binding : handler->Commands())

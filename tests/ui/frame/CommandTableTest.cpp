@@ -5,8 +5,8 @@
 
 #include <QAction>
 #include <QImage>
-#include <QMenu>
 #include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSet>
 #include <QStatusBar>
@@ -262,7 +262,7 @@ TEST_F(MainFrame, StatusBarMenuCommandsChangeTheBar) {
         int showState;
         int showStatusSpace;
     } steps[] = {
-        {StatusShowValue, 1, 0},    {StatusShowValue, 0, 0}, {StatusEmptySquares, 0, 1},
+        {StatusShowValue, 1, 0},    {StatusShowValue, 0, 0},  {StatusEmptySquares, 0, 1},
         {StatusEmptySquares, 0, 1}, {StatusMoveNumber, 0, 0}, {StatusShowValue, 1, 0},
     };
     for (const auto& step : steps) {
