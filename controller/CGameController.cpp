@@ -48,6 +48,18 @@ CGameController::CGameController(IUiPort& port, CSettings& settings, std::unique
     auto studyView = std::make_unique<CStudyViewCommands>(*this, m_state, m_port, m_settings);
     m_pStudyView = studyView.get();
     m_handlers.push_back(std::move(studyView));
+    using enum CommandId;
+    m_commands = {
+        {Start, [this] { return !m_state.m_playing && !m_state.m_setupMode; },
+         [this] { StartGame(); }},
+        {Stop, [this] { return m_state.m_playing != 0; }, [this] { StopGame(); }},
+        {NewGame, [this] { return !m_state.m_setupMode; }, [this] { this->NewGame(); }},
+        {PlayerSettings, [this] { return !m_state.m_setupMode; },
+         [this] { this->PlayerSettings(); }},
+    };
+    for (const std::unique_ptr<ICommandHandler>& handler : m_handlers)
+        for (CCommandBinding& binding : handler->Commands())
+            m_commands.push_back(std::move(binding));
     m_book.Create();
     m_book.Seed(static_cast<unsigned>(std::time(nullptr)));
 }
@@ -92,59 +104,42 @@ void CGameController::LoadBook() {
                    CUiIcon::Error);
 }
 
-ICommandHandler* CGameController::HandlerOf(CommandId id) const {
-    for (const std::unique_ptr<ICommandHandler>& handler : m_handlers)
-        if (handler->Owns(id)) return handler.get();
+const CCommandBinding* CGameController::BindingOf(CommandId id) const {
+    for (const CCommandBinding& binding : m_commands)
+        if (binding.id == id) return &binding;
     return nullptr;
 }
 
+bool CGameController::Handles(CommandId id) const {
+    return BindingOf(id) != nullptr;
+}
+
+bool CGameController::HasCheckMark(CommandId id) const {
+    const CCommandBinding* binding = BindingOf(id);
+    return binding && binding->checked;
+}
+
 bool CGameController::IsEnabled(CommandId id) const {
-    if (ICommandHandler* handler = HandlerOf(id)) return handler->IsEnabled(id);
-    const bool setup = m_state.m_setupMode != 0;
-    switch (id) {
-        case CommandId::NewGame:
-        case CommandId::PlayerSettings:
-            return !setup;
-        case CommandId::Start:
-            return !m_state.m_playing && !setup;
-        case CommandId::Stop:
-            return m_state.m_playing != 0;
-        default:
-            return false;
-    }
+    const CCommandBinding* binding = BindingOf(id);
+    return binding && binding->enabled();
 }
 
 bool CGameController::IsChecked(CommandId id) const {
-    const ICommandHandler* handler = HandlerOf(id);
-    return handler && handler->IsChecked(id);
+    const CCommandBinding* binding = BindingOf(id);
+    return binding && binding->checked && binding->checked();
 }
 
 void CGameController::Execute(CommandId id) {
     // A command's Escape is one pressed while it runs, not one left over from before.
     m_port.ForgetEscape();
-    if (ICommandHandler* handler = HandlerOf(id)) {
-        handler->Execute(id);
-        return;
-    }
-    switch (id) {
-        case CommandId::NewGame:
-            m_state.m_pRecord->SetStandardStart();
-            ResetGame();
-            m_port.Redraw();
-            StartGame();
-            break;
-        case CommandId::Start:
-            StartGame();
-            break;
-        case CommandId::Stop:
-            StopGame();
-            break;
-        case CommandId::PlayerSettings:
-            PlayerSettings();
-            break;
-        default:
-            break;
-    }
+    if (const CCommandBinding* binding = BindingOf(id)) binding->execute();
+}
+
+void CGameController::NewGame() {
+    m_state.m_pRecord->SetStandardStart();
+    ResetGame();
+    m_port.Redraw();
+    StartGame();
 }
 
 void CGameController::ReadRecord(const std::string& path) {

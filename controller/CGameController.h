@@ -43,10 +43,17 @@ public:
     // The window's destruction: both players disconnected.
     void Shutdown();
 
-    // Commands: the game's own here, every other family by its handler.
+    // Commands, by their bindings: the game's own and those of every family. An id no binding
+    // has is disabled, unchecked and does nothing.
     bool IsEnabled(CommandId id) const;
     bool IsChecked(CommandId id) const;
     void Execute(CommandId id);
+    // A binding carries the command out.
+    bool Handles(CommandId id) const;
+    // The command has a check mark.
+    bool HasCheckMark(CommandId id) const;
+    // Every binding, in the order the families are asked.
+    const std::vector<CCommandBinding>& Commands() const { return m_commands; }
 
     // Turn sequencing.
     void StartGame();
@@ -108,12 +115,14 @@ public:
     void CancelHints() { m_hintShown = 0; }
 
 private:
-    ICommandHandler* HandlerOf(CommandId id) const;
+    const CCommandBinding* BindingOf(CommandId id) const;
     void AddTime(int color, double seconds);
     void AnnouncePass(int color);
     int SingleMove(int color, int& x, int& y) const;
     void SetupEdit(int x, int y, bool ctrl, bool shift, int color);
     void PlayerSettings();
+    // 新規対局開始: the standard start and a new game from it.
+    void NewGame();
     std::string Think(CPlayer& player, int& x, int& y);
 
     IUiPort& m_port;
@@ -136,4 +145,6 @@ private:
     CRecordFileCommands* m_pRecordFiles = nullptr;
     CStudyViewCommands* m_pStudyView = nullptr;
     std::vector<std::unique_ptr<ICommandHandler>> m_handlers;
+    // The game's own bindings, then every family's.
+    std::vector<CCommandBinding> m_commands;
 };

@@ -7,12 +7,12 @@
 #include "model/SquareText.h"
 #include "model/UiText.h"
 
-bool CPlaybackCommands::IsEnabled(CommandId id) const {
-    return id == CommandId::PlayRecord && !m_state.m_setupMode && m_state.Record().Length() > 0;
-}
-
-void CPlaybackCommands::Execute(CommandId id) {
-    if (id == CommandId::PlayRecord) PlayRecord();
+std::vector<CCommandBinding> CPlaybackCommands::Commands() {
+    return {
+        {CommandId::PlayRecord,
+         [this] { return !m_state.m_setupMode && m_state.Record().Length() > 0; },
+         [this] { PlayRecord(); }},
+    };
 }
 
 void CPlaybackCommands::PlayRecord() {

@@ -15,9 +15,7 @@ public:
                       CSettings& settings)
         : m_game(game), m_state(state), m_port(port), m_settings(settings) {}
 
-    bool Owns(CommandId id) const override { return id == CommandId::PlayRecord; }
-    bool IsEnabled(CommandId id) const override;
-    void Execute(CommandId id) override;
+    std::vector<CCommandBinding> Commands() override;
 
 private:
     void PlayRecord();

@@ -5,127 +5,58 @@
 #include "model/BoardTransforms.h"
 #include "model/UiText.h"
 
-bool CRecordCommands::Owns(CommandId id) const {
-    switch (id) {
-        case CommandId::First:
-        case CommandId::Back:
-        case CommandId::Forward:
-        case CommandId::Last:
-        case CommandId::Undo:
-        case CommandId::BoardReset:
-        case CommandId::BlackFirst:
-        case CommandId::WhiteFirst:
-        case CommandId::SetupMode:
-        case CommandId::SwapColors:
-        case CommandId::RemoveAll:
-        case CommandId::FlipLeftRight:
-        case CommandId::FlipTopBottom:
-        case CommandId::RotateLeft:
-        case CommandId::RotateRight:
-            return true;
-        default:
-            return false;
-    }
+std::vector<CCommandBinding> CRecordCommands::Commands() {
+    using enum CommandId;
+    const auto notInSetup = [this] { return !InSetup(); };
+    const auto inSetup = [this] { return InSetup(); };
+    const auto canChoose = [this] { return CanChooseFirstColor(); };
+    const auto transform = [this](void (*f)(CBoard&)) { return [this, f] { Transform(f); }; };
+    return {
+        {First, [this] { return CanGoBack(); }, [this] { Navigated(Record().GoFirst()); }},
+        {Back, [this] { return CanGoBack(); },
+         [this] { Navigated(Record().GoTo(Record().Current() - 1)); }},
+        {Forward, [this] { return CanGoForward(); },
+         [this] { Navigated(Record().GoTo(Record().Current() + 1)); }},
+        {Last, [this] { return CanGoForward(); }, [this] { Navigated(Record().GoLast()); }},
+        {Undo, [this] { return !InSetup() && m_state.Record().Current() >= 2; },
+         [this] { BackToPreviousOwnMove(); }},
+        {BoardReset, notInSetup, [this] { ResetBoard(); }},
+        {BlackFirst, canChoose, [this] { m_state.m_firstColor = BLACK; },
+         [this] { return !OwnFirstColor() || m_state.m_firstColor == BLACK; }},
+        {WhiteFirst, canChoose, [this] { m_state.m_firstColor = WHITE; },
+         [this] { return OwnFirstColor() && m_state.m_firstColor == WHITE; }},
+        {SetupMode, [] { return true; }, [this] { ToggleSetupMode(); }, inSetup},
+        {SwapColors, inSetup, transform(::SwapColors)},
+        {RemoveAll, inSetup, transform(::RemoveAll)},
+        {FlipTopBottom, inSetup, transform(::FlipTopBottom)},
+        {FlipLeftRight, inSetup, transform(::FlipLeftRight)},
+        {RotateLeft, inSetup, transform(::RotateLeft)},
+        {RotateRight, inSetup, transform(::RotateRight)},
+    };
 }
 
-bool CRecordCommands::IsEnabled(CommandId id) const {
+bool CRecordCommands::CanGoBack() const {
+    return !InSetup() && m_state.Record().Current() > 0;
+}
+
+bool CRecordCommands::CanGoForward() const {
     const CGameRecord& r = m_state.Record();
-    const bool setup = m_state.m_setupMode != 0;
-    switch (id) {
-        case CommandId::First:
-        case CommandId::Back:
-            return !setup && r.Current() > 0;
-        case CommandId::Forward:
-        case CommandId::Last:
-            return !setup && r.Current() < r.Length();
-        case CommandId::Undo:
-            return !setup && r.Current() >= 2;
-        case CommandId::BoardReset:
-            return !setup;
-        case CommandId::SetupMode:
-            return true;
-        case CommandId::BlackFirst:
-        case CommandId::WhiteFirst:
-            return setup || (!r.IsStandardStart() && r.Current() == 0 && !m_state.m_playing);
-        case CommandId::SwapColors:
-        case CommandId::RemoveAll:
-        case CommandId::FlipLeftRight:
-        case CommandId::FlipTopBottom:
-        case CommandId::RotateLeft:
-        case CommandId::RotateRight:
-            return setup;
-        default:
-            return false;
-    }
+    return !InSetup() && r.Current() < r.Length();
 }
 
-bool CRecordCommands::IsChecked(CommandId id) const {
-    const bool ownColor = m_state.m_setupMode || !m_state.Record().IsStandardStart();
-    switch (id) {
-        case CommandId::SetupMode:
-            return m_state.m_setupMode != 0;
-        case CommandId::BlackFirst:
-            return !ownColor || m_state.m_firstColor == BLACK;
-        case CommandId::WhiteFirst:
-            return ownColor && m_state.m_firstColor == WHITE;
-        default:
-            return false;
-    }
+bool CRecordCommands::CanChooseFirstColor() const {
+    const CGameRecord& r = m_state.Record();
+    return InSetup() || (!r.IsStandardStart() && r.Current() == 0 && !m_state.m_playing);
 }
 
-void CRecordCommands::Execute(CommandId id) {
-    CGameRecord& r = *m_state.m_pRecord;
-    switch (id) {
-        case CommandId::First:
-            Navigated(r.GoFirst());
-            break;
-        case CommandId::Back:
-            Navigated(r.GoTo(r.Current() - 1));
-            break;
-        case CommandId::Forward:
-            Navigated(r.GoTo(r.Current() + 1));
-            break;
-        case CommandId::Last:
-            Navigated(r.GoLast());
-            break;
-        case CommandId::Undo:
-            BackToPreviousOwnMove();
-            break;
-        case CommandId::BoardReset:
-            r.SetStandardStart();
-            m_game.ResetGame();
-            m_port.Redraw();
-            break;
-        case CommandId::BlackFirst:
-            m_state.m_firstColor = BLACK;
-            break;
-        case CommandId::WhiteFirst:
-            m_state.m_firstColor = WHITE;
-            break;
-        case CommandId::SetupMode:
-            ToggleSetupMode();
-            break;
-        case CommandId::SwapColors:
-            Transform(SwapColors);
-            break;
-        case CommandId::RemoveAll:
-            Transform(RemoveAll);
-            break;
-        case CommandId::FlipTopBottom:
-            Transform(FlipTopBottom);
-            break;
-        case CommandId::FlipLeftRight:
-            Transform(FlipLeftRight);
-            break;
-        case CommandId::RotateLeft:
-            Transform(RotateLeft);
-            break;
-        case CommandId::RotateRight:
-            Transform(RotateRight);
-            break;
-        default:
-            break;
-    }
+bool CRecordCommands::OwnFirstColor() const {
+    return m_state.m_setupMode || !m_state.Record().IsStandardStart();
+}
+
+void CRecordCommands::ResetBoard() {
+    m_state.m_pRecord->SetStandardStart();
+    m_game.ResetGame();
+    m_port.Redraw();
 }
 
 void CRecordCommands::Navigated(int moved) {

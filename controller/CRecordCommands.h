@@ -15,12 +15,17 @@ public:
     CRecordCommands(CGameController& game, CBoardWndState& state, IUiPort& port)
         : m_game(game), m_state(state), m_port(port) {}
 
-    bool Owns(CommandId id) const override;
-    bool IsEnabled(CommandId id) const override;
-    bool IsChecked(CommandId id) const override;
-    void Execute(CommandId id) override;
+    std::vector<CCommandBinding> Commands() override;
 
 private:
+    CGameRecord& Record() { return *m_state.m_pRecord; }
+    bool InSetup() const { return m_state.m_setupMode != 0; }
+    bool CanGoBack() const;
+    bool CanGoForward() const;
+    bool CanChooseFirstColor() const;
+    // The first colour is the player's choice (setup mode or a set-up start).
+    bool OwnFirstColor() const;
+    void ResetBoard();
     // Shows the position the record moved to; nothing when it could not move.
     void Navigated(int moved);
     void BackToPreviousOwnMove();

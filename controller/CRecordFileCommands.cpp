@@ -9,61 +9,23 @@
 #include "records/MoveListText.h"
 #include "records/RecordFile.h"
 
-bool CRecordFileCommands::Owns(CommandId id) const {
-    switch (id) {
-        case CommandId::Open:
-        case CommandId::Save:
-        case CommandId::Copy:
-        case CommandId::Paste:
-        case CommandId::SaveGgf:
-        case CommandId::CopyPosition:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool CRecordFileCommands::IsEnabled(CommandId id) const {
-    const CGameRecord& r = m_state.Record();
-    const bool setup = m_state.m_setupMode != 0;
-    switch (id) {
-        case CommandId::Open:
-        case CommandId::Save:
-        case CommandId::SaveGgf:
-        case CommandId::CopyPosition:
-            return !setup;
-        case CommandId::Copy:
-            return !setup && r.IsStandardStart() && r.Current() > 0;
-        case CommandId::Paste:
-            return !setup && m_port.ClipboardHasText();
-        default:
-            return false;
-    }
-}
-
-void CRecordFileCommands::Execute(CommandId id) {
-    switch (id) {
-        case CommandId::Save:
-            Save();
-            break;
-        case CommandId::Open:
-            Open();
-            break;
-        case CommandId::Copy:
-            Copy();
-            break;
-        case CommandId::Paste:
-            Paste();
-            break;
-        case CommandId::SaveGgf:
-            m_exchange.SaveGgf();
-            break;
-        case CommandId::CopyPosition:
-            CopyPosition();
-            break;
-        default:
-            break;
-    }
+std::vector<CCommandBinding> CRecordFileCommands::Commands() {
+    using enum CommandId;
+    const auto notInSetup = [this] { return !m_state.m_setupMode; };
+    return {
+        {Copy,
+         [this] {
+             const CGameRecord& r = m_state.Record();
+             return !m_state.m_setupMode && r.IsStandardStart() && r.Current() > 0;
+         },
+         [this] { this->Copy(); }},
+        {Paste, [this] { return !m_state.m_setupMode && m_port.ClipboardHasText(); },
+         [this] { this->Paste(); }},
+        {CopyPosition, notInSetup, [this] { this->CopyPosition(); }},
+        {Open, notInSetup, [this] { this->Open(); }},
+        {Save, notInSetup, [this] { this->Save(); }},
+        {SaveGgf, notInSetup, [this] { m_exchange.SaveGgf(); }},
+    };
 }
 
 void CRecordFileCommands::WriteRecord(const std::string& path) {

@@ -17,9 +17,7 @@ public:
     CRecordFileCommands(CGameController& game, CBoardWndState& state, IUiPort& port)
         : m_game(game), m_state(state), m_port(port), m_exchange(game, state, port) {}
 
-    bool Owns(CommandId id) const override;
-    bool IsEnabled(CommandId id) const override;
-    void Execute(CommandId id) override;
+    std::vector<CCommandBinding> Commands() override;
 
     // Record files, also for dropped files and the command line; failures are reported.
     void ReadRecord(const std::string& path);

@@ -6,8 +6,7 @@
 #include "controller/CGameController.h"
 #include "model/UiText.h"
 
-void CSettingsCommands::Execute(CommandId id) {
-    if (id != CommandId::Settings) return;
+void CSettingsCommands::OpenSheet() {
     // The game stays stopped whether the sheet ends with OK or not.
     m_state.m_playing = 0;
     CSettings values = m_settings;

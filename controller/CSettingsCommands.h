@@ -17,12 +17,13 @@ public:
                       CSettings& settings, COpeningTree& book)
         : m_game(game), m_state(state), m_port(port), m_settings(settings), m_book(book) {}
 
-    bool Owns(CommandId id) const override { return id == CommandId::Settings; }
-    // Always enabled: the sheet changes nothing of the game or the record.
-    bool IsEnabled(CommandId) const override { return true; }
-    void Execute(CommandId id) override;
+    // 環境設定, always enabled: the sheet changes nothing of the game or the record.
+    std::vector<CCommandBinding> Commands() override {
+        return {{CommandId::Settings, [] { return true; }, [this] { OpenSheet(); }}};
+    }
 
 private:
+    void OpenSheet();
     CGameController& m_game;
     CBoardWndState& m_state;
     IUiPort& m_port;

@@ -55,59 +55,25 @@ constexpr int kTableBits = 22;
 
 }  // namespace
 
-bool CStudyCommands::Owns(CommandId id) const {
-    switch (id) {
-        case CommandId::JosekiSearch:
-        case CommandId::BestMove:
-        case CommandId::Lookahead:
-        case CommandId::EvaluationValues:
-        case CommandId::EndgameAnalysis:
-            return true;
-        default:
-            return false;
-    }
+std::vector<CCommandBinding> CStudyCommands::Commands() {
+    using enum CommandId;
+    const auto canPlay = [this] { return SideToMoveCanPlay(); };
+    return {
+        {JosekiSearch,
+         [this] { return !m_settings.JosekiFileName.isEmpty() && SideToMoveCanPlay(); },
+         [this] { this->JosekiSearch(); }},
+        {BestMove, [this] { return !m_settings.BestFileName.isEmpty() && SideToMoveCanPlay(); },
+         [this] { BestMoveSearch(); }},
+        {Lookahead, canPlay, [this] { this->Lookahead(); }},
+        {EvaluationValues, canPlay, [this] { this->EvaluationValues(); }},
+        {EndgameAnalysis,
+         [this] { return m_state.Record().IsGameOver() && m_state.Record().Length() > 0; },
+         [this] { this->EndgameAnalysis(); }},
+    };
 }
 
 bool CStudyCommands::SideToMoveCanPlay() const {
     return !m_state.m_setupMode && m_state.Record().HasMove(m_state.m_turn);
-}
-
-bool CStudyCommands::IsEnabled(CommandId id) const {
-    switch (id) {
-        case CommandId::JosekiSearch:
-            return !m_settings.JosekiFileName.isEmpty() && SideToMoveCanPlay();
-        case CommandId::BestMove:
-            return !m_settings.BestFileName.isEmpty() && SideToMoveCanPlay();
-        case CommandId::Lookahead:
-        case CommandId::EvaluationValues:
-            return SideToMoveCanPlay();
-        case CommandId::EndgameAnalysis:
-            return m_state.Record().IsGameOver() && m_state.Record().Length() > 0;
-        default:
-            return false;
-    }
-}
-
-void CStudyCommands::Execute(CommandId id) {
-    switch (id) {
-        case CommandId::JosekiSearch:
-            JosekiSearch();
-            break;
-        case CommandId::BestMove:
-            BestMoveSearch();
-            break;
-        case CommandId::Lookahead:
-            Lookahead();
-            break;
-        case CommandId::EvaluationValues:
-            EvaluationValues();
-            break;
-        case CommandId::EndgameAnalysis:
-            EndgameAnalysis();
-            break;
-        default:
-            break;
-    }
 }
 
 void CStudyCommands::SettleSideToMove() {

@@ -22,9 +22,7 @@ public:
                    COpeningTree& book)
         : m_game(game), m_state(state), m_port(port), m_settings(settings), m_book(book) {}
 
-    bool Owns(CommandId id) const override;
-    bool IsEnabled(CommandId id) const override;
-    void Execute(CommandId id) override;
+    std::vector<CCommandBinding> Commands() override;
 
 private:
     // Every study command works on the position for the side to move, outside setup mode.

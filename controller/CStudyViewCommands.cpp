@@ -35,38 +35,22 @@ CStudyViewCommands::~CStudyViewCommands() {
     StopAll();
 }
 
-bool CStudyViewCommands::Owns(CommandId id) const {
-    return id == CommandId::ShowMoveValues || id == CommandId::FindMistakes;
+std::vector<CCommandBinding> CStudyViewCommands::Commands() {
+    return {
+        {CommandId::ShowMoveValues, [] { return true; }, [this] { ToggleMoveValues(); },
+         [this] { return m_settings.ShowMoveValues != 0; }},
+        {CommandId::FindMistakes,
+         [this] {
+             return !m_state.m_setupMode && !m_state.m_playing && m_state.Record().Length() > 0;
+         },
+         [this] { FindMistakes(); }},
+    };
 }
 
-bool CStudyViewCommands::IsEnabled(CommandId id) const {
-    switch (id) {
-        case CommandId::ShowMoveValues:
-            return true;
-        case CommandId::FindMistakes:
-            return !m_state.m_setupMode && !m_state.m_playing && m_state.Record().Length() > 0;
-        default:
-            return false;
-    }
-}
-
-bool CStudyViewCommands::IsChecked(CommandId id) const {
-    return id == CommandId::ShowMoveValues && m_settings.ShowMoveValues != 0;
-}
-
-void CStudyViewCommands::Execute(CommandId id) {
-    switch (id) {
-        case CommandId::ShowMoveValues:
-            m_settings.ShowMoveValues = m_settings.ShowMoveValues ? 0 : 1;
-            PositionShown();
-            m_port.Redraw();
-            break;
-        case CommandId::FindMistakes:
-            FindMistakes();
-            break;
-        default:
-            break;
-    }
+void CStudyViewCommands::ToggleMoveValues() {
+    m_settings.ShowMoveValues = m_settings.ShowMoveValues ? 0 : 1;
+    PositionShown();
+    m_port.Redraw();
 }
 
 CEndRule CStudyViewCommands::Rule() const {

@@ -25,10 +25,7 @@ public:
                        CSettings& settings);
     ~CStudyViewCommands() override;
 
-    bool Owns(CommandId id) const override;
-    bool IsEnabled(CommandId id) const override;
-    bool IsChecked(CommandId id) const override;
-    void Execute(CommandId id) override;
+    std::vector<CCommandBinding> Commands() override;
 
     // Called whenever the board may show another position (every redraw, the clock timer):
     // stops the work on a position no longer shown and starts on the new one; refreshes the
@@ -46,6 +43,8 @@ public:
     int Generation() const { return m_generation; }
 
 private:
+    // 候補手の評価値を表示: the marks on the board on or off.
+    void ToggleMoveValues();
     struct CKey {
         std::uint64_t black = 0;
         std::uint64_t white = 0;

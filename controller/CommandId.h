@@ -1,5 +1,7 @@
 // Every command of the program, by the number its menu item, accelerator and toolbar button
-// carry; ui/frame/CommandTable.cpp says who carries each out and how it is shown.
+// carry. ui/frame/CommandTable.cpp has its row (owner, check mark, label, keys, icon) and its
+// place in a menu; the owner binds it to what carries it out: a family's Commands() on the
+// controller's side, CMainFrame::FrameCommands() for the frame's own.
 #pragma once
 
 enum class CommandId : int {

@@ -2,6 +2,7 @@
 // mode with its edits and transforms, enabling and check rules.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "model/BoardTransforms.h"
@@ -249,6 +250,26 @@ TEST_F(ControllerTest, EveryCommandAnswersFromItsFamily) {
     C().Execute(CommandId::Help);
     EXPECT_EQ(R().Current(), 2);
     EXPECT_EQ(C().State().m_playing, 0);
+}
+
+// Every binding of the controller: one per id, each with an enabling rule and something to do. An
+// id nothing binds (the frame's own) is disabled, unchecked and not the controller's.
+TEST_F(ControllerTest, EveryBindingHasAnEnablingRuleAndAnAction) {
+    std::set<int> seen;
+    for (const CCommandBinding& binding : C().Commands()) {
+        SCOPED_TRACE(static_cast<int>(binding.id));
+        EXPECT_TRUE(seen.insert(static_cast<int>(binding.id)).second);
+        EXPECT_TRUE(binding.enabled);
+        EXPECT_TRUE(binding.execute);
+        EXPECT_TRUE(C().Handles(binding.id));
+        EXPECT_EQ(C().HasCheckMark(binding.id), static_cast<bool>(binding.checked));
+    }
+    EXPECT_FALSE(seen.empty());
+    for (CommandId id : {CommandId::Help, CommandId::StatusShowValue, CommandId::ViewToolbar}) {
+        EXPECT_FALSE(C().Handles(id));
+        EXPECT_FALSE(C().IsEnabled(id));
+        EXPECT_FALSE(C().IsChecked(id));
+    }
 }
 
 TEST_F(ControllerTest, FirstColorFromASetUpPosition) {

@@ -103,8 +103,8 @@ void CMainFrame::CreateActions() {
         // The id travels with the action, so that every menu and bar showing it can be traced
         // back to its row.
         action->setData(static_cast<int>(info.id));
-        action->setStatusTip(CommandText(info.prompt));
-        action->setToolTip(CommandText(info.tooltip));
+        if (*info.prompt) action->setStatusTip(CommandText(info.prompt, info.context));
+        if (*info.tooltip) action->setToolTip(CommandText(info.tooltip, info.context));
         const QList<QKeySequence> keys = CommandKeys(info);
         if (!keys.isEmpty()) {
             action->setShortcuts(keys);
@@ -119,17 +119,29 @@ void CMainFrame::CreateActions() {
 }
 
 void CMainFrame::CreateMenus() {
-    for (const CMenuPopup& popup : MenuBar()) {
-        QMenu* menu = menuBar()->addMenu(CommandText(popup.title));
+    // Entries side by side with one submenu title go into one submenu.
+    const auto fill = [this](QMenu* menu, const CMenuPopup& popup) {
+        QMenu* submenu = nullptr;
+        const char* submenuTitle = nullptr;
         for (const CMenuEntry& entry : popup.items) {
-            if (entry.id == kSeparator)
+            if (!entry.submenu) submenu = nullptr;
+            if (entry.id == kSeparator) {
                 menu->addSeparator();
-            else if (entry.submenu)
-                menu->addMenu(CommandText(entry.submenu))->addAction(m_actions[entry.id]);
-            else
+            } else if (entry.submenu) {
+                if (!submenu || qstrcmp(submenuTitle, entry.submenu) != 0) {
+                    submenu = menu->addMenu(CommandText(entry.submenu, popup.context));
+                    submenuTitle = entry.submenu;
+                }
+                submenu->addAction(m_actions[entry.id]);
+            } else {
                 menu->addAction(m_actions[entry.id]);
+            }
         }
-    }
+    };
+    for (const CMenuPopup& popup : MenuBar())
+        fill(menuBar()->addMenu(CommandText(popup.title, popup.context)), popup);
+    m_statusMenu = new QMenu(this);
+    fill(m_statusMenu, StatusMenu());
     // The board's right-click menu outside a game: its own labels, the commands' actions.
     m_boardMenu = new QMenu(this);
     for (const CContextItem& item : BoardContextMenuItems()) {
@@ -264,45 +276,13 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CMainFrame::ShowStatusMenu(const QPoint& global) {
-    QMenu menu(this);
-    const auto add = [](QMenu* to, const char* text, CommandId id, int checked) {
-        QAction* action = to->addAction(QCoreApplication::translate("CMainFrame", text));
-        action->setData(static_cast<int>(id));
-        if (checked >= 0) {
-            action->setCheckable(true);
-            action->setChecked(checked != 0);
-        }
-    };
-    add(&menu, QT_TRANSLATE_NOOP("CMainFrame", "評価値の表示(&V)"), CommandId::StatusShowValue,
-        m_settings.ShowState != 0);
-    menu.addSeparator();
-    QMenu* items = menu.addMenu(QCoreApplication::translate("CMainFrame", "表示項目(&I)"));
-    add(items, QT_TRANSLATE_NOOP("CMainFrame", "ボードの空きの数(&S)"),
-        CommandId::StatusEmptySquares, m_settings.ShowStatusSpace != 0);
-    add(items, QT_TRANSLATE_NOOP("CMainFrame", "手数(&N)"), CommandId::StatusMoveNumber,
-        m_settings.ShowStatusSpace == 0);
-    menu.addSeparator();
-    add(&menu, QT_TRANSLATE_NOOP("CMainFrame", "ステータスバーを隠す(&S)"), CommandId::StatusHide,
-        -1);
-    if (QAction* chosen = menu.exec(global)) {
-        switch (static_cast<CommandId>(chosen->data().toInt())) {
-            case CommandId::StatusShowValue:
-                m_settings.ShowState = m_settings.ShowState ? 0 : 1;
-                break;
-            case CommandId::StatusEmptySquares:
-                m_settings.ShowStatusSpace = 1;
-                break;
-            case CommandId::StatusMoveNumber:
-                m_settings.ShowStatusSpace = 0;
-                break;
-            case CommandId::StatusHide:
-                statusBar()->hide();
-                break;
-            default:
-                break;
-        }
-    }
+    // The check marks as they are now, whatever changed them since the last refresh.
     RefreshCommandStates();
+    m_statusMenu->exec(global);
+}
+
+void CMainFrame::HideStatusBar() {
+    statusBar()->hide();
 }
 
 QString CMainFrame::PaneText(int pane) const {
@@ -351,13 +331,11 @@ void CMainFrame::RefreshCommandStates() {
                 action->setEnabled(false);
                 break;
             case CCommandOwner::Frame:
+                if (const CFrameCommand* own = FrameCommand(it.key()); own && own->checked)
+                    action->setChecked((this->*own->checked)());
                 break;
         }
     }
-    m_actions[CommandId::ViewToolbar]->setChecked(m_mainToolbar->isVisible());
-    m_actions[CommandId::ViewStatusBar]->setChecked(statusBar()->isVisible());
-    m_actions[CommandId::ViewOutput]->setChecked(m_output->isVisible());
-    m_actions[CommandId::ViewGraph]->setChecked(GraphShown());
     const auto texts = StatusPaneTexts(m_board->Controller(), m_settings);
     for (int i = 0; i < 5; ++i) m_panes->SetText(i + 1, texts[i]);
 }
@@ -373,7 +351,7 @@ void CMainFrame::Execute(CommandId id) {
             if (m_target->IsEnabled(id)) m_target->Execute(id);
             break;
         case CCommandOwner::Frame:
-            ExecuteOwn(id);
+            if (const CFrameCommand* own = FrameCommand(id)) (this->*own->execute)();
             break;
         case CCommandOwner::None:
             break;
@@ -381,41 +359,79 @@ void CMainFrame::Execute(CommandId id) {
     RefreshCommandStates();
 }
 
-void CMainFrame::ExecuteOwn(CommandId id) {
-    switch (id) {
-        case CommandId::Exit:
-            close();
-            break;
-        case CommandId::ViewToolbar:
-            m_mainToolbar->setVisible(!m_mainToolbar->isVisible());
-            break;
-        case CommandId::ViewStatusBar:
-            statusBar()->setVisible(!statusBar()->isVisible());
-            break;
-        case CommandId::ViewOutput:
-            if (m_output->isVisible())
-                m_output->hide();
-            else
-                ShowOutput();
-            break;
-        case CommandId::ViewGraph:
-            m_graphDock->setVisible(!m_graphDock->isVisible());
-            break;
-        case CommandId::About:
-            ShowAbout();
-            break;
-        case CommandId::Help:
-            ShowHelp("index.html");
-            break;
-        case CommandId::HelpUsing:
-            ShowHelp("using-help.html");
-            break;
-        case CommandId::WebHome:
-            OpenHomePage();
-            break;
-        default:
-            break;
+const QList<CMainFrame::CFrameCommand>& CMainFrame::FrameCommands() {
+    using enum CommandId;
+    static const QList<CFrameCommand> commands = {
+        {Exit, &CMainFrame::CloseWindow},
+        {ViewToolbar, &CMainFrame::ToggleToolbar, &CMainFrame::ToolbarShown},
+        {ViewStatusBar, &CMainFrame::ToggleStatusBar, &CMainFrame::StatusBarShown},
+        {ViewOutput, &CMainFrame::ToggleOutput, &CMainFrame::OutputShown},
+        {ViewGraph, &CMainFrame::ToggleGraph, &CMainFrame::GraphShown},
+        {Help, &CMainFrame::ShowHelpIndex},
+        {HelpUsing, &CMainFrame::ShowHelpUsing},
+        {WebHome, &CMainFrame::OpenHomePage},
+        {About, &CMainFrame::ShowAbout},
+        {StatusShowValue, &CMainFrame::ToggleValueShown, &CMainFrame::ValueShown},
+        {StatusEmptySquares, &CMainFrame::ShowEmptySquares, &CMainFrame::EmptySquaresShown},
+        {StatusMoveNumber, &CMainFrame::ShowMoveNumber, &CMainFrame::MoveNumberShown},
+        {StatusHide, &CMainFrame::HideStatusBar},
+    };
+    return commands;
+}
+
+const CMainFrame::CFrameCommand* CMainFrame::FrameCommand(CommandId id) {
+    for (const CFrameCommand& command : FrameCommands())
+        if (command.id == id) return &command;
+    return nullptr;
+}
+
+bool CMainFrame::Wired(CommandId id) const {
+    const CCommandInfo* row = CommandRow(id);
+    if (!row) return false;
+    switch (row->owner) {
+        case CCommandOwner::Controller:
+            return m_board->Controller().Handles(id) &&
+                   (!row->checkable || m_board->Controller().HasCheckMark(id)) && !FrameCommand(id);
+        case CCommandOwner::Frame: {
+            const CFrameCommand* own = FrameCommand(id);
+            return own && own->execute && (!row->checkable || own->checked);
+        }
+        case CCommandOwner::None:
+            // A placeholder row: shown, never carried out.
+            return false;
     }
+    return false;
+}
+
+void CMainFrame::ToggleToolbar() {
+    m_mainToolbar->setVisible(!m_mainToolbar->isVisible());
+}
+
+void CMainFrame::ToggleStatusBar() {
+    statusBar()->setVisible(!statusBar()->isVisible());
+}
+
+void CMainFrame::ToggleOutput() {
+    if (m_output->isVisible())
+        m_output->hide();
+    else
+        ShowOutput();
+}
+
+void CMainFrame::ToggleGraph() {
+    m_graphDock->setVisible(!m_graphDock->isVisible());
+}
+
+bool CMainFrame::ToolbarShown() const {
+    return m_mainToolbar->isVisible();
+}
+
+bool CMainFrame::StatusBarShown() const {
+    return statusBar()->isVisible();
+}
+
+bool CMainFrame::OutputShown() const {
+    return m_output->isVisible();
 }
 
 void CMainFrame::OpenCommandLine(const QString& path) {

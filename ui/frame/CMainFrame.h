@@ -60,6 +60,11 @@ public:
     void SetProgress(int done, int total) override;
 
     void Execute(CommandId id);
+    // The command has something to carry it out (the controller's family or the frame's own
+    // binding) and, if its row gives it a check mark, something that says whether it is on.
+    bool Wired(CommandId id) const;
+    // The status bar's right-click menu, made once from the command table.
+    QMenu* StatusBarMenu() const { return m_statusMenu; }
     // Routes the controller-owned commands, their enabling and check marks to `target` instead of
     // the game controller; null routes them back. For the tests that check the routing.
     void SetCommandTarget(ICommandTarget* target);
@@ -81,12 +86,37 @@ private:
     void CreateStatusBar();
     void CreateTray();
     void CreateGraph();
-    // The commands the frame carries out itself.
-    void ExecuteOwn(CommandId id);
+    // The commands the frame carries out itself: one row each, with what it does and, for a
+    // command with a check mark, whether it is on.
+    struct CFrameCommand {
+        CommandId id;
+        void (CMainFrame::*execute)();
+        bool (CMainFrame::*checked)() const = nullptr;
+    };
+    static const QList<CFrameCommand>& FrameCommands();
+    static const CFrameCommand* FrameCommand(CommandId id);
+    void CloseWindow() { close(); }
+    void ToggleToolbar();
+    void ToggleStatusBar();
+    void ToggleOutput();
+    void ToggleGraph();
+    bool ToolbarShown() const;
+    bool StatusBarShown() const;
+    bool OutputShown() const;
     void ShowAbout();
+    void ShowHelpIndex() { ShowHelp("index.html"); }
+    void ShowHelpUsing() { ShowHelp("using-help.html"); }
     void ShowHelp(const QString& page);
     void OpenHomePage();
+    // The status bar's menu.
     void ShowStatusMenu(const QPoint& global);
+    void ToggleValueShown() { m_settings.ShowState = m_settings.ShowState ? 0 : 1; }
+    void ShowEmptySquares() { m_settings.ShowStatusSpace = 1; }
+    void ShowMoveNumber() { m_settings.ShowStatusSpace = 0; }
+    void HideStatusBar();
+    bool ValueShown() const { return m_settings.ShowState != 0; }
+    bool EmptySquaresShown() const { return m_settings.ShowStatusSpace != 0; }
+    bool MoveNumberShown() const { return m_settings.ShowStatusSpace == 0; }
 
     CSettings& m_settings;
     QString m_programDir;
@@ -107,6 +137,7 @@ private:
     QToolBar* m_setupToolbar = nullptr;
     CStatusPanes* m_panes = nullptr;
     QMenu* m_boardMenu = nullptr;
+    QMenu* m_statusMenu = nullptr;
     QSystemTrayIcon* m_tray = nullptr;
     QTimer* m_idle = nullptr;
     QString m_lastStatus;

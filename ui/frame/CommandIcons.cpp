@@ -1,5 +1,5 @@
-// The command icons and the program's own icons: SVG files of the resource file
-// resources/icons/command_icons.qrc, rendered at every size asked for.
+// The command icons (named by the command table's rows) and the program's own icons: SVG files
+// of the resource file resources/icons/command_icons.qrc, rendered at every size asked for.
 #include "ui/frame/CommandIcons.h"
 
 #include <QIconEngine>
@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 #include <memory>
+
+#include "ui/frame/CommandTable.h"
 
 namespace {
 
@@ -42,78 +44,6 @@ QIcon FromResource(const char* name) {
     return QIcon(new CSvgIconEngine(QStringLiteral(":/icons/") + QString::fromLatin1(name)));
 }
 
-const char* IconFile(CommandId id) {
-    switch (id) {
-        case CommandId::Start:
-            return "start.svg";
-        case CommandId::Stop:
-            return "stop.svg";
-        case CommandId::PlayerSettings:
-            return "players.svg";
-        case CommandId::Undo:
-            return "undo.svg";
-        case CommandId::First:
-            return "first.svg";
-        case CommandId::Back:
-            return "back.svg";
-        case CommandId::Forward:
-            return "forward.svg";
-        case CommandId::Last:
-            return "last.svg";
-        case CommandId::Open:
-            return "open.svg";
-        case CommandId::Save:
-        case CommandId::SaveGgf:
-            return "save.svg";
-        case CommandId::BoardReset:
-            return "board-reset.svg";
-        case CommandId::SetupMode:
-            return "setup-mode.svg";
-        case CommandId::BlackFirst:
-            return "black-first.svg";
-        case CommandId::WhiteFirst:
-            return "white-first.svg";
-        case CommandId::SwapColors:
-            return "swap-colors.svg";
-        case CommandId::RemoveAll:
-            return "remove-all.svg";
-        case CommandId::FlipTopBottom:
-            return "flip-top-bottom.svg";
-        case CommandId::FlipLeftRight:
-            return "flip-left-right.svg";
-        case CommandId::RotateLeft:
-            return "rotate-left.svg";
-        case CommandId::RotateRight:
-            return "rotate-right.svg";
-        case CommandId::Copy:
-        case CommandId::CopyPosition:
-            return "copy.svg";
-        case CommandId::Paste:
-            return "paste.svg";
-        case CommandId::JosekiSearch:
-            return "joseki-search.svg";
-        case CommandId::BestMove:
-            return "best-move.svg";
-        case CommandId::Lookahead:
-            return "lookahead.svg";
-        case CommandId::EvaluationValues:
-            return "evaluation-values.svg";
-        case CommandId::ShowMoveValues:
-            return "move-values.svg";
-        case CommandId::FindMistakes:
-            return "find-mistakes.svg";
-        case CommandId::ViewGraph:
-            return "eval-graph.svg";
-        case CommandId::Help:
-        case CommandId::HelpUsing:
-            return "help.svg";
-        case CommandId::WebHome:
-            return "web-home.svg";
-        default:
-            return nullptr;
-    }
-}
-
 }  // namespace
 
 // The resources live in the static ui library, whose registration the linker would otherwise
@@ -128,8 +58,8 @@ static void InitIconResources() {
 
 QIcon CommandIcon(CommandId id) {
     InitIconResources();
-    const char* file = IconFile(id);
-    return file ? FromResource(file) : QIcon();
+    const CCommandInfo* row = CommandRow(id);
+    return row && row->icon ? FromResource(row->icon) : QIcon();
 }
 
 QIcon ApplicationIcon() {

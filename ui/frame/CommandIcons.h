@@ -6,7 +6,7 @@
 
 #include "controller/CommandId.h"
 
-// The icon of a command of the command table; a null icon for commands without one.
+// The icon the command table names for a command; a null icon for commands without one.
 QIcon CommandIcon(CommandId id);
 // The program's icon: a board corner with a black and a white disc.
 QIcon ApplicationIcon();

@@ -1,5 +1,5 @@
-// The command table of the menus and toolbars, the menu bar, the toolbars and the board's
-// context menu.
+// The command table of the menus and toolbars, the menu bar, the status bar's menu, the
+// toolbars and the board's context menu.
 #include "ui/frame/CommandTable.h"
 
 #include <QCoreApplication>
@@ -19,48 +19,60 @@ const QList<CCommandInfo>& CommandTable() {
     static const QList<CCommandInfo> table = {
         {Start, kController, false, QT_TRANSLATE_NOOP("CommandTable", "開始(&S)"), "Space", "Space",
          QT_TRANSLATE_NOOP("CommandTable", "対局を開始する"),
-         QT_TRANSLATE_NOOP("CommandTable", "対局開始")},
+         QT_TRANSLATE_NOOP("CommandTable", "対局開始"),
+         "start.svg"},
         {Stop, kController, false, QT_TRANSLATE_NOOP("CommandTable", "停止(&T)"), "Escape", "Esc",
          QT_TRANSLATE_NOOP("CommandTable", "対局を中止する"),
-         QT_TRANSLATE_NOOP("CommandTable", "対局中止")},
+         QT_TRANSLATE_NOOP("CommandTable", "対局中止"),
+         "stop.svg"},
         {NewGame, kController, false, QT_TRANSLATE_NOOP("CommandTable", "新規対局開始(&N)"),
          "Ctrl+N", "Ctrl+N", QT_TRANSLATE_NOOP("CommandTable", "ボードを初期化して対局を開始する"),
          QT_TRANSLATE_NOOP("CommandTable", "新規対局開始")},
         {PlayerSettings, kController, false, QT_TRANSLATE_NOOP("CommandTable", "対局者設定(&P)..."),
          "F2", "F2", QT_TRANSLATE_NOOP("CommandTable", "対局者を設定する"),
-         QT_TRANSLATE_NOOP("CommandTable", "対局者設定")},
+         QT_TRANSLATE_NOOP("CommandTable", "対局者設定"),
+         "players.svg"},
         {Exit, kFrame, false, QT_TRANSLATE_NOOP("CommandTable", "アプリケーションの終了(&X)"),
          "Ctrl+Q", "Ctrl+Q", QT_TRANSLATE_NOOP("CommandTable", "アプリケーションを終了する"),
          QT_TRANSLATE_NOOP("CommandTable", "アプリケーションの終了")},
         {Undo, kController, false, QT_TRANSLATE_NOOP("CommandTable", "直前の手まで戻す(&U)"),
          "Ctrl+Z", "Ctrl+Z", QT_TRANSLATE_NOOP("CommandTable", "直前の手まで戻す"),
-         QT_TRANSLATE_NOOP("CommandTable", "直前の手まで戻す")},
+         QT_TRANSLATE_NOOP("CommandTable", "直前の手まで戻す"),
+         "undo.svg"},
         {First, kController, false, QT_TRANSLATE_NOOP("CommandTable", "先頭へ移動(&T)"), "Home",
          "Home", QT_TRANSLATE_NOOP("CommandTable", "局面を最初に戻す"),
-         QT_TRANSLATE_NOOP("CommandTable", "最初に移動")},
+         QT_TRANSLATE_NOOP("CommandTable", "最初に移動"),
+         "first.svg"},
         {Back, kController, false, QT_TRANSLATE_NOOP("CommandTable", "１手戻す(&B)"),
          QT_TRANSLATE_NOOP("CommandTable", "Roll down"),
          "Backspace;PgUp", QT_TRANSLATE_NOOP("CommandTable", "局面を１つ戻す"),
-         QT_TRANSLATE_NOOP("CommandTable", "１手戻す")},
+         QT_TRANSLATE_NOOP("CommandTable", "１手戻す"),
+         "back.svg"},
         {Forward, kController, false, QT_TRANSLATE_NOOP("CommandTable", "１手進める(&N)"),
          QT_TRANSLATE_NOOP("CommandTable", "Roll up"), "PgDown", QT_TRANSLATE_NOOP("CommandTable", "局面を１つ進める"),
-         QT_TRANSLATE_NOOP("CommandTable", "１手進める")},
+         QT_TRANSLATE_NOOP("CommandTable", "１手進める"),
+         "forward.svg"},
         {Last, kController, false, QT_TRANSLATE_NOOP("CommandTable", "最後へ移動(&L)"), "End",
          "End", QT_TRANSLATE_NOOP("CommandTable", "局面を最後にする"),
-         QT_TRANSLATE_NOOP("CommandTable", "最後に移動")},
+         QT_TRANSLATE_NOOP("CommandTable", "最後に移動"),
+         "last.svg"},
         {Copy, kController, false, QT_TRANSLATE_NOOP("CommandTable", "コピー(&C)"), "Ctrl+C",
          "Ctrl+C", QT_TRANSLATE_NOOP("CommandTable", "棋譜をクリップボードにコピーする"),
-         QT_TRANSLATE_NOOP("CommandTable", "コピー")},
+         QT_TRANSLATE_NOOP("CommandTable", "コピー"),
+         "copy.svg"},
         {Paste, kController, false, QT_TRANSLATE_NOOP("CommandTable", "貼り付け(&P)"), "Ctrl+V",
          "Ctrl+V",
          QT_TRANSLATE_NOOP("CommandTable", "クリップボードのテキストを棋譜として読み込む"),
-         QT_TRANSLATE_NOOP("CommandTable", "貼り付け")},
+         QT_TRANSLATE_NOOP("CommandTable", "貼り付け"),
+         "paste.svg"},
         {Open, kController, false, QT_TRANSLATE_NOOP("CommandTable", "棋譜を開く(&O)..."), "Ctrl+O",
          "Ctrl+O", QT_TRANSLATE_NOOP("CommandTable", "棋譜を開く"),
-         QT_TRANSLATE_NOOP("CommandTable", "棋譜を開く")},
+         QT_TRANSLATE_NOOP("CommandTable", "棋譜を開く"),
+         "open.svg"},
         {Save, kController, false, QT_TRANSLATE_NOOP("CommandTable", "棋譜の保存(&S)..."), "Ctrl+S",
          "Ctrl+S", QT_TRANSLATE_NOOP("CommandTable", "棋譜を保存する"),
-         QT_TRANSLATE_NOOP("CommandTable", "棋譜の保存")},
+         QT_TRANSLATE_NOOP("CommandTable", "棋譜の保存"),
+         "save.svg"},
         {PlayRecord, kController, false, QT_TRANSLATE_NOOP("CommandTable", "棋譜の再生(&R)..."),
          "Ctrl+R", "Ctrl+R", QT_TRANSLATE_NOOP("CommandTable", "棋譜を再生する"),
          QT_TRANSLATE_NOOP("CommandTable", "棋譜の再生")},
@@ -68,63 +80,81 @@ const QList<CCommandInfo>& CommandTable() {
          "", "",
          QT_TRANSLATE_NOOP("CommandTable",
                            "表示している局面を盤面のテキストとしてクリップボードにコピーする"),
-         QT_TRANSLATE_NOOP("CommandTable", "局面をコピー")},
+         QT_TRANSLATE_NOOP("CommandTable", "局面をコピー"),
+         "copy.svg"},
         {SaveGgf, kController, false, QT_TRANSLATE_NOOP("CommandTable", "GGF形式で保存(&G)..."), "",
          "", QT_TRANSLATE_NOOP("CommandTable", "棋譜をGGF形式で保存する"),
-         QT_TRANSLATE_NOOP("CommandTable", "GGF形式で保存")},
+         QT_TRANSLATE_NOOP("CommandTable", "GGF形式で保存"),
+         "save.svg"},
         {BoardReset, kController, false, QT_TRANSLATE_NOOP("CommandTable", "ボード初期化(&I)"),
          "Delete", "Del", QT_TRANSLATE_NOOP("CommandTable", "ボードを初期化する"),
-         QT_TRANSLATE_NOOP("CommandTable", "ボード初期化")},
+         QT_TRANSLATE_NOOP("CommandTable", "ボード初期化"),
+         "board-reset.svg"},
         {SetupMode, kController, true, QT_TRANSLATE_NOOP("CommandTable", "ボード設定(&E)"),
          "Ctrl+E", "Ctrl+E", QT_TRANSLATE_NOOP("CommandTable", "ボードを設定する"),
-         QT_TRANSLATE_NOOP("CommandTable", "ボード設定")},
+         QT_TRANSLATE_NOOP("CommandTable", "ボード設定"),
+         "setup-mode.svg"},
         {BlackFirst, kController, true, QT_TRANSLATE_NOOP("CommandTable", "黒先手(&B)"), "", "",
          QT_TRANSLATE_NOOP("CommandTable", "先手を黒で開始する"),
-         QT_TRANSLATE_NOOP("CommandTable", "黒先手")},
+         QT_TRANSLATE_NOOP("CommandTable", "黒先手"),
+         "black-first.svg"},
         {WhiteFirst, kController, true, QT_TRANSLATE_NOOP("CommandTable", "白先手(&W)"), "", "",
          QT_TRANSLATE_NOOP("CommandTable", "先手を白で開始する"),
-         QT_TRANSLATE_NOOP("CommandTable", "白先手")},
+         QT_TRANSLATE_NOOP("CommandTable", "白先手"),
+         "white-first.svg"},
         {SwapColors, kController, false, QT_TRANSLATE_NOOP("CommandTable", "白黒反転(&C)"), "", "",
          QT_TRANSLATE_NOOP("CommandTable", "ボード上の石を反転する"),
-         QT_TRANSLATE_NOOP("CommandTable", "白黒反転")},
+         QT_TRANSLATE_NOOP("CommandTable", "白黒反転"),
+         "swap-colors.svg"},
         {RemoveAll, kController, false, QT_TRANSLATE_NOOP("CommandTable", "全てを除去(&A)"), "", "",
          QT_TRANSLATE_NOOP("CommandTable", "ボード上の全ての石を除去する"),
-         QT_TRANSLATE_NOOP("CommandTable", "全てを除去")},
+         QT_TRANSLATE_NOOP("CommandTable", "全てを除去"),
+         "remove-all.svg"},
         {FlipTopBottom, kController, false, QT_TRANSLATE_NOOP("CommandTable", "上下反転(&V)"), "",
          "", QT_TRANSLATE_NOOP("CommandTable", "ボードを上下反転する"),
-         QT_TRANSLATE_NOOP("CommandTable", "上下反転")},
+         QT_TRANSLATE_NOOP("CommandTable", "上下反転"),
+         "flip-top-bottom.svg"},
         {FlipLeftRight, kController, false, QT_TRANSLATE_NOOP("CommandTable", "左右反転(&H)"), "",
          "", QT_TRANSLATE_NOOP("CommandTable", "ボードを左右反転する"),
-         QT_TRANSLATE_NOOP("CommandTable", "左右反転")},
+         QT_TRANSLATE_NOOP("CommandTable", "左右反転"),
+         "flip-left-right.svg"},
         {RotateLeft, kController, false, QT_TRANSLATE_NOOP("CommandTable", "左回転(&L)"), "", "",
          QT_TRANSLATE_NOOP("CommandTable", "ボードを左に90度回転する"),
-         QT_TRANSLATE_NOOP("CommandTable", "左回転")},
+         QT_TRANSLATE_NOOP("CommandTable", "左回転"),
+         "rotate-left.svg"},
         {RotateRight, kController, false, QT_TRANSLATE_NOOP("CommandTable", "右回転(&R)"), "", "",
          QT_TRANSLATE_NOOP("CommandTable", "ボードを右に90度回転する"),
-         QT_TRANSLATE_NOOP("CommandTable", "右回転")},
+         QT_TRANSLATE_NOOP("CommandTable", "右回転"),
+         "rotate-right.svg"},
         {JosekiSearch, kController, false, QT_TRANSLATE_NOOP("CommandTable", "定石探索(&J)"),
          "Ctrl+J", "Ctrl+J", QT_TRANSLATE_NOOP("CommandTable", "定石を探索する"),
-         QT_TRANSLATE_NOOP("CommandTable", "定石探索")},
+         QT_TRANSLATE_NOOP("CommandTable", "定石探索"),
+         "joseki-search.svg"},
         {BestMove, kController, false, QT_TRANSLATE_NOOP("CommandTable", "最善手探索(&S)"),
          "Ctrl+B", "Ctrl+B", QT_TRANSLATE_NOOP("CommandTable", "最善手を探索する"),
-         QT_TRANSLATE_NOOP("CommandTable", "最善手探索")},
+         QT_TRANSLATE_NOOP("CommandTable", "最善手探索"),
+         "best-move.svg"},
         {Lookahead, kController, false, QT_TRANSLATE_NOOP("CommandTable", "完全先読み(&C)"), "F9",
          "F9", QT_TRANSLATE_NOOP("CommandTable", "終盤を完全に読み切る"),
-         QT_TRANSLATE_NOOP("CommandTable", "完全先読み")},
+         QT_TRANSLATE_NOOP("CommandTable", "完全先読み"),
+         "lookahead.svg"},
         {EvaluationValues, kController, false, QT_TRANSLATE_NOOP("CommandTable", "評価値算出(&V)"),
          "F8", "F8", QT_TRANSLATE_NOOP("CommandTable", "着手可能箇所の評価値を得る"),
-         QT_TRANSLATE_NOOP("CommandTable", "評価値算出")},
+         QT_TRANSLATE_NOOP("CommandTable", "評価値算出"),
+         "evaluation-values.svg"},
         {EndgameAnalysis, kController, false, QT_TRANSLATE_NOOP("CommandTable", "終盤解析(&F)"),
          "Ctrl+F", "Ctrl+F", QT_TRANSLATE_NOOP("CommandTable", "手が最善手だったかを調べる"),
          QT_TRANSLATE_NOOP("CommandTable", "終盤解析")},
         {ShowMoveValues, kController, true,
          QT_TRANSLATE_NOOP("CommandTable", "候補手の評価値を表示(&E)"), "F7", "F7",
          QT_TRANSLATE_NOOP("CommandTable", "着手可能箇所の評価値を盤上に表示する"),
-         QT_TRANSLATE_NOOP("CommandTable", "候補手の評価値")},
+         QT_TRANSLATE_NOOP("CommandTable", "候補手の評価値"),
+         "move-values.svg"},
         {FindMistakes, kController, false,
          QT_TRANSLATE_NOOP("CommandTable", "棋譜の悪手を調べる(&M)"), "Ctrl+M", "Ctrl+M",
          QT_TRANSLATE_NOOP("CommandTable", "棋譜の各手と最善手との差を調べる"),
-         QT_TRANSLATE_NOOP("CommandTable", "棋譜の悪手を調べる")},
+         QT_TRANSLATE_NOOP("CommandTable", "棋譜の悪手を調べる"),
+         "find-mistakes.svg"},
         {Settings, kController, false, QT_TRANSLATE_NOOP("CommandTable", "環境設定(&E)..."),
          // F10 as well: the board's right-click menu shows that key for it.
          "Ctrl+K", "Ctrl+K;F10", QT_TRANSLATE_NOOP("CommandTable", "環境設定をする"),
@@ -140,24 +170,44 @@ const QList<CCommandInfo>& CommandTable() {
          QT_TRANSLATE_NOOP("CommandTable", "アウトプットの表示")},
         {ViewGraph, kFrame, true, QT_TRANSLATE_NOOP("CommandTable", "評価グラフの表示(&G)"),
          "Alt+3", "Alt+3", QT_TRANSLATE_NOOP("CommandTable", "評価グラフを表示する"),
-         QT_TRANSLATE_NOOP("CommandTable", "評価グラフの表示")},
+         QT_TRANSLATE_NOOP("CommandTable", "評価グラフの表示"),
+         "eval-graph.svg"},
         {Help, kFrame, false, QT_TRANSLATE_NOOP("CommandTable", "ヘルプ(&H)..."), "F1", "F1",
          QT_TRANSLATE_NOOP("CommandTable", "ヘルプを表示する"),
-         QT_TRANSLATE_NOOP("CommandTable", "ヘルプ")},
+         QT_TRANSLATE_NOOP("CommandTable", "ヘルプ"),
+         "help.svg"},
         {HelpUsing, kFrame, false, QT_TRANSLATE_NOOP("CommandTable", "ヘルプの使い方(&O)..."), "",
          "", QT_TRANSLATE_NOOP("CommandTable", "ヘルプの使い方を表示する"),
-         QT_TRANSLATE_NOOP("CommandTable", "ヘルプの使い方")},
+         QT_TRANSLATE_NOOP("CommandTable", "ヘルプの使い方"),
+         "help.svg"},
         {WebHome, kFrame, false, "&Mossgrove", "", "",
-         QT_TRANSLATE_NOOP("CommandTable", "ホームページ [Mossgrove] を開きます"), "Mossgrove"},
+         QT_TRANSLATE_NOOP("CommandTable", "ホームページ [Mossgrove] を開きます"), "Mossgrove",
+         "web-home.svg"},
         {About, kFrame, false, QT_TRANSLATE_NOOP("CommandTable", "バージョン情報(&A)..."), "", "",
          QT_TRANSLATE_NOOP("CommandTable", "バージョン情報を表示する"),
          QT_TRANSLATE_NOOP("CommandTable", "バージョン情報")},
+        // The status bar's menu: no keys, no prompts, no icons.
+        {StatusShowValue, kFrame, true, QT_TRANSLATE_NOOP("CMainFrame", "評価値の表示(&V)"), "",
+         "", "", "", nullptr, "CMainFrame"},
+        {StatusEmptySquares, kFrame, true,
+         QT_TRANSLATE_NOOP("CMainFrame", "ボードの空きの数(&S)"), "", "", "", "", nullptr,
+         "CMainFrame"},
+        {StatusMoveNumber, kFrame, true, QT_TRANSLATE_NOOP("CMainFrame", "手数(&N)"), "", "", "",
+         "", nullptr, "CMainFrame"},
+        {StatusHide, kFrame, false, QT_TRANSLATE_NOOP("CMainFrame", "ステータスバーを隠す(&S)"),
+         "", "", "", "", nullptr, "CMainFrame"},
     };
     return table;
 }
 
-QString CommandText(const char* text) {
-    return QCoreApplication::translate("CommandTable", text);
+const CCommandInfo* CommandRow(CommandId id) {
+    for (const CCommandInfo& info : CommandTable())
+        if (info.id == id) return &info;
+    return nullptr;
+}
+
+QString CommandText(const char* text, const char* context) {
+    return QCoreApplication::translate(context, text);
 }
 
 QList<QKeySequence> CommandKeys(const CCommandInfo& info) {
@@ -168,10 +218,10 @@ QList<QKeySequence> CommandKeys(const CCommandInfo& info) {
 }
 
 QString MenuText(const CCommandInfo& info) {
-    QString text = CommandText(info.label);
+    QString text = CommandText(info.label, info.context);
     // A key's name stays as written unless the table marks it for translation (the shown
     // names of 1手戻す and 1手進める are not those of their keys).
-    if (*info.shown) text += '\t' + CommandText(info.shown);
+    if (*info.shown) text += '\t' + CommandText(info.shown, info.context);
     return text;
 }
 
@@ -200,6 +250,17 @@ const QList<CMenuPopup>& MenuBar() {
           About}},
     };
     return bar;
+}
+
+const CMenuPopup& StatusMenu() {
+    constexpr CommandId sep = kSeparator;
+    const char* items = QT_TRANSLATE_NOOP("CMainFrame", "表示項目(&I)");
+    static const CMenuPopup menu = {
+        nullptr,
+        {StatusShowValue, sep, {StatusEmptySquares, items}, {StatusMoveNumber, items}, sep,
+         StatusHide},
+        "CMainFrame"};
+    return menu;
 }
 
 // Laid out by groups, as the toolbars show them.

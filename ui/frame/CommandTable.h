@@ -1,5 +1,7 @@
-// The command table (each command's id, owner, check mark, label, keys, prompt and tooltip), the
-// menu bar, the toolbars and the board's context menu: the frame builds its actions from them.
+// The command table (each command's id, owner, check mark, label, keys, prompt, tooltip and
+// icon), the menu bar, the status bar's menu, the toolbars and the board's context menu: the frame
+// builds its actions from them. Adding a command is a row here, its place in a menu, and the
+// function that carries it out (the controller's or the frame's binding list).
 #pragma once
 
 #include <QKeySequence>
@@ -22,24 +24,30 @@ struct CCommandInfo {
     const char* label;   // with its "&" mnemonic
     const char* shown;   // the shortcut text shown in the menu ("" for none)
     const char* keys;    // accelerator keys for QKeySequence, ";"-separated ("" for none)
-    const char* prompt;  // the status-bar prompt
+    const char* prompt;  // the status-bar prompt ("" for the status bar's own menu)
     const char* tooltip;
+    const char* icon = nullptr;  // the SVG file of resources/icons, or none
+    // Where the texts stand in the translation files: the status bar's menu keeps its texts
+    // under the frame's name.
+    const char* context = "CommandTable";
 };
 
-// Every command, in the order of the menu bar.
+// Every command, in the order of the menu bar, then those of the status bar's menu.
 const QList<CCommandInfo>& CommandTable();
+// The row of a command; null for an id that is not in the table.
+const CCommandInfo* CommandRow(CommandId id);
 // The accelerator keys of a command.
 QList<QKeySequence> CommandKeys(const CCommandInfo& info);
 // A text of these tables (label, prompt, tooltip, title) in the user's language.
-QString CommandText(const char* text);
+QString CommandText(const char* text, const char* context = "CommandTable");
 // "label\tshown" as a menu shows it.
 QString MenuText(const CCommandInfo& info);
 
 // Stands between the commands of a menu or toolbar for a separator line.
 inline constexpr CommandId kSeparator = CommandId{0};
 
-// An entry of a menu-bar popup: a command, a separator, or a submenu of that title holding the
-// one command.
+// An entry of a menu-bar popup: a command, a separator, or a command of a submenu of that title
+// (entries side by side with one title share the submenu).
 struct CMenuEntry {
     // A command stands for its entry, so that a popup lists plain ids.
     CMenuEntry(CommandId command, const char* submenuTitle = nullptr)
@@ -50,8 +58,11 @@ struct CMenuEntry {
 struct CMenuPopup {
     const char* title;
     QList<CMenuEntry> items;
+    const char* context = "CommandTable";  // of the title and the submenus' titles
 };
 const QList<CMenuPopup>& MenuBar();
+// The status bar's right-click menu (its title is not shown).
+const CMenuPopup& StatusMenu();
 // The toolbars' buttons in order.
 const QList<CommandId>& MainToolbarButtons();
 const QList<CommandId>& SetupToolbarButtons();

@@ -1,12 +1,15 @@
 // The command table against the menu numbers and keys, every entry of the real window's menus
-// and bars traced back to its row, and every controller command routed to the controller.
+// and bars traced back to its row, and every command of the table, row by row, in a menu, wired
+// to what carries it out and routed there.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QImage>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <QStatusBar>
 #include <QToolBar>
 #include <ostream>
 #include <vector>
@@ -23,9 +26,7 @@ void PrintTo(CommandId id, std::ostream* os) {
 namespace {
 
 const CCommandInfo* Row(CommandId id) {
-    for (const CCommandInfo& info : CommandTable())
-        if (info.id == id) return &info;
-    return nullptr;
+    return CommandRow(id);
 }
 
 CommandId IdOf(const QAction* action) {
@@ -47,6 +48,13 @@ std::vector<QAction*> MenuBarActions(CMainFrame& frame) {
     std::vector<QAction*> actions;
     for (QAction* popup : frame.menuBar()->actions())
         if (popup->menu()) CollectMenu(popup->menu(), actions);
+    return actions;
+}
+
+// The menu bar's commands, then the status bar menu's.
+std::vector<QAction*> AllMenuActions(CMainFrame& frame) {
+    std::vector<QAction*> actions = MenuBarActions(frame);
+    CollectMenu(frame.StatusBarMenu(), actions);
     return actions;
 }
 
@@ -100,6 +108,10 @@ TEST(CommandTable, KeepsTheMenuNumbersLabelsAndKeys) {
         {32846, "ヘルプの使い方(&O)...", ""},
         {32862, "&Mossgrove", ""},
         {57664, "バージョン情報(&A)...", ""},
+        {32860, "評価値の表示(&V)", ""},
+        {32856, "ボードの空きの数(&S)", ""},
+        {32857, "手数(&N)", ""},
+        {32861, "ステータスバーを隠す(&S)", ""},
     };
     ASSERT_EQ(CommandTable().size(), static_cast<qsizetype>(std::size(expected)));
     for (const auto& e : expected) {
@@ -134,7 +146,14 @@ TEST_F(MainFrame, EveryMenuAndToolbarEntryHasARowAPromptAndAnIcon) {
         EXPECT_TRUE(drawn);
     };
     const std::vector<QAction*> menuActions = MenuBarActions(*m_frame);
-    EXPECT_EQ(menuActions.size(), static_cast<size_t>(CommandTable().size()));
+    std::vector<QAction*> statusActions;
+    CollectMenu(m_frame->StatusBarMenu(), statusActions);
+    EXPECT_EQ(menuActions.size() + statusActions.size(),
+              static_cast<size_t>(CommandTable().size()));
+    for (const QAction* action : statusActions) {
+        ASSERT_NE(Row(IdOf(action)), nullptr) << action->text().toStdString();
+        EXPECT_EQ(action, m_frame->Action(IdOf(action)));
+    }
     for (const QAction* action : menuActions) {
         check(action, false);
         EXPECT_EQ(action, m_frame->Action(IdOf(action)));
@@ -166,18 +185,11 @@ public:
 // the controller, and only those do.
 TEST_F(MainFrame, EveryControllerCommandOfTheMenusReachesTheController) {
     using enum CommandId;
-    // clang-format off
-    const QSet<CommandId> controllers = {
-        Start,         Stop,           NewGame,    PlayerSettings,
-        Undo,          First,          Back,       Forward,
-        Last,          Copy,           Paste,      Open,
-        Save,          PlayRecord,     BoardReset, SetupMode,
-        BlackFirst,    WhiteFirst,     SwapColors, RemoveAll,
-        FlipTopBottom, FlipLeftRight,  RotateLeft, RotateRight,
-        JosekiSearch,  BestMove,       Lookahead,  EvaluationValues,
-        Settings,      EndgameAnalysis, SaveGgf,   CopyPosition,
-        ShowMoveValues, FindMistakes};
-    // clang-format on
+    // Every controller-owned row of the table.
+    QSet<CommandId> controllers;
+    for (const CCommandInfo& info : CommandTable())
+        if (info.owner == CCommandOwner::Controller) controllers.insert(info.id);
+    ASSERT_FALSE(controllers.isEmpty());
     CRecordingTarget target;
     m_frame->SetCommandTarget(&target);
     int reached = 0;
@@ -208,6 +220,71 @@ TEST_F(MainFrame, EveryControllerCommandOfTheMenusReachesTheController) {
     m_frame->Execute(PlayRecord);
     EXPECT_TRUE(target.executed.empty());
     m_frame->SetCommandTarget(nullptr);
+}
+
+// Row by row, every command of the table: in exactly one place of the menu bar or the status
+// bar's menu, bound to the action the frame made for it, and wired to what carries it out (the
+// controller's family, or the frame's own binding with its check mark where the row has one).
+TEST_F(MainFrame, EveryCommandOfTheTableIsInAMenuAndWired) {
+    QMap<CommandId, int> placed;
+    for (QAction* action : AllMenuActions(*m_frame)) ++placed[IdOf(action)];
+    for (const CCommandInfo& info : CommandTable()) {
+        SCOPED_TRACE(info.label);
+        SCOPED_TRACE(static_cast<int>(info.id));
+        EXPECT_EQ(placed.value(info.id), 1);
+        ASSERT_NE(m_frame->Action(info.id), nullptr);
+        EXPECT_EQ(m_frame->Action(info.id)->isCheckable(), info.checkable);
+        EXPECT_TRUE(m_frame->Wired(info.id));
+        // The controller knows its own commands and none of the frame's.
+        EXPECT_EQ(Board().Controller().Handles(info.id), info.owner == CCommandOwner::Controller);
+        if (info.owner == CCommandOwner::Controller) {
+            EXPECT_EQ(Board().Controller().HasCheckMark(info.id), info.checkable);
+        }
+    }
+}
+
+// The status bar's menu, chosen from the menu the frame shows: each entry changes what it says
+// and its check mark follows; hiding takes the bar away.
+TEST_F(MainFrame, StatusBarMenuCommandsChangeTheBar) {
+    using enum CommandId;
+    m_settings.ShowState = 0;
+    m_settings.ShowStatusSpace = 0;
+    m_frame->RefreshCommandStates();
+    const auto find = [this](CommandId id) -> QAction* {
+        std::vector<QAction*> actions;
+        CollectMenu(m_frame->StatusBarMenu(), actions);
+        for (QAction* action : actions)
+            if (IdOf(action) == id) return action;
+        return nullptr;
+    };
+    const struct {
+        CommandId id;
+        int showState;
+        int showStatusSpace;
+    } steps[] = {
+        {StatusShowValue, 1, 0},    {StatusShowValue, 0, 0},  {StatusEmptySquares, 0, 1},
+        {StatusEmptySquares, 0, 1}, {StatusMoveNumber, 0, 0}, {StatusShowValue, 1, 0},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(static_cast<int>(step.id));
+        QAction* action = find(step.id);
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        EXPECT_EQ(m_settings.ShowState, step.showState);
+        EXPECT_EQ(m_settings.ShowStatusSpace, step.showStatusSpace);
+        EXPECT_EQ(find(StatusShowValue)->isChecked(), step.showState != 0);
+        EXPECT_EQ(find(StatusEmptySquares)->isChecked(), step.showStatusSpace != 0);
+        EXPECT_EQ(find(StatusMoveNumber)->isChecked(), step.showStatusSpace == 0);
+    }
+    ASSERT_TRUE(m_frame->statusBar()->isVisible());
+    QAction* hide = find(StatusHide);
+    ASSERT_NE(hide, nullptr);
+    EXPECT_FALSE(hide->isCheckable());
+    hide->trigger();
+    EXPECT_FALSE(m_frame->statusBar()->isVisible());
+    EXPECT_FALSE(m_frame->Action(ViewStatusBar)->isChecked());
+    m_frame->Action(ViewStatusBar)->trigger();
+    EXPECT_TRUE(m_frame->statusBar()->isVisible());
 }
 
 }  // namespace
