@@ -183,6 +183,15 @@ QString CutSettingText(const QString& text) {
     return kept.left(units).toString();
 }
 
+CSettings::CSettings() {
+    for (const CSettingField& field : kSettingFields) {
+        if (field.kind == CSettingKind::Text)
+            this->*field.text = QString::fromUtf8(field.defaultText);
+        else
+            this->*field.number = field.defaultNumber;
+    }
+}
+
 CLoadResult CSettings::Load(const QString& programDir) {
     *this = CSettings();
     CLoadResult result;
@@ -203,7 +212,7 @@ CLoadResult CSettings::Load(const QString& programDir) {
         if (field.kind == CSettingKind::Text) {
             if (const std::optional<QString> text = ReadText(store, key)) this->*field.text = *text;
         } else if (const std::optional<std::int32_t> number = ReadNumber(store, key)) {
-            this->*field.number = *number;
+            this->*field.number = SettingFromStored(field, *number);
         }
     }
     result.placement = ReadPlacement(store);

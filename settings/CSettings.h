@@ -57,18 +57,67 @@ struct CLoadResult {
     CStoredPlacement placement;
 };
 
+// The settings sheet's tabs, in their order; None for values edited elsewhere.
+enum class CSettingPage { None, Standard, Standard2, Sound, Cursor, Rule, Color, Joseki };
+
+// The board window's settings as members named after their stored values; their names, types,
+// defaults, ranges, pages and labels are declared once, in kSettingFields below.
 class CSettings {
 public:
-#define ORVALIS_SETTING_NUMBER(name, value, page, label) std::int32_t name = value;
-#define ORVALIS_SETTING_TEXT(name, value, page, label) QString name = QString::fromUtf8(value);
-    ORVALIS_SETTINGS(ORVALIS_SETTING_NUMBER, ORVALIS_SETTING_NUMBER, ORVALIS_SETTING_TEXT)
-#undef ORVALIS_SETTING_NUMBER
-#undef ORVALIS_SETTING_TEXT
+    // Every setting at its default.
+    CSettings();
+
+    std::int32_t BlackPlayer{};         // black is played by the computer (1) or a human (0)
+    std::int32_t WhitePlayer{};         // white is played by the computer (1) or a human (0)
+    std::int32_t BlackComConnect{};     // black's player uses the plug-in BlackComName
+    std::int32_t WhiteComConnect{};     // white's player uses the plug-in WhiteComName
+    std::int32_t MultiThread{};         // computer players think on a worker thread
+    std::int32_t ThinkDelay{};          // milliseconds a computer move takes at least
+    std::int32_t AutoPass{};            // passes are not announced
+    std::int32_t AutoPut{};             // a single legal move after a computer move is played
+    std::int32_t StartWarn{};           // ask before a game between two computers
+    std::int32_t Rule{};                // empty squares at the end: 0 Japanese, 1 American, 2 IOS
+    std::int32_t KeyCursor{};           // keyboard cursor enabled
+    std::int32_t Animate{};             // turning discs are animated
+    std::int32_t AnimateDelay{};        // milliseconds per animation step
+    std::int32_t LikeBoobyAnimate{};    // all discs of a move turn together
+    std::int32_t Sound{};               // sound effects on
+    std::int32_t AnimateEffect{};       // the effect sound also plays for each turned disc
+    std::int32_t UseSoundFile{};        // the effect sound is SoundFileName, not the beep
+    std::int32_t FinishSound{};         // play FinishSoundFile when a game ends
+    std::int32_t PlayRecordDelay{};     // milliseconds between moves of record playback
+    std::int32_t CursorType{};          // mouse cursors: 0 standard, 1 old version
+    std::int32_t ShowState{};           // the status bar shows the evaluation value
+    std::int32_t ShowStatusSpace{};     // the status bar shows empty squares (1) or move number
+    std::int32_t ShowPosStr{};          // board coordinates are drawn
+    std::int32_t ShowNextPos{};         // the next stored move is marked
+    std::int32_t OldToolBar{};          // old-style tool bar, from the next start
+    std::int32_t ShowSystemTray{};      // icon in the notification area, from the next start
+    std::int32_t RememberWindowSize{};  // window placement is saved and restored
+    std::int32_t ShowMoveValues{};      // the value of every legal move is drawn in its square
+    std::int32_t StudyThreads{};    // cores the move values and the game review use; 0: all but one
+    std::int32_t FirstColor{};      // black's discs
+    std::int32_t AfterColor{};      // white's discs
+    std::int32_t BoardColor{};      // board background
+    std::int32_t OtherColor{};      // marks of the legal squares
+    std::int32_t LastColor{};       // mark of the last move
+    std::int32_t LineColor{};       // grid lines
+    std::int32_t PosStrColor{};     // board coordinates
+    std::int32_t KeyCursorColor{};  // keyboard cursor
+    QString BlackComName;           // plug-in file of black's computer player
+    QString WhiteComName;           // plug-in file of white's computer player
+    QString SoundFileName;          // wave file of the effect sound
+    QString FinishSoundFile;        // wave file played at the end of a game
+    QString JosekiFileName;         // joseki file of the joseki search
+    QString BestFileName;           // reversi routine of the best-move search
+    // language of the menus and messages, from the next start: "" Japanese, "en" English
+    QString Language;
 
     // Sets every member from the store; a value that is missing or cannot be read as its kind
-    // keeps its default. On a first run only looks in programDir (the running program's
-    // directory, with or without a trailing separator) for PUT.WAV, DEFAULT.JSK and NIMBO.RVS,
-    // in any letter case. Never writes to the store.
+    // keeps its default, and a number is brought into its declared range (SettingFromStored).
+    // On a first run only looks in programDir (the running program's directory, with or
+    // without a trailing separator) for PUT.WAV, DEFAULT.JSK and NIMBO.RVS, in any letter case.
+    // Never writes to the store.
     CLoadResult Load(const QString& programDir);
     // Writes every member with its kind (numbers as int, texts as QString); with
     // RememberWindowSize on also the six placement values from placement, which are otherwise
@@ -77,36 +126,115 @@ public:
     bool Save(const CWindowPlacement& placement) const;
 };
 
-enum class CSettingKind { Number, Color, Text };
-
-// The settings sheet's tabs, in their order; None for values edited elsewhere.
-enum class CSettingPage { None, Standard, Standard2, Sound, Cursor, Rule, Color, Joseki };
-
 // One row of the table, for loops over every setting (loading, saving, the settings sheet).
-struct CSettingField {
-    const char* name;
-    CSettingKind kind;
-    std::int32_t CSettings::*number;  // Number and Color, else null
-    QString CSettings::*text;         // Text, else null
-    std::int32_t defaultNumber;
-    const char* defaultText;  // UTF-8, null for numbers
-    CSettingPage page;
-    const char* label;  // UTF-8, the control's text on its page
+using CSettingField = CSettingRow<CSettings, QString, CSettingPage>;
+
+// Every setting of the board window in load order (numbers and flags, colours, texts): stored
+// name, member, default, range, the sheet's page that edits it (None: another dialog or none)
+// and the text of its control there, or of its group's heading ("" where the control has no
+// text of its own: a file box, a radio group without a heading).
+using CSettingFields = CSettingRows<CSettings, QString, CSettingPage>;
+inline constexpr CSettingField kSettingFields[] = {
+    CSettingFields::Flag("BlackPlayer", &CSettings::BlackPlayer, false),
+    CSettingFields::Flag("WhitePlayer", &CSettings::WhitePlayer, true),
+    CSettingFields::Flag("BlackComConnect", &CSettings::BlackComConnect, false),
+    CSettingFields::Flag("WhiteComConnect", &CSettings::WhiteComConnect, false),
+    CSettingFields::Flag("MultiThread", &CSettings::MultiThread, false, CSettingPage::Standard,
+                         QT_TRANSLATE_NOOP("CSettings", "マルチスレッド対応(&M)")),
+    CSettingFields::Number("ThinkDelay", &CSettings::ThinkDelay, 0, 0, 60000,
+                           CSettingPage::Standard2,
+                           QT_TRANSLATE_NOOP("CSettings", "ミリ秒のディレイをかける(&T)")),
+    CSettingFields::Flag("AutoPass", &CSettings::AutoPass, false, CSettingPage::Standard,
+                         QT_TRANSLATE_NOOP("CSettings", "パスを自動化する(&P)")),
+    CSettingFields::Flag("AutoPut", &CSettings::AutoPut, false, CSettingPage::Standard,
+                         QT_TRANSLATE_NOOP("CSettings", "指定打ちを自動化する(&S)")),
+    CSettingFields::Flag(
+        "StartWarn", &CSettings::StartWarn, true, CSettingPage::Standard2,
+        QT_TRANSLATE_NOOP("CSettings", "コンピュータ同士の対局開始時に警告を表示する(&W)")),
+    CSettingFields::Choice("Rule", &CSettings::Rule, 1, 3, CSettingPage::Rule),
+    CSettingFields::Flag("KeyCursor", &CSettings::KeyCursor, false, CSettingPage::Standard,
+                         QT_TRANSLATE_NOOP("CSettings", "キーボードカーソルを使用する(&K)")),
+    CSettingFields::Flag("Animate", &CSettings::Animate, true, CSettingPage::Standard,
+                         QT_TRANSLATE_NOOP("CSettings", "アニメーションする(&N)")),
+    CSettingFields::Number("AnimateDelay", &CSettings::AnimateDelay, 50, 0, 1000,
+                           CSettingPage::Standard,
+                           QT_TRANSLATE_NOOP("CSettings", "ミリ秒のディレイをかける(&D)")),
+    CSettingFields::Flag("LikeBoobyAnimate", &CSettings::LikeBoobyAnimate, true,
+                         CSettingPage::Standard,
+                         QT_TRANSLATE_NOOP("CSettings", "全ての石を同時にひっくり返す(&W)")),
+    CSettingFields::Flag("Sound", &CSettings::Sound, true, CSettingPage::Sound,
+                         QT_TRANSLATE_NOOP("CSettings", "効果音を鳴らす(&E)")),
+    CSettingFields::Flag("AnimateEffect", &CSettings::AnimateEffect, false, CSettingPage::Sound,
+                         QT_TRANSLATE_NOOP("CSettings", "アニメーション中も効果音を鳴らす(&W)")),
+    CSettingFields::Flag("UseSoundFile", &CSettings::UseSoundFile, false, CSettingPage::Sound,
+                         QT_TRANSLATE_NOOP("CSettings", "サウンドファイルを使う(&S)")),
+    CSettingFields::Flag("FinishSound", &CSettings::FinishSound, false, CSettingPage::Sound,
+                         QT_TRANSLATE_NOOP("CSettings", "終局時に効果音を鳴らす(&F)")),
+    CSettingFields::Number("PlayRecordDelay", &CSettings::PlayRecordDelay, 1000, 0, kSettingMax),
+    CSettingFields::Choice("CursorType", &CSettings::CursorType, 0, 2, CSettingPage::Cursor),
+    CSettingFields::Flag("ShowState", &CSettings::ShowState, false, CSettingPage::Standard,
+                         QT_TRANSLATE_NOOP("CSettings", "評価値を表示する(&T)")),
+    CSettingFields::Flag("ShowStatusSpace", &CSettings::ShowStatusSpace, true,
+                         CSettingPage::Standard2, QT_TRANSLATE_NOOP("CSettings", "ステータスバー")),
+    CSettingFields::Flag("ShowPosStr", &CSettings::ShowPosStr, true, CSettingPage::Standard,
+                         QT_TRANSLATE_NOOP("CSettings", "ボード座標を表示する(&Z)")),
+    CSettingFields::Flag("ShowNextPos", &CSettings::ShowNextPos, true, CSettingPage::Standard2,
+                         QT_TRANSLATE_NOOP("CSettings", "次に置いた手を表示する(&F)")),
+    CSettingFields::Flag(
+        "OldToolBar", &CSettings::OldToolBar, false, CSettingPage::Standard2,
+        QT_TRANSLATE_NOOP("CSettings", "旧式のツールバーを使用する(&O) <再起動後に有効>")),
+    CSettingFields::Flag(
+        "ShowSystemTray", &CSettings::ShowSystemTray, false, CSettingPage::Standard2,
+        QT_TRANSLATE_NOOP("CSettings", "システムトレイにアイコンを表示する(&I) <再起動後に有効>")),
+    CSettingFields::Flag("RememberWindowSize", &CSettings::RememberWindowSize, true,
+                         CSettingPage::Standard,
+                         QT_TRANSLATE_NOOP("CSettings", "ウインドウサイズを記憶する(&R)")),
+    CSettingFields::Flag("ShowMoveValues", &CSettings::ShowMoveValues, false),
+    CSettingFields::Number("StudyThreads", &CSettings::StudyThreads, 0, 0, 256,
+                           CSettingPage::Standard2,
+                           QT_TRANSLATE_NOOP("CSettings", "研究に使うコア数 (0: 全コア - 1)(&C)")),
+    // RGB(0, 0, 0), RGB(255, 255, 255), RGB(130, 192, 255), RGB(0, 0, 128), RGB(255, 0, 0),
+    // RGB(0, 0, 0), RGB(0, 0, 255), RGB(0, 0, 0)
+    CSettingFields::Color("FirstColor", &CSettings::FirstColor, 0, CSettingPage::Color,
+                          QT_TRANSLATE_NOOP("CSettings", "先手の石")),
+    CSettingFields::Color("AfterColor", &CSettings::AfterColor, 16777215, CSettingPage::Color,
+                          QT_TRANSLATE_NOOP("CSettings", "後手の石")),
+    CSettingFields::Color("BoardColor", &CSettings::BoardColor, 16760962, CSettingPage::Color,
+                          QT_TRANSLATE_NOOP("CSettings", "ボード")),
+    CSettingFields::Color("OtherColor", &CSettings::OtherColor, 8388608, CSettingPage::Color,
+                          QT_TRANSLATE_NOOP("CSettings", "石が置ける位置")),
+    CSettingFields::Color("LastColor", &CSettings::LastColor, 255, CSettingPage::Color,
+                          QT_TRANSLATE_NOOP("CSettings", "最後に置いた位置")),
+    CSettingFields::Color("LineColor", &CSettings::LineColor, 0, CSettingPage::Color,
+                          QT_TRANSLATE_NOOP("CSettings", "マス目")),
+    CSettingFields::Color("PosStrColor", &CSettings::PosStrColor, 16711680, CSettingPage::Color,
+                          QT_TRANSLATE_NOOP("CSettings", "ボード座標")),
+    CSettingFields::Color("KeyCursorColor", &CSettings::KeyCursorColor, 0, CSettingPage::Color,
+                          QT_TRANSLATE_NOOP("CSettings", "キーボードカーソル")),
+    CSettingFields::Text("BlackComName", &CSettings::BlackComName, "", kMaxSettingTextBytes),
+    CSettingFields::Text("WhiteComName", &CSettings::WhiteComName, "", kMaxSettingTextBytes),
+    CSettingFields::Text("SoundFileName", &CSettings::SoundFileName, "", kMaxSettingTextBytes,
+                         CSettingPage::Sound),
+    CSettingFields::Text("FinishSoundFile", &CSettings::FinishSoundFile, "", kMaxSettingTextBytes,
+                         CSettingPage::Sound),
+    CSettingFields::Text("JosekiFileName", &CSettings::JosekiFileName, "", kMaxSettingTextBytes,
+                         CSettingPage::Joseki,
+                         QT_TRANSLATE_NOOP("CSettings", "定石探索に使用する定石ファイル(&S):")),
+    CSettingFields::Text(
+        "BestFileName", &CSettings::BestFileName, "", kMaxSettingTextBytes, CSettingPage::Joseki,
+        QT_TRANSLATE_NOOP("CSettings", "最善手探索に使用する外部リバーシルーチン(&B):")),
+    CSettingFields::Text("Language", &CSettings::Language, "", kMaxSettingTextBytes,
+                         CSettingPage::Standard2,
+                         QT_TRANSLATE_NOOP("CSettings", "表示言語 / Language(&L):")),
 };
 
-#define ORVALIS_SETTING_FIELD_NUMBER(name, value, page, label)                                   \
-    {#name, CSettingKind::Number, &CSettings::name, nullptr, value, nullptr, CSettingPage::page, \
-     label},
-#define ORVALIS_SETTING_FIELD_COLOR(name, value, page, label)                                   \
-    {#name, CSettingKind::Color, &CSettings::name, nullptr, value, nullptr, CSettingPage::page, \
-     label},
-#define ORVALIS_SETTING_FIELD_TEXT(name, value, page, label) \
-    {#name, CSettingKind::Text, nullptr, &CSettings::name, 0, value, CSettingPage::page, label},
-inline constexpr CSettingField kSettingFields[] = {ORVALIS_SETTINGS(
-    ORVALIS_SETTING_FIELD_NUMBER, ORVALIS_SETTING_FIELD_COLOR, ORVALIS_SETTING_FIELD_TEXT)};
-#undef ORVALIS_SETTING_FIELD_NUMBER
-#undef ORVALIS_SETTING_FIELD_COLOR
-#undef ORVALIS_SETTING_FIELD_TEXT
+// The row of a member of the table.
+constexpr const CSettingField& SettingFieldOf(std::int32_t CSettings::*member) {
+    return *FindSetting(kSettingFields, member);
+}
+constexpr const CSettingField& SettingFieldOf(QString CSettings::*member) {
+    return *FindSetting(kSettingFields, member);
+}
 
 // The text cut to what the stored buffer holds: up to the first NUL, then the whole characters
 // whose code page 932 form takes at most kMaxSettingTextBytes bytes (129 Japanese characters

@@ -8,7 +8,9 @@ CBridgeSettings::CBridgeSettings() {
 }
 
 int CBridgeSettings::TimeoutMs() const {
-    const int seconds = std::clamp(m_timeout, 1, 24 * 3600);
+    const CPluginSetting<CBridgeSettings>& timeout =
+        PluginSettingOf(kBridgeSettingTable, &CBridgeSettings::m_timeout);
+    const int seconds = std::clamp(m_timeout, timeout.minimum, timeout.maximum);
     return seconds * 1000;
 }
 

@@ -29,13 +29,14 @@ struct CBridgeSettings {
     int TimeoutMs() const;
 };
 
+// The stored values with their defaults and the ranges the settings dialog takes.
 inline constexpr CPluginSetting<CBridgeSettings> kBridgeSettingTable[] = {
     PluginText("Command", &CBridgeSettings::m_command, 1024),
-    PluginNumber("Protocol", &CBridgeSettings::m_protocol, 0),
-    PluginNumber("Depth", &CBridgeSettings::m_depth, 0),
-    PluginNumber("MoveSeconds", &CBridgeSettings::m_moveSeconds, 0),
+    PluginChoice("Protocol", &CBridgeSettings::m_protocol, 0, 2),
+    PluginNumber("Depth", &CBridgeSettings::m_depth, 0, 0, 60),
+    PluginNumber("MoveSeconds", &CBridgeSettings::m_moveSeconds, 0, 0, 3600),
     PluginText("Name", &CBridgeSettings::m_name, 255),
-    PluginNumber("Timeout", &CBridgeSettings::m_timeout, 120),
+    PluginNumber("Timeout", &CBridgeSettings::m_timeout, 120, 1, 24 * 3600),
 };
 
 // Reads every stored value of `group` into `settings`; a missing one leaves its setting.

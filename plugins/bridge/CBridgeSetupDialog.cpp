@@ -18,10 +18,12 @@
 
 namespace {
 
-QSpinBox* Number(const char* name, int low, int high, int value, const char* zeroText) {
+// A number box with the range of the setting's row.
+QSpinBox* Number(int CBridgeSettings::*member, int value, const char* zeroText) {
+    const CPluginSetting<CBridgeSettings>& row = PluginSettingOf(kBridgeSettingTable, member);
     auto* box = new QSpinBox;
-    box->setObjectName(QString::fromUtf8(name));
-    box->setRange(low, high);
+    box->setObjectName(QString::fromUtf8(row.name));
+    box->setRange(row.minimum, row.maximum);
     box->setValue(value);
     if (zeroText != nullptr)
         box->setSpecialValueText(QCoreApplication::translate("CBridgeSetupDialog", zeroText));
@@ -46,14 +48,14 @@ CBridgeSetupDialog::CBridgeSetupDialog(QWidget* parent, const std::string& group
     m_protocol->addItem(QString::fromUtf8("GTP"));
     m_protocol->addItem(QString::fromUtf8("NBoard"));
     m_protocol->setCurrentIndex(settings.Protocol() == CBridgeProtocol::Nboard ? 1 : 0);
-    m_depth = Number("Depth", 0, 60, settings.m_depth,
+    m_depth = Number(&CBridgeSettings::m_depth, settings.m_depth,
                      QT_TRANSLATE_NOOP("CBridgeSetupDialog", "エンジンの設定"));
-    m_seconds = Number("MoveSeconds", 0, 3600, settings.m_moveSeconds,
+    m_seconds = Number(&CBridgeSettings::m_moveSeconds, settings.m_moveSeconds,
                        QT_TRANSLATE_NOOP("CBridgeSetupDialog", "エンジンの設定"));
     m_name = new QLineEdit(QString::fromStdString(settings.m_name));
     m_name->setObjectName(QString::fromUtf8("Name"));
     m_name->setMaxLength(80);
-    m_timeout = Number("Timeout", 1, 24 * 3600, settings.m_timeout, nullptr);
+    m_timeout = Number(&CBridgeSettings::m_timeout, settings.m_timeout, nullptr);
 
     auto* form = new QFormLayout;
     form->addRow(QCoreApplication::translate("CBridgeSetupDialog", "コマンドライン(&L):"),

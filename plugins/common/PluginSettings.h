@@ -1,4 +1,4 @@
-// A plug-in's settings declared as one table (stored name, member, default) with one reset,
+// A plug-in's settings declared as one table (stored name, member, default, range) with one reset,
 // one load and one save, and the store they live in: organisation "Tindwell", application
 // "RVS", group = the plug-in's name (on Windows the key Software\Tindwell\RVS\<name>).
 #pragma once
@@ -10,39 +10,48 @@
 
 #include "players/contract/Cp932.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsTable.h"
 
-enum class CPluginSettingKind { Number, Switch, Text };
-
-// One row of a plug-in's settings table; made with PluginNumber, PluginSwitch or PluginText.
-// Numbers are stored as 32-bit numbers, switches as 0 or 1, texts as text.
+// One row of a plug-in's settings table, in the program's declaration form (name, type,
+// default, range, label); made with PluginNumber, PluginSwitch or PluginText. Numbers are
+// stored as 32-bit numbers, switches as 0 or 1, texts as text.
 template <typename Settings>
-struct CPluginSetting {
-    const char* m_name;
-    CPluginSettingKind m_kind;
-    int Settings::*m_number;
-    bool Settings::*m_switch;
-    std::string Settings::*m_text;
-    int m_default;              // a number's default; a switch's as 0 or 1
-    const char* m_defaultText;  // a text's default (UTF-8)
-    std::size_t m_maxBytes;     // a text is kept to this many bytes of UTF-8
-};
+using CPluginSetting = CSettingRow<Settings, std::string>;
 
+// A number in minimum..maximum; label: the text of its control, with QT_TRANSLATE_NOOP.
 template <typename Settings>
 constexpr CPluginSetting<Settings> PluginNumber(const char* name, int Settings::*member,
-                                                int byDefault) {
-    return {name, CPluginSettingKind::Number, member, nullptr, nullptr, byDefault, "", 0};
+                                                int byDefault, int minimum = kSettingMin,
+                                                int maximum = kSettingMax, const char* label = "") {
+    return CSettingRows<Settings, std::string>::Number(name, member, byDefault, minimum, maximum,
+                                                       CNoSettingPage::None, label);
+}
+
+// A choice among `count` values, 0 to count - 1.
+template <typename Settings>
+constexpr CPluginSetting<Settings> PluginChoice(const char* name, int Settings::*member,
+                                                int byDefault, int count) {
+    return CSettingRows<Settings, std::string>::Choice(name, member, byDefault, count);
 }
 
 template <typename Settings>
 constexpr CPluginSetting<Settings> PluginSwitch(const char* name, bool Settings::*member,
-                                                bool byDefault) {
-    return {name, CPluginSettingKind::Switch, nullptr, member, nullptr, byDefault ? 1 : 0, "", 0};
+                                                bool byDefault, const char* label = "") {
+    return CSettingRows<Settings, std::string>::Flag(name, member, byDefault, CNoSettingPage::None,
+                                                     label);
 }
 
 template <typename Settings>
 constexpr CPluginSetting<Settings> PluginText(const char* name, std::string Settings::*member,
                                               std::size_t maxBytes, const char* byDefault = "") {
-    return {name, CPluginSettingKind::Text, nullptr, nullptr, member, 0, byDefault, maxBytes};
+    return CSettingRows<Settings, std::string>::Text(name, member, byDefault, maxBytes);
+}
+
+// The row of a member of a plug-in's table; the table must hold it.
+template <typename Settings, std::size_t N, typename Member>
+constexpr const CPluginSetting<Settings>& PluginSettingOf(
+    const CPluginSetting<Settings> (&table)[N], Member member) {
+    return *FindSetting(table, member);
 }
 
 // The plug-in's group of the settings store, open for reading for the life of the object;
@@ -76,44 +85,36 @@ private:
 template <typename Settings, std::size_t N>
 void ResetPluginSettings(const CPluginSetting<Settings> (&table)[N], Settings& settings) {
     for (const CPluginSetting<Settings>& row : table) {
-        switch (row.m_kind) {
-            case CPluginSettingKind::Number:
-                settings.*row.m_number = row.m_default;
-                break;
-            case CPluginSettingKind::Switch:
-                settings.*row.m_switch = row.m_default != 0;
-                break;
-            case CPluginSettingKind::Text:
-                settings.*row.m_text = row.m_defaultText;
-                break;
-        }
+        if (row.kind == CSettingKind::Text)
+            settings.*row.text = row.defaultText;
+        else if (row.flag)
+            settings.*row.flag = row.defaultNumber != 0;
+        else
+            settings.*row.number = row.defaultNumber;
     }
 }
 
 // Reads every stored value of the plug-in's group into its setting. A value that is missing,
-// or a number that is not one or lies beyond 32 bits, leaves its setting as it was; a text is
-// cut to its byte limit without splitting a character; a switch is on for any number but 0.
+// or a number that is not one or lies beyond 32 bits, leaves its setting as it was; a number is
+// brought into its row's range (SettingFromStored); a switch is on for any number but 0; a text
+// is cut to its byte limit without splitting a character.
 template <typename Settings, std::size_t N>
 void LoadPluginSettings(const char* plugin, const CPluginSetting<Settings> (&table)[N],
                         Settings& settings) {
     const CPluginStore store(plugin);
     for (const CPluginSetting<Settings>& row : table) {
-        switch (row.m_kind) {
-            case CPluginSettingKind::Number:
-                store.ReadNumber(row.m_name, settings.*row.m_number);
-                break;
-            case CPluginSettingKind::Switch: {
-                int number = 0;
-                if (store.ReadNumber(row.m_name, number)) settings.*row.m_switch = number != 0;
-                break;
-            }
-            case CPluginSettingKind::Text: {
-                std::string text;
-                if (store.ReadText(row.m_name, text))
-                    settings.*row.m_text = std::string(CutUtf8(text, row.m_maxBytes));
-                break;
-            }
+        if (row.kind == CSettingKind::Text) {
+            std::string text;
+            if (store.ReadText(row.name, text))
+                settings.*row.text = std::string(CutUtf8(text, row.maxBytes));
+            continue;
         }
+        int number = 0;
+        if (!store.ReadNumber(row.name, number)) continue;
+        if (row.flag)
+            settings.*row.flag = number != 0;
+        else
+            settings.*row.number = SettingFromStored(row, number);
     }
 }
 
@@ -123,17 +124,12 @@ bool SavePluginSettings(const char* plugin, const CPluginSetting<Settings> (&tab
                         const Settings& settings) {
     CPluginStore store(plugin);
     for (const CPluginSetting<Settings>& row : table) {
-        switch (row.m_kind) {
-            case CPluginSettingKind::Number:
-                store.WriteNumber(row.m_name, settings.*row.m_number);
-                break;
-            case CPluginSettingKind::Switch:
-                store.WriteNumber(row.m_name, settings.*row.m_switch ? 1 : 0);
-                break;
-            case CPluginSettingKind::Text:
-                store.WriteText(row.m_name, settings.*row.m_text);
-                break;
-        }
+        if (row.kind == CSettingKind::Text)
+            store.WriteText(row.name, settings.*row.text);
+        else if (row.flag)
+            store.WriteNumber(row.name, settings.*row.flag ? 1 : 0);
+        else
+            store.WriteNumber(row.name, settings.*row.number);
     }
     return store.Flush();
 }

@@ -27,9 +27,15 @@ QLineEdit* NumberEdit(const char* name, int value) {
     return edit;
 }
 
-QCheckBox* Switch(const char* name, const char* text, bool on) {
-    auto* box = new QCheckBox(QCoreApplication::translate("CNimboSetupDialog", text));
-    box->setObjectName(QLatin1String(name));
+const CPluginSetting<CNimboSettings>& Row(auto member) {
+    return PluginSettingOf(kNimboSettingTable, member);
+}
+
+// A check box named after its setting, with the label of the setting's row.
+QCheckBox* Switch(bool CNimboSettings::*member, bool on) {
+    const CPluginSetting<CNimboSettings>& row = Row(member);
+    auto* box = new QCheckBox(QCoreApplication::translate("CNimboSetupDialog", row.label));
+    box->setObjectName(QLatin1String(row.name));
     box->setChecked(on);
     return box;
 }
@@ -47,9 +53,10 @@ int ReadDialogNumber(const QString& text) {
 
 CNimboNumbersCheck ApplyNimboNumbers(int depth, int kansakiDepth, int hisshoDepth,
                                      CNimboSettings& settings) {
-    if (depth < 3) return CNimboNumbersCheck::Depth;
+    if (depth < Row(&CNimboSettings::m_depth).minimum) return CNimboNumbersCheck::Depth;
     settings.m_depth = depth;
-    if (kansakiDepth < 0) return CNimboNumbersCheck::KansakiDepth;
+    if (kansakiDepth < Row(&CNimboSettings::m_kansakiDepth).minimum)
+        return CNimboNumbersCheck::KansakiDepth;
     settings.m_kansakiDepth = kansakiDepth;
     if (hisshoDepth < settings.m_kansakiDepth) return CNimboNumbersCheck::HisshoDepth;
     settings.m_hisshoDepth = hisshoDepth;
@@ -92,7 +99,9 @@ CNimboSetupDialog::CNimboSetupDialog(QWidget* parent, CNimboSettings& settings, 
     const struct {
         const char* label;
         QLineEdit* edit;
-    } rows[] = {{"&Depth", m_depth}, {"E&xact", m_kansakiDepth}, {"&WLD", m_hisshoDepth}};
+    } rows[] = {{Row(&CNimboSettings::m_depth).label, m_depth},
+                {Row(&CNimboSettings::m_kansakiDepth).label, m_kansakiDepth},
+                {Row(&CNimboSettings::m_hisshoDepth).label, m_hisshoDepth}};
     int row = 0;
     for (const auto& r : rows) {
         auto* label = new QLabel(QString::fromUtf8(r.label));
@@ -104,21 +113,12 @@ CNimboSetupDialog::CNimboSetupDialog(QWidget* parent, CNimboSettings& settings, 
     }
     numbers->setRowStretch(row, 1);
 
-    m_showProgress =
-        Switch("ShowProgress", QT_TRANSLATE_NOOP("CNimboSetupDialog", "思考を表示する(&T)"),
-               settings.m_showProgress);
-    m_maemukiCut =
-        Switch("MaemukiCut",
-               QT_TRANSLATE_NOOP("CNimboSetupDialog", "思考を高速化する（すこし弱くなる）(&M)"),
-               settings.m_maemukiCut);
-    m_useJoseki =
-        Switch("UseJoseki", QT_TRANSLATE_NOOP("CNimboSetupDialog", "定石ファイルを使う(&J)"),
-               settings.m_useJoseki);
+    m_showProgress = Switch(&CNimboSettings::m_showProgress, settings.m_showProgress);
+    m_maemukiCut = Switch(&CNimboSettings::m_maemukiCut, settings.m_maemukiCut);
+    m_useJoseki = Switch(&CNimboSettings::m_useJoseki, settings.m_useJoseki);
     m_josekiFile = new QLineEdit(QString::fromStdString(settings.m_josekiFile));
     m_josekiFile->setObjectName(QString::fromUtf8("JosekiFile"));
-    m_clientJoseki = Switch(
-        "ClientJoseki", QT_TRANSLATE_NOOP("CNimboSetupDialog", "クライアントの定石を使用する(&C)"),
-        settings.m_clientJoseki);
+    m_clientJoseki = Switch(&CNimboSettings::m_clientJoseki, settings.m_clientJoseki);
     auto* switches = new QVBoxLayout;
     switches->addWidget(m_showProgress);
     switches->addWidget(m_maemukiCut);

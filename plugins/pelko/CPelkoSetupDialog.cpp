@@ -22,8 +22,13 @@ QLineEdit* NumberEdit(const char* name, int value) {
     return edit;
 }
 
-QCheckBox* Switch(const char* name, const char* text, bool on) {
-    auto* box = new QCheckBox(QCoreApplication::translate("CPelkoSetupDialog", text));
+const CPluginSetting<CPelkoSettings>& Row(auto member) {
+    return PluginSettingOf(kPelkoSettingTable, member);
+}
+
+// A check box with the label of its setting's row.
+QCheckBox* Switch(const char* name, bool CPelkoSettings::*member, bool on) {
+    auto* box = new QCheckBox(QCoreApplication::translate("CPelkoSetupDialog", Row(member).label));
     box->setObjectName(QString::fromUtf8(name));
     box->setChecked(on);
     return box;
@@ -40,9 +45,12 @@ int ReadPelkoNumber(const QString& text) {
 }
 
 CPelkoNumbersCheck ApplyPelkoNumbers(int depth, int perfect, CPelkoSettings& settings) {
-    if (depth < 1 || depth > 16) return CPelkoNumbersCheck::Depth;
+    const auto outside = [](const CPluginSetting<CPelkoSettings>& row, int value) {
+        return value < row.minimum || value > row.maximum;
+    };
+    if (outside(Row(&CPelkoSettings::m_depth), depth)) return CPelkoNumbersCheck::Depth;
     settings.m_depth = depth;
-    if (perfect < 1 || perfect > 24) return CPelkoNumbersCheck::Perfect;
+    if (outside(Row(&CPelkoSettings::m_perfect), perfect)) return CPelkoNumbersCheck::Perfect;
     settings.m_perfect = perfect;
     return CPelkoNumbersCheck::Passed;
 }
@@ -76,10 +84,8 @@ CPelkoSetupDialog::CPelkoSetupDialog(QWidget* parent, CPelkoSettings& settings, 
     // The edits and check boxes carry their control ids as object names.
     m_depth = NumberEdit("1003", settings.m_depth);
     m_perfect = NumberEdit("1004", settings.m_perfect);
-    m_showProgress = Switch("1008", QT_TRANSLATE_NOOP("CPelkoSetupDialog", "思考の表示　"),
-                            settings.m_showProgress);
-    m_useJoseki =
-        Switch("1005", QT_TRANSLATE_NOOP("CPelkoSetupDialog", "定石の利用"), settings.m_useJoseki);
+    m_showProgress = Switch("1008", &CPelkoSettings::m_showProgress, settings.m_showProgress);
+    m_useJoseki = Switch("1005", &CPelkoSettings::m_useJoseki, settings.m_useJoseki);
 
     auto* icon = new QLabel;
     icon->setObjectName(QString::fromUtf8("103"));
@@ -89,8 +95,8 @@ CPelkoSetupDialog::CPelkoSetupDialog(QWidget* parent, CPelkoSettings& settings, 
     const struct {
         const char* label;
         QLineEdit* edit;
-    } rows[] = {{QT_TRANSLATE_NOOP("CPelkoSetupDialog", "中盤読み"), m_depth},
-                {QT_TRANSLATE_NOOP("CPelkoSetupDialog", "完全読み"), m_perfect}};
+    } rows[] = {{Row(&CPelkoSettings::m_depth).label, m_depth},
+                {Row(&CPelkoSettings::m_perfect).label, m_perfect}};
     int row = 0;
     for (const auto& r : rows) {
         auto* label = new QLabel(QCoreApplication::translate("CPelkoSetupDialog", r.label));

@@ -5,6 +5,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -225,4 +226,38 @@ TEST(SettingsDefaults, SheetPagesAndControlTexts) {
     std::set<std::string> names;
     for (const CSettingField& field : kSettingFields) names.insert(field.name);
     for (const CSheetRow& r : rows) EXPECT_EQ(names.count(r.name), 1u) << r.name;
+}
+
+// The range of every value that is not a flag, written out from the documented checks of the
+// settings sheet and the playback dialog: loading clamps into them and the pages check them.
+// Every other number is a flag, 0 or 1; colours and texts have no range.
+TEST(SettingsDefaults, RangesOfTheNumbersAndChoices) {
+    const struct {
+        const char* name;
+        CSettingKind kind;
+        std::int32_t minimum, maximum;
+    } rows[] = {
+        {"ThinkDelay", CSettingKind::Number, 0, 60000},
+        {"AnimateDelay", CSettingKind::Number, 0, 1000},
+        {"StudyThreads", CSettingKind::Number, 0, 256},
+        {"PlayRecordDelay", CSettingKind::Number, 0, 2147483647},
+        {"Rule", CSettingKind::Choice, 0, 2},
+        {"CursorType", CSettingKind::Choice, 0, 1},
+    };
+    for (const CSettingField& field : kSettingFields) {
+        SCOPED_TRACE(field.name);
+        const auto* row = std::find_if(std::begin(rows), std::end(rows), [&](const auto& r) {
+            return std::string(r.name) == field.name;
+        });
+        if (row != std::end(rows)) {
+            EXPECT_EQ(field.kind, row->kind);
+            EXPECT_EQ(field.minimum, row->minimum);
+            EXPECT_EQ(field.maximum, row->maximum);
+        } else if (field.kind == CSettingKind::Flag) {
+            EXPECT_EQ(field.minimum, 0);
+            EXPECT_EQ(field.maximum, 1);
+        } else {
+            EXPECT_TRUE(field.kind == CSettingKind::Color || field.kind == CSettingKind::Text);
+        }
+    }
 }

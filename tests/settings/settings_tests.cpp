@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <ostream>
@@ -87,22 +88,39 @@ void ExpectSameSettings(const CSettings& actual, const CSettings& expected) {
     }
 }
 
-// Every member away from its default and from every other member.
+// Every member away from its default within its declared range, and the numbers and texts also
+// away from every other member (a flag or a choice has too few values for that).
 CSettings ChangedSettings() {
     CSettings s;
     int i = 0;
     for (const CSettingField& field : kSettingFields) {
         ++i;
-        if (field.kind == CSettingKind::Text)
-            s.*field.text = QString::fromUtf8("/ファイル/値 %1.dat").arg(i);
-        else
-            s.*field.number = field.defaultNumber + 1000 + i;
+        switch (field.kind) {
+            case CSettingKind::Text:
+                s.*field.text = QString::fromUtf8("/ファイル/値 %1.dat").arg(i);
+                break;
+            case CSettingKind::Flag:
+                s.*field.number = 1 - field.defaultNumber;
+                break;
+            case CSettingKind::Choice:
+                s.*field.number =
+                    field.defaultNumber == field.maximum ? field.minimum : field.defaultNumber + 1;
+                break;
+            case CSettingKind::Number:
+            case CSettingKind::Color: {
+                const std::int64_t above = std::int64_t{field.defaultNumber} + 1000 + i;
+                s.*field.number =
+                    above <= field.maximum ? static_cast<std::int32_t>(above) : field.maximum - i;
+                break;
+            }
+        }
     }
     return s;
 }
 
-// Values at the edges of what the store must keep: the 32-bit limits, and texts of exactly
-// the longest stored length or with characters the Linux file has to quote or escape.
+// Values at the edges of what the store must keep: the ends of each number's range (the 32-bit
+// limits where it has no narrower one), and texts of exactly the longest stored length or with
+// characters the Linux file has to quote or escape.
 CSettings EdgeSettings() {
     const QString texts[] = {
         QString(129, QChar(u'あ')) + 'a',  // 259 bytes of code page 932
@@ -118,8 +136,7 @@ CSettings EdgeSettings() {
         if (field.kind == CSettingKind::Text)
             s.*field.text = texts[i % std::size(texts)];
         else
-            s.*field.number = i % 2 ? std::numeric_limits<std::int32_t>::min()
-                                    : std::numeric_limits<std::int32_t>::max();
+            s.*field.number = i % 2 ? field.minimum : field.maximum;
         ++i;
     }
     return s;
@@ -282,8 +299,8 @@ TEST_F(SettingsTest, UnreadableValuesKeepTheirDefaults) {
         {"PlayRecordDelay=@ByteArray(1)", "PlayRecordDelay", 1000, nullptr},
         {"StartWarn=true", "StartWarn", 1, nullptr},
         {"AfterColor=1, 2", "AfterColor", 16777215, nullptr},
-        {"ThinkDelay=2147483647", "ThinkDelay", kMax, nullptr},
-        {"ThinkDelay=-2147483648", "ThinkDelay", kMin, nullptr},
+        {"BoardColor=2147483647", "BoardColor", kMax, nullptr},
+        {"BoardColor=-2147483648", "BoardColor", kMin, nullptr},
         {"SoundFileName=a, b", "SoundFileName", 0, ""},
         {"JosekiFileName=@ByteArray(/x/book.jsk)", "JosekiFileName", 0, ""},
         {"WhiteComName=@String(ab\\0cd)", "WhiteComName", 0, "ab"},
@@ -302,6 +319,44 @@ TEST_F(SettingsTest, UnreadableValuesKeepTheirDefaults) {
                 EXPECT_EQ(loaded.*field.text, QString::fromUtf8(c.text));
             else
                 EXPECT_EQ(loaded.*field.number, c.number);
+        }
+    }
+}
+
+// A number read from the store is brought into its declared range: the ends of a number's range
+// for one beyond them, 1 for a flag that is not 0, the default for a choice outside its values.
+// Colours take every 32-bit value. The settings sheet checks the same ranges.
+TEST_F(SettingsTest, StoredNumbersOutOfRangeAreBroughtIntoRange) {
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    const CHostileValueCase cases[] = {
+        {"AnimateDelay=1001", "AnimateDelay", 1000, nullptr},
+        {"AnimateDelay=-1", "AnimateDelay", 0, nullptr},
+        {"AnimateDelay=1000", "AnimateDelay", 1000, nullptr},
+        {"ThinkDelay=2147483647", "ThinkDelay", 60000, nullptr},
+        {"ThinkDelay=-2147483648", "ThinkDelay", 0, nullptr},
+        {"StudyThreads=257", "StudyThreads", 256, nullptr},
+        {"StudyThreads=-3", "StudyThreads", 0, nullptr},
+        {"PlayRecordDelay=-5", "PlayRecordDelay", 0, nullptr},
+        {"PlayRecordDelay=2147483647", "PlayRecordDelay", 2147483647, nullptr},
+        {"Animate=7", "Animate", 1, nullptr},
+        {"StartWarn=-1", "StartWarn", 1, nullptr},
+        {"StartWarn=0", "StartWarn", 0, nullptr},
+        {"Rule=3", "Rule", 1, nullptr},
+        {"Rule=-1", "Rule", 1, nullptr},
+        {"Rule=2", "Rule", 2, nullptr},
+        {"CursorType=2", "CursorType", 0, nullptr},
+        {"FirstColor=-2147483648", "FirstColor", kMin, nullptr},
+        {"LastColor=16777216", "LastColor", 16777216, nullptr},
+    };
+    for (const CHostileValueCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        WriteStoreFile(QByteArray("[General]\n") + c.line + "\nSound=0\n");
+        CSettings loaded;
+        loaded.Load(ProgramDir());
+        EXPECT_EQ(loaded.Sound, 0);
+        for (const CSettingField& field : kSettingFields) {
+            if (std::string(field.name) != c.name) continue;
+            EXPECT_EQ(loaded.*field.number, c.number);
         }
     }
 }

@@ -11,7 +11,8 @@
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
-#include <limits>
+
+#include "settings/CSettings.h"
 
 CPlayRecordDialog::CPlayRecordDialog(int startChoice, int interval, QWidget* parent)
     : QDialog(parent),
@@ -31,7 +32,8 @@ CPlayRecordDialog::CPlayRecordDialog(int startChoice, int interval, QWidget* par
     m_start->addButton(fromCurrent, 1);
 
     m_delay->setObjectName(QStringLiteral("intervalEdit"));
-    m_delay->setRange(0, std::numeric_limits<int>::max());
+    const CSettingField& delay = SettingFieldOf(&CSettings::PlayRecordDelay);
+    m_delay->setRange(delay.minimum, delay.maximum);
     m_delay->setSingleStep(100);
     m_delay->setAlignment(Qt::AlignRight);
     auto* unit = new QLabel(QCoreApplication::translate("CPlayRecordDialog", "ミリ秒"));

@@ -75,7 +75,7 @@ CStandardPropertyPage::CStandardPropertyPage()
         AddCheck(body, member);
     // The delay and the way discs turn belong to the animation.
     QVBoxLayout* animation = Indented(body);
-    AddNumber(animation, &CSettings::AnimateDelay, 0, 1000);
+    AddNumber(animation, &CSettings::AnimateDelay);
     AddCheck(animation, &CSettings::LikeBoobyAnimate);
 }
 
@@ -89,7 +89,7 @@ CStandard2PropertyPage::CStandard2PropertyPage()
 
     auto* delay = new QHBoxLayout;
     delay->addWidget(new QLabel(QCoreApplication::translate("CSetupPages", "１手あたり")));
-    AddNumber(delay, &CSettings::ThinkDelay, 0, 60000);
+    AddNumber(delay, &CSettings::ThinkDelay);
     body->addLayout(delay);
 
     auto* status = new QGroupBox(SettingLabel(FieldOf(&CSettings::ShowStatusSpace)));
@@ -124,7 +124,7 @@ CStandard2PropertyPage::CStandard2PropertyPage()
         },
         [language](CSettings& values) { values.Language = language->currentData().toString(); });
     body->addSpacing(6);
-    AddNumber(body, &CSettings::StudyThreads, 0, 256);
+    AddNumber(body, &CSettings::StudyThreads);
 }
 
 CSoundPropertyPage::CSoundPropertyPage(const CSetupContext& context)

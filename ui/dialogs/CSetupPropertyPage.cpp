@@ -40,43 +40,6 @@ CCustomColors::CCustomColors() {
     std::copy(std::begin(first), std::end(first), colors.begin());
 }
 
-// The labels of settings/SettingsTable.h once more, for lupdate, which does not read macro
-// arguments: a label added there is added here too (the English sheet test finds one missing).
-[[maybe_unused]] constexpr const char* kSettingLabels[] = {
-    QT_TRANSLATE_NOOP("CSettings", "マルチスレッド対応(&M)"),
-    QT_TRANSLATE_NOOP("CSettings", "ミリ秒のディレイをかける(&T)"),
-    QT_TRANSLATE_NOOP("CSettings", "パスを自動化する(&P)"),
-    QT_TRANSLATE_NOOP("CSettings", "指定打ちを自動化する(&S)"),
-    QT_TRANSLATE_NOOP("CSettings", "コンピュータ同士の対局開始時に警告を表示する(&W)"),
-    QT_TRANSLATE_NOOP("CSettings", "キーボードカーソルを使用する(&K)"),
-    QT_TRANSLATE_NOOP("CSettings", "アニメーションする(&N)"),
-    QT_TRANSLATE_NOOP("CSettings", "ミリ秒のディレイをかける(&D)"),
-    QT_TRANSLATE_NOOP("CSettings", "全ての石を同時にひっくり返す(&W)"),
-    QT_TRANSLATE_NOOP("CSettings", "効果音を鳴らす(&E)"),
-    QT_TRANSLATE_NOOP("CSettings", "アニメーション中も効果音を鳴らす(&W)"),
-    QT_TRANSLATE_NOOP("CSettings", "サウンドファイルを使う(&S)"),
-    QT_TRANSLATE_NOOP("CSettings", "終局時に効果音を鳴らす(&F)"),
-    QT_TRANSLATE_NOOP("CSettings", "評価値を表示する(&T)"),
-    QT_TRANSLATE_NOOP("CSettings", "ステータスバー"),
-    QT_TRANSLATE_NOOP("CSettings", "ボード座標を表示する(&Z)"),
-    QT_TRANSLATE_NOOP("CSettings", "次に置いた手を表示する(&F)"),
-    QT_TRANSLATE_NOOP("CSettings", "旧式のツールバーを使用する(&O) <再起動後に有効>"),
-    QT_TRANSLATE_NOOP("CSettings", "システムトレイにアイコンを表示する(&I) <再起動後に有効>"),
-    QT_TRANSLATE_NOOP("CSettings", "ウインドウサイズを記憶する(&R)"),
-    QT_TRANSLATE_NOOP("CSettings", "先手の石"),
-    QT_TRANSLATE_NOOP("CSettings", "後手の石"),
-    QT_TRANSLATE_NOOP("CSettings", "ボード"),
-    QT_TRANSLATE_NOOP("CSettings", "石が置ける位置"),
-    QT_TRANSLATE_NOOP("CSettings", "最後に置いた位置"),
-    QT_TRANSLATE_NOOP("CSettings", "マス目"),
-    QT_TRANSLATE_NOOP("CSettings", "ボード座標"),
-    QT_TRANSLATE_NOOP("CSettings", "キーボードカーソル"),
-    QT_TRANSLATE_NOOP("CSettings", "定石探索に使用する定石ファイル(&S):"),
-    QT_TRANSLATE_NOOP("CSettings", "最善手探索に使用する外部リバーシルーチン(&B):"),
-    QT_TRANSLATE_NOOP("CSettings", "表示言語 / Language(&L):"),
-    QT_TRANSLATE_NOOP("CSettings", "研究に使うコア数 (0: 全コア - 1)(&C)"),
-};
-
 QString SettingLabel(const CSettingField& field) {
     return QCoreApplication::translate("CSettings", field.label);
 }
@@ -142,15 +105,11 @@ bool CSetupPropertyPage::ReadValues(CSettings& values, CNumberCheckFailure& fail
 }
 
 const CSettingField& CSetupPropertyPage::FieldOf(std::int32_t CSettings::*member) {
-    for (const CSettingField& field : kSettingFields)
-        if (field.number == member) return field;
-    Q_UNREACHABLE();
+    return SettingFieldOf(member);
 }
 
 const CSettingField& CSetupPropertyPage::FieldOf(QString CSettings::*member) {
-    for (const CSettingField& field : kSettingFields)
-        if (field.text == member) return field;
-    Q_UNREACHABLE();
+    return SettingFieldOf(member);
 }
 
 void CSetupPropertyPage::Bind(std::function<void(const CSettings&)> show,
@@ -172,9 +131,9 @@ QCheckBox* CSetupPropertyPage::AddCheck(QBoxLayout* layout, std::int32_t CSettin
     return box;
 }
 
-QLineEdit* CSetupPropertyPage::AddNumber(QBoxLayout* layout, std::int32_t CSettings::*member,
-                                         int minimum, int maximum) {
+QLineEdit* CSetupPropertyPage::AddNumber(QBoxLayout* layout, std::int32_t CSettings::*member) {
     const CSettingField& field = FieldOf(member);
+    const int minimum = field.minimum, maximum = field.maximum;
     auto* box = new QLineEdit;
     box->setObjectName(Name(field));
     // Room for the largest number and a little more, not the width of a text box.
@@ -206,6 +165,9 @@ QButtonGroup* CSetupPropertyPage::AddRadios(QBoxLayout* layout, std::int32_t CSe
                                             std::initializer_list<const char*> texts,
                                             bool inverted) {
     const CSettingField& field = FieldOf(member);
+    // A choice has one button per value.
+    Q_ASSERT(field.kind != CSettingKind::Choice ||
+             static_cast<std::int32_t>(texts.size()) == field.maximum - field.minimum + 1);
     auto* group = new QButtonGroup(this);
     int index = 0;
     for (const char* text : texts) {

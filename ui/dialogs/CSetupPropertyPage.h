@@ -86,9 +86,9 @@ protected:
     // index, the file buttons "Browse" and "Play"), and a text from the settings table is
     // its label. `layout` receives the control.
     QCheckBox* AddCheck(QBoxLayout* layout, std::int32_t CSettings::*member);
-    // A number box with its label after it (the label's mnemonic moves to the box).
-    QLineEdit* AddNumber(QBoxLayout* layout, std::int32_t CSettings::*member, int minimum,
-                         int maximum);
+    // A number box with its label after it (the label's mnemonic moves to the box); its check
+    // is the setting's range in the settings table.
+    QLineEdit* AddNumber(QBoxLayout* layout, std::int32_t CSettings::*member);
     // A radio group: button i shows `texts[i]`; the setting is the index of the chosen button,
     // or its inverse (1 for the first button, 0 for the second) when `inverted`. No button is
     // chosen for a value outside the group, and reading then gives -1 (or 0 inverted), as it

@@ -405,6 +405,35 @@ TEST_F(NimboSettingsStore, MissingValuesLeaveTheSettingsAsTheyWere) {
     EXPECT_EQ(settings.m_josekiFile, "kept.jsk");
 }
 
+// A stored number below what the settings dialog takes reads as the lowest it takes; there is no
+// highest. HisshoDepth below KansakiDepth is the dialog's to refuse and is read as stored.
+TEST_F(NimboSettingsStore, StoredNumbersBelowTheirRangeAreRaisedWhenRead) {
+    const struct {
+        const char* name;
+        int stored;
+        int CNimboSettings::*member;
+        int expected;
+    } cases[] = {
+        {"Depth", 1, &CNimboSettings::m_depth, 3},
+        {"Depth", -2147483647 - 1, &CNimboSettings::m_depth, 3},
+        {"Depth", 3, &CNimboSettings::m_depth, 3},
+        {"Depth", 60, &CNimboSettings::m_depth, 60},
+        {"KansakiDepth", -4, &CNimboSettings::m_kansakiDepth, 0},
+        {"HisshoDepth", -1, &CNimboSettings::m_hisshoDepth, 0},
+        {"HisshoDepth", 2, &CNimboSettings::m_hisshoDepth, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "=" + std::to_string(c.stored));
+        QSettings(QStringLiteral("Tindwell"), QStringLiteral("RVS"))
+            .setValue(QStringLiteral("Nimbo/") + QString::fromUtf8(c.name), c.stored);
+        CNimboSettings settings;
+        ReadNimboSettings(settings);
+        EXPECT_EQ(settings.*c.member, c.expected);
+        QSettings(QStringLiteral("Tindwell"), QStringLiteral("RVS"))
+            .remove(QStringLiteral("Nimbo"));
+    }
+}
+
 TEST_F(NimboSettingsStore, WrittenSettingsReadBack) {
     CNimboSettings written;
     written.m_depth = 7;

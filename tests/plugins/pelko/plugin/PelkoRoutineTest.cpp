@@ -252,4 +252,32 @@ TEST(PelkoSettings, DefaultsAndTheStore) {
     QSettings(QStringLiteral("Tindwell"), QStringLiteral("RVS")).remove(QStringLiteral("Pelko"));
 }
 
+// A stored number outside what the settings dialog takes reads as the nearest end of it: Depth
+// 1 to 16, Perfect 1 to 24.
+TEST(PelkoSettings, StoredNumbersOutOfRangeAreClampedWhenRead) {
+    const struct {
+        const char* name;
+        int stored;
+        int CPelkoSettings::*member;
+        int expected;
+    } cases[] = {
+        {"Depth", 40, &CPelkoSettings::m_depth, 16},
+        {"Depth", 0, &CPelkoSettings::m_depth, 1},
+        {"Depth", 16, &CPelkoSettings::m_depth, 16},
+        {"Perfect", 25, &CPelkoSettings::m_perfect, 24},
+        {"Perfect", -7, &CPelkoSettings::m_perfect, 1},
+        {"Perfect", 1, &CPelkoSettings::m_perfect, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "=" + std::to_string(c.stored));
+        QSettings(QStringLiteral("Tindwell"), QStringLiteral("RVS"))
+            .setValue(QStringLiteral("Pelko/") + QString::fromUtf8(c.name), c.stored);
+        CPelkoSettings settings;
+        ReadPelkoSettings(settings);
+        EXPECT_EQ(settings.*c.member, c.expected);
+        QSettings(QStringLiteral("Tindwell"), QStringLiteral("RVS"))
+            .remove(QStringLiteral("Pelko"));
+    }
+}
+
 }  // namespace
