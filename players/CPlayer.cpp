@@ -7,7 +7,7 @@
 #include "model/UiText.h"
 #include "players/IPlayerMessages.h"
 #include "players/contract/BtlInterface.h"
-#include "players/contract/Cp932.h"
+#include "encoding/Cp932.h"
 #include "players/contract/RvsInterface.h"
 
 // Symmetric in both diagonals, so rows and columns read the same.

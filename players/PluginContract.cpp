@@ -7,7 +7,7 @@
 
 #include "model/SquareText.h"
 #include "players/contract/BtlInterface.h"
-#include "players/contract/Cp932.h"
+#include "encoding/Cp932.h"
 #include "players/contract/RvsInterface.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "model/SquareText.h"
 #include "model/UiText.h"
-#include "players/contract/Cp932.h"
+#include "encoding/Cp932.h"
 #include "plugins/nimbo/core/NimboBoard.h"
 
 namespace {

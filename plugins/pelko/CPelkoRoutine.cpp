@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "model/SquareText.h"
-#include "players/contract/Cp932.h"
+#include "encoding/Cp932.h"
 #include "plugins/pelko/core/PelkoOpenings.h"
 
 namespace {

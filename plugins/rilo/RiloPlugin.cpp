@@ -11,7 +11,7 @@
 #include <string>
 
 #include "players/contract/BtlInterface.h"
-#include "players/contract/Cp932.h"
+#include "encoding/Cp932.h"
 #include "plugins/common/PluginMaker.h"
 #include "plugins/common/PluginWindow.h"
 #include "plugins/rilo/RiloCore.h"

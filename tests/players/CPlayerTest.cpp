@@ -3,7 +3,7 @@
 
 #include "book/COpeningTree.h"
 #include "players/CPlayer.h"
-#include "players/contract/Cp932.h"
+#include "encoding/Cp932.h"
 #include "tests/players/PlayerTestSupport.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "players/CPlayer.h"
 #include "players/CPluginCatalog.h"
-#include "players/contract/Cp932.h"
+#include "encoding/Cp932.h"
 #include "settings/CSettings.h"
 #include "tests/players/PlayerTestSupport.h"
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "players/contract/BtlInterface.h"
-#include "players/contract/Cp932.h"
+#include "encoding/Cp932.h"
 #include "tests/plugins/BtlBoardSupport.h"
 
 namespace {

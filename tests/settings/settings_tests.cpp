@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "players/contract/Cp932.h"
+#include "encoding/Cp932.h"
 #include "settings/CSettings.h"
 
 void PrintTo(const QString& text, std::ostream* os) {

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "players/CPlayer.h"
-#include "players/contract/Cp932.h"
+#include "encoding/Cp932.h"
 #include "ui/dialogs/CSearchDirDialog.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "players/CPlayer.h"
-#include "players/contract/Cp932.h"
+#include "encoding/Cp932.h"
 #include "players/contract/RvsInterface.h"
 #include "tests/plugins/pelko/plugin/PelkoModuleFixture.h"
 #include "tests/support/PlayerGame.h"
