@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "model/SquareText.h"
 #include "encoding/Cp932.h"
+#include "model/SquareText.h"
 #include "plugins/pelko/core/PelkoOpenings.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "players/contract/BtlInterface.h"
 #include "encoding/Cp932.h"
+#include "players/contract/BtlInterface.h"
 #include "tests/plugins/BtlBoardSupport.h"
 
 namespace {

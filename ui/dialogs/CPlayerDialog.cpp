@@ -12,8 +12,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "players/CPlayer.h"
 #include "encoding/Cp932.h"
+#include "players/CPlayer.h"
 #include "ui/dialogs/CSearchDirDialog.h"
 
 namespace {
