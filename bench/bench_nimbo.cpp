@@ -18,7 +18,7 @@
 #include "plugins/nimbo/core/NimboPositions.h"
 #include "plugins/nimbo/core/NimboSearch.h"
 #if defined(ORVALIS_BENCH_NIMBO_LITERAL)
-#include "tests/plugins/nimbo/core/NimboLiteral.h"
+#include "plugins/nimbo/literal/NimboLiteral.h"
 #endif
 
 namespace {

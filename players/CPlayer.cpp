@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "book/COpeningTree.h"
+#include "encoding/Cp932.h"
 #include "model/UiText.h"
 #include "players/IPlayerMessages.h"
 #include "players/contract/BtlInterface.h"
-#include "players/contract/Cp932.h"
 #include "players/contract/RvsInterface.h"
 
 // Symmetric in both diagonals, so rows and columns read the same.

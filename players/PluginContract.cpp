@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "encoding/Cp932.h"
 #include "model/SquareText.h"
 #include "players/contract/BtlInterface.h"
-#include "players/contract/Cp932.h"
 #include "players/contract/RvsInterface.h"
 
 namespace {

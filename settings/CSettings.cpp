@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "players/contract/Cp932.h"
+#include "encoding/Cp932.h"
 #include "settings/SettingsFile.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "players/contract/Cp932.h"
+#include "encoding/Cp932.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "players/contract/Cp932.h"
+#include "encoding/Cp932.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsTable.h"
 

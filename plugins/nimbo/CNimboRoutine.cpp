@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "encoding/Cp932.h"
 #include "model/SquareText.h"
 #include "model/UiText.h"
-#include "players/contract/Cp932.h"
 #include "plugins/nimbo/core/NimboBoard.h"
 
 namespace {

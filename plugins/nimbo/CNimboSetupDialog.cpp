@@ -15,7 +15,7 @@
 #include <limits>
 #include <string>
 
-#include "players/contract/Cp932.h"
+#include "encoding/Cp932.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "encoding/Cp932.h"
 #include "model/SquareText.h"
-#include "players/contract/Cp932.h"
 #include "plugins/pelko/core/PelkoOpenings.h"
 
 namespace {

@@ -1,6 +1,7 @@
-// The reversi routine "Pelko.rvs": the contract's entry points around the one CPelkoRoutine of
-// the loaded library. Loading reads the settings and fills the opening tree; unloading gives
-// the tree back. No exception leaves an entry point.
+// The reversi routine "Pelko.rvs" (and, built with PELKO_NAIVE_TABLES, "PelkoNaive.rvs" on the
+// naive tables): the contract's entry points around the one CPelkoRoutine of the loaded
+// library. Loading reads the settings and fills the opening tree; unloading gives the tree
+// back. No exception leaves an entry point.
 #include <QString>
 #include <QWidget>
 
@@ -15,6 +16,13 @@ namespace {
 // Everything the loaded library keeps, shared by all players that use it.
 CPelkoRoutine& Routine() {
     static CPelkoRoutine routine;
+#if defined(PELKO_NAIVE_TABLES)
+    // PelkoNaive.rvs: the same routine on the naive tables, set once before the first request.
+    [[maybe_unused]] static const bool naive = [] {
+        routine.m_engine.m_tables = &kPelkoNaiveTables;
+        return true;
+    }();
+#endif
     return routine;
 }
 

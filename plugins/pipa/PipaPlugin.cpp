@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <string>
 
+#include "encoding/Cp932.h"
 #include "players/contract/BtlInterface.h"
-#include "players/contract/Cp932.h"
 #include "plugins/common/PluginMaker.h"
 #include "plugins/common/PluginWindow.h"
 #include "plugins/pipa/PipaCore.h"

@@ -10,8 +10,8 @@
 #include <array>
 #include <string>
 
+#include "encoding/Cp932.h"
 #include "players/contract/BtlInterface.h"
-#include "players/contract/Cp932.h"
 #include "plugins/common/PluginMaker.h"
 #include "plugins/common/PluginWindow.h"
 #include "plugins/rilo/RiloCore.h"

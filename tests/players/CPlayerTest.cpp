@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "book/COpeningTree.h"
+#include "encoding/Cp932.h"
 #include "players/CPlayer.h"
-#include "players/contract/Cp932.h"
 #include "tests/players/PlayerTestSupport.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
+#include "encoding/Cp932.h"
 #include "players/CPlayer.h"
 #include "players/CPluginCatalog.h"
-#include "players/contract/Cp932.h"
 #include "settings/CSettings.h"
 #include "tests/players/PlayerTestSupport.h"
 

@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "encoding/Cp932.h"
 #include "players/contract/BtlInterface.h"
-#include "players/contract/Cp932.h"
 #include "tests/plugins/BtlBoardSupport.h"
 
 namespace {

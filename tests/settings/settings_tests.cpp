@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "players/contract/Cp932.h"
+#include "encoding/Cp932.h"
 #include "settings/CSettings.h"
 
 void PrintTo(const QString& text, std::ostream* os) {

@@ -19,7 +19,7 @@
 namespace {
 
 const char* kNotes =
-    "Prints the C++ source of the opening lines (plugins/pelko/core/PelkoOpenings.cpp).\n"
+    "Prints the C++ source of the opening lines (plugins/pelko/data/PelkoOpenings.cpp).\n"
     "Defaults: --depth 4, --margin 12, --threads 6.\n"
     "Exit status: 0, or 1 on a bad command line or when too few lines are found.\n";
 
@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
     std::printf(
         "// Pelko's 2460 built-in opening lines (1442 after f5 f6, 1018 after f5 d6), in the\n"
         "// order they go into the tree. Generated from Pelko's own search by:\n"
-        "//   pelko-openings --depth %ld --margin %ld > plugins/pelko/core/PelkoOpenings.cpp\n"
+        "//   pelko-openings --depth %ld --margin %ld > plugins/pelko/data/PelkoOpenings.cpp\n"
         "#include \"plugins/pelko/core/PelkoOpenings.h\"\n\n"
         "// clang-format off\n"
         "const char kPelkoOpenings[kPelkoOpeningCount][kPelkoOpeningSlot] = {\n",

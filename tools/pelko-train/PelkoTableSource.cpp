@@ -127,10 +127,11 @@ void AppendTable(std::string& out, const char* name, const PatternTable& table) 
 
 }  // namespace
 
-std::string TableSource(const CPelkoTables& tables, const std::string& header) {
+std::string TableSource(const CPelkoTables& tables, const std::string& header,
+                        const std::string& name) {
     std::string out = header;
     out += "#include \"plugins/pelko/core/PelkoEval.h\"\n\n";
-    out += "// clang-format off\nconst CPelkoTables kPelkoTables = {\n";
+    out += "// clang-format off\nconst CPelkoTables " + name + " = {\n";
     AppendTable(out, "EdgeTable", tables.m_edge);
     AppendTable(out, "Line2Table", tables.m_line2);
     AppendTable(out, "Line3Table", tables.m_line3);
@@ -145,10 +146,11 @@ bool ReadTableSource(const std::string& path, CPelkoTables& tables) {
     std::stringstream text;
     text << file.rdbuf();
     const std::string source = text.str();
-    std::size_t at = source.find("kPelkoTables = {");
+    std::size_t at = source.find("const CPelkoTables ");
+    if (at != std::string::npos) at = source.find(" = {", at);
     if (!file || at == std::string::npos) return false;
     int count = 0;
-    for (at += 16; at < source.size() && count < 5 * kPatternIndices;) {
+    for (at += 4; at < source.size() && count < 5 * kPatternIndices;) {
         const char c = source[at];
         if (c == '/' && at + 1 < source.size() && source[at + 1] == '/') {
             at = source.find('\n', at);  // a comment line: the table's name

@@ -29,8 +29,11 @@ struct CTableModel {
 // (scaled up where that sum cannot reach the table's magnitude), clamped.
 CPelkoTables NaiveTables();
 
-// Reads the tables back from such a source: the numbers after "kPelkoTables = {" in order.
+// Reads the tables back from such a source: the numbers after "const CPelkoTables NAME = {" in
+// order, whatever the constant's name.
 bool ReadTableSource(const std::string& path, CPelkoTables& tables);
 
-// The C++ source of `tables` as the constant kPelkoTables, with `header` as its comment lines.
-std::string TableSource(const CPelkoTables& tables, const std::string& header);
+// The C++ source of `tables` as the constant `name` (declared in PelkoEval.h), with `header` as
+// its comment lines.
+std::string TableSource(const CPelkoTables& tables, const std::string& header,
+                        const std::string& name);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes Pelko's pattern tables again: games on the seed tables (the training before this one,
-# tools/pelko-train/PelkoSeedTables.cpp), a first least-squares fit to their positions, each
+# plugins/pelko/data/PelkoSeedTables.cpp), a first least-squares fit to their positions, each
 # seen by its side to move, then the positions relabelled by a deeper search on those first
-# tables and the committed plugins/pelko/core/PelkoTables.cpp fitted to the new labels.
+# tables and the committed plugins/pelko/data/PelkoTables.cpp fitted to the new labels.
 #   - 60000 games of the engine at the beginner's depth against itself and, two games in
 #     three, against Rilo (4 % random moves after a random opening);
 #   - 20000 games against Pipa (10 % random moves), a wipeout labelled 64 discs;
@@ -20,8 +20,9 @@ set -euo pipefail
 work="${1:?work folder}"
 bin="${2:-build/default/bin}"
 here="$(cd "$(dirname "$0")" && pwd)"
-out="$here/../../plugins/pelko/core/PelkoTables.cpp"
-seed="$here/PelkoSeedTables.cpp"
+data="$here/../../plugins/pelko/data"
+out="$data/PelkoTables.cpp"
+seed="$data/PelkoSeedTables.cpp"
 mkdir -p "$work"
 train="$bin/pelko-train"
 "$train" games --games 60000 --threads 3 --seed 21 --tables "$seed" --opponents srr --depth 2 \

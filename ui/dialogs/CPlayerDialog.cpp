@@ -12,8 +12,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "encoding/Cp932.h"
 #include "players/CPlayer.h"
-#include "players/contract/Cp932.h"
 #include "ui/dialogs/CSearchDirDialog.h"
 
 namespace {

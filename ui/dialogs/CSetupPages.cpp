@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "players/contract/Cp932.h"
+#include "encoding/Cp932.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "plugins/nimbo/core/NimboBoard.h"
 #include "plugins/nimbo/core/NimboPositions.h"
 #include "plugins/nimbo/core/NimboSearch.h"
-#include "tests/plugins/nimbo/core/NimboLiteral.h"
+#include "plugins/nimbo/literal/NimboLiteral.h"
 
 namespace {
 

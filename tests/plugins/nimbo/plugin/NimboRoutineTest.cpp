@@ -11,7 +11,7 @@
 #include <string>
 
 #include "book/BookBoard.h"
-#include "players/contract/Cp932.h"
+#include "encoding/Cp932.h"
 #include "plugins/nimbo/CNimboRoutine.h"
 #include "plugins/nimbo/CNimboSettings.h"
 #include "plugins/nimbo/core/NimboBoard.h"

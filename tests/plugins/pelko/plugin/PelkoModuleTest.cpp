@@ -6,8 +6,8 @@
 #include <QString>
 #include <string>
 
+#include "encoding/Cp932.h"
 #include "players/CPlayer.h"
-#include "players/contract/Cp932.h"
 #include "players/contract/RvsInterface.h"
 #include "tests/plugins/pelko/plugin/PelkoModuleFixture.h"
 #include "tests/support/PlayerGame.h"

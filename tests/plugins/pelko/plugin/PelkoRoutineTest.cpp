@@ -10,7 +10,7 @@
 #include <string>
 
 #include "book/BookBoard.h"
-#include "players/contract/Cp932.h"
+#include "encoding/Cp932.h"
 #include "plugins/nimbo/core/NimboBoard.h"
 #include "plugins/nimbo/core/NimboPositions.h"
 #include "plugins/pelko/CPelkoRoutine.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "players/contract/Cp932.h"
+#include "encoding/Cp932.h"
 #include "players/contract/RvsInterface.h"
 #include "plugins/common/CPluginProgressStrip.h"
 #include "plugins/pelko/CPelkoSettings.h"

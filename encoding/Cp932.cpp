@@ -1,5 +1,5 @@
 // Code page 932 conversion through iconv.
-#include "players/contract/Cp932.h"
+#include "encoding/Cp932.h"
 
 #include <iconv.h>
 

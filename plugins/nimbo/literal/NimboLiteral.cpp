@@ -1,6 +1,6 @@
 // The literal oracles: Nimbo's evaluation and searches as they were written first, kept
 // unchanged apart from their names so that every faster version can be checked against them.
-#include "tests/plugins/nimbo/core/NimboLiteral.h"
+#include "plugins/nimbo/literal/NimboLiteral.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 // Pelko's 2460 built-in opening lines (1442 after f5 f6, 1018 after f5 d6), in the
 // order they go into the tree. Generated from Pelko's own search by:
-//   pelko-openings --depth 6 --margin 12 > plugins/pelko/core/PelkoOpenings.cpp
+//   pelko-openings --depth 6 --margin 12 > plugins/pelko/data/PelkoOpenings.cpp
 #include "plugins/pelko/core/PelkoOpenings.h"
 
 // clang-format off

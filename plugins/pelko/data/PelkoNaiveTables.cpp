@@ -4,7 +4,7 @@
 #include "plugins/pelko/core/PelkoEval.h"
 
 // clang-format off
-const CPelkoTables kPelkoTables = {
+const CPelkoTables kPelkoNaiveTables = {
     // EdgeTable
     {{
         0, 43, -69, -43, 45, -13, 30, 73, -56, -13, 30, -99, -56, -13, -3, 40, 83, -46, -3, 40,

@@ -2,7 +2,7 @@
 // cutters that keep whole characters.
 #include <gtest/gtest.h>
 
-#include "players/contract/Cp932.h"
+#include "encoding/Cp932.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "plugins/pelko/core/PelkoEval.h"
 
 // clang-format off
-const CPelkoTables kPelkoTables = {
+const CPelkoTables kPelkoSeedTables = {
     // EdgeTable
     {{
         0, 43, -69, -43, 45, -26, 21, 10, -28, -13, 9, -17, -5, 31, -37, 11, -7, -20, -13, 23,
