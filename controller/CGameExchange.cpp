@@ -6,7 +6,6 @@
 
 #include "controller/CGameController.h"
 #include "controller/CGameScore.h"
-#include "model/CFile.h"
 #include "model/SquareText.h"
 #include "model/UiText.h"
 #include "records/BoardText.h"
@@ -18,8 +17,6 @@ namespace {
 // Clipboard texts longer than this are left to the move-list reading, which looks at their
 // first bytes only.
 constexpr std::size_t kPasteTextLimit = 1u << 20;
-// Games of a file beyond this many are not listed.
-constexpr std::size_t kGgfFileLimit = 16u << 20;
 
 std::string Format(const char* format, int number, const std::string& text = {}) {
     char buffer[64];
@@ -32,19 +29,6 @@ std::string MovesText(const CImportedGame& game) {
     std::string text;
     for (const MoveEntry& m : game.moves) text += SquareTextUpper(m.x, m.y);
     return text;
-}
-
-// The whole file, at most `limit` + 1 bytes; false when it is no readable regular file.
-bool ReadWholeFile(const std::string& path, std::size_t limit, std::string& bytes) {
-    const CFile file(path);
-    if (!file) return false;
-    char buffer[1 << 16];
-    while (bytes.size() <= limit) {
-        const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
-        bytes.append(buffer, n);
-        if (n < sizeof buffer) break;
-    }
-    return std::ferror(file.get()) == 0;
 }
 
 // The failure to report when no game could be read; the game's number only when there were
@@ -172,25 +156,20 @@ void CGameExchange::ReportFailure(const CImportFailure& failure) {
 }
 
 void CGameExchange::ReadGgf(const std::string& path) {
-    std::string bytes;
-    if (!ReadWholeFile(path, kGgfFileLimit, bytes)) {
+    const CFileRead file = RecordFormat(CRecordFormatId::Ggf).ReadFile(path);
+    if (!file.opened) {
         m_port.Ask(path + UiText("CRecordFileCommands", "が開けません"), CUiButtons::Ok,
                    CUiIcon::None);
         return;
     }
-    if (bytes.size() > kGgfFileLimit) {
-        ReportFailure(ImportFailure(CImportError::TooLarge));
-        return;
-    }
-    std::vector<CImportedGame> games;
-    std::vector<CImportFailure> failures;
-    const int notRead = ReadGgfGames(bytes, games, failures);
-    if (games.empty()) {
-        ReportFailure(FirstFailure(failures));
+    const CTextRead& read = file.read;
+    if (read.games.empty()) {
+        ReportFailure(FirstFailure(read.failures));
         return;
     }
     int chosen = 0;
-    if (Choose(games, static_cast<int>(failures.size()), notRead, chosen)) Load(games[chosen]);
+    if (Choose(read.games, static_cast<int>(read.failures.size()), read.notRead, chosen))
+        Load(read.games[chosen]);
 }
 
 void CGameExchange::SaveGgf() {

@@ -2,13 +2,31 @@
 #include "records/RecordFormats.h"
 
 #include <array>
+#include <cstdio>
 
 #include "model/AsciiCase.h"
+#include "model/CFile.h"
 #include "records/BoardText.h"
 #include "records/GgfFile.h"
 #include "records/Transcript.h"
 
 namespace {
+
+// GGF files larger than this are not read.
+constexpr std::size_t kGgfFileLimit = 16u << 20;
+
+// The whole file, at most `limit` + 1 bytes; false when it is no readable regular file.
+bool ReadWholeFile(const std::string& path, std::size_t limit, std::string& bytes) {
+    const CFile file(path);
+    if (!file) return false;
+    char buffer[1 << 16];
+    while (bytes.size() <= limit) {
+        const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
+        bytes.append(buffer, n);
+        if (n < sizeof buffer) break;
+    }
+    return std::ferror(file.get()) == 0;
+}
 
 constexpr std::array<std::string_view, 1> kKifExtensions = {"kif"};
 constexpr std::array<std::string_view, 1> kGgfExtensions = {"ggf"};
@@ -32,6 +50,19 @@ public:
         read.taken = LooksLikeGgf(text);
         if (read.taken) read.notRead = ReadGgfGames(text, read.games, read.failures);
         return read;
+    }
+    // At most kGgfFileLimit bytes; a larger file is refused whole.
+    CFileRead ReadFile(const std::string& path) const override {
+        CFileRead file;
+        std::string bytes;
+        file.opened = ReadWholeFile(path, kGgfFileLimit, bytes);
+        if (!file.opened) return file;
+        file.read.taken = true;
+        if (bytes.size() > kGgfFileLimit)
+            file.read.failures.push_back(ImportFailure(CImportError::TooLarge));
+        else
+            file.read.notRead = ReadGgfGames(bytes, file.read.games, file.read.failures);
+        return file;
     }
     bool Writes() const override { return true; }
 };
@@ -111,6 +142,10 @@ bool EndsWithExtension(std::string_view path, std::string_view extension) {
 }  // namespace
 
 CTextRead IRecordFormat::ReadText(std::string_view) const {
+    return {};
+}
+
+CFileRead IRecordFormat::ReadFile(const std::string&) const {
     return {};
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,12 @@ struct CTextRead {
     std::vector<CImportedGame> games;      // the games read (GGF may give several)
     std::vector<CImportFailure> failures;  // the games or moves that could not be read
     int notRead = 0;                       // games past the most that are read
+};
+
+// What one format made of a file.
+struct CFileRead {
+    bool opened = false;  // false: "<path>が開けません", nothing was read
+    CTextRead read;       // as for a text; a file that is too large gives TooLarge
 };
 
 class IRecordFormat {
@@ -34,6 +41,9 @@ public:
     // The text (already cut at a NUL) read in this format. The move list takes every text but
     // reads it only once the user has agreed (ReadMoveListText), so it gives no game here.
     virtual CTextRead ReadText(std::string_view text) const;
+    // Its file read into games. Only GGF reads this way; the record file (.kif) is read by
+    // ReadRecordFile straight into the record, its own rules for failures and the index.
+    virtual CFileRead ReadFile(const std::string& path) const;
     // Whether the record can be saved in it (a file of its first extension).
     virtual bool Writes() const { return false; }
 };

@@ -2,6 +2,8 @@
 // pasted text first.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -54,6 +56,38 @@ TEST(RecordFormats, ReadTextGivesTheGameOrItsFailure) {
     EXPECT_TRUE(bad.taken);
     EXPECT_TRUE(bad.games.empty());
     EXPECT_EQ(bad.failures.size(), 1u);
+}
+
+TEST(RecordFormats, GgfFileIsReadWholeUpToItsLimit) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path();
+    const std::string game = "(;GM[Othello]PB[a]PW[b]B[F5]W[D6];)\n";
+    const std::string small = (dir / "orvalis_formats_one.ggf").string();
+    std::ofstream(small, std::ios::binary) << game;
+    const IRecordFormat& ggf = RecordFormat(CRecordFormatId::Ggf);
+    const CFileRead one = ggf.ReadFile(small);
+    EXPECT_TRUE(one.opened);
+    ASSERT_EQ(one.read.games.size(), 1u);
+    EXPECT_EQ(one.read.games.front().info.black, "a");
+    EXPECT_EQ(one.read.games.front().moves.size(), 2u);
+
+    // A file past 16 MiB is refused whole, even with games at its start.
+    const std::string large = (dir / "orvalis_formats_large.ggf").string();
+    {
+        std::ofstream out(large, std::ios::binary);
+        out << game << std::string((16u << 20) - game.size() + 1, ' ');
+    }
+    const CFileRead tooLarge = ggf.ReadFile(large);
+    EXPECT_TRUE(tooLarge.opened);
+    EXPECT_TRUE(tooLarge.read.games.empty());
+    ASSERT_EQ(tooLarge.read.failures.size(), 1u);
+    EXPECT_EQ(tooLarge.read.failures.front().error, CImportError::TooLarge);
+    std::filesystem::resize_file(large, 16u << 20);
+    EXPECT_EQ(ggf.ReadFile(large).read.games.size(), 1u);
+
+    EXPECT_FALSE(ggf.ReadFile((dir / "orvalis_formats_missing.ggf").string()).opened);
+    EXPECT_FALSE(ggf.ReadFile(dir.string()).opened);
+    std::filesystem::remove(small);
+    std::filesystem::remove(large);
 }
 
 TEST(RecordFormats, ExtensionsNameOneFormatEach) {
