@@ -157,7 +157,8 @@ std::span<const IRecordFormat* const> RecordFormats() {
     static const CTranscriptFormat transcript;
     static const CMoveListFormat moveList;
     static const std::array<const IRecordFormat*, 6> formats = {
-        &kif, &ggf, &ggfBoard, &boardText, &transcript, &moveList};
+        &kif, &ggf, &ggfBoard, &boardText, &transcript, &moveList,
+    };
     return formats;
 }
 

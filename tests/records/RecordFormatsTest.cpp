@@ -23,8 +23,8 @@ TEST(RecordFormats, FileIsReadInTheFormatOfItsExtension) {
     for (const char* path : {"a.ggf", "a.GGF", "dir/a.Ggf", ".ggf", "a.kif.ggf"})
         EXPECT_EQ(FormatOfPath(path).Id(), CRecordFormatId::Ggf) << path;
     // Every other name is a record file, as it was before GGF was read.
-    for (const char* path : {"a.kif", "a.KIF", "a", "a.txt", "ggf", "a_ggf", "a.ggf.kif",
-                             "a.ggf ", "a.gg"})
+    for (const char* path :
+         {"a.kif", "a.KIF", "a", "a.txt", "ggf", "a_ggf", "a.ggf.kif", "a.ggf ", "a.gg"})
         EXPECT_EQ(FormatOfPath(path).Id(), CRecordFormatId::Kif) << path;
 }
 
