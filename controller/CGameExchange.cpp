@@ -6,21 +6,17 @@
 
 #include "controller/CGameController.h"
 #include "controller/CGameScore.h"
-#include "model/AsciiCase.h"
-#include "model/CFile.h"
 #include "model/SquareText.h"
 #include "model/UiText.h"
 #include "records/BoardText.h"
 #include "records/GgfFile.h"
-#include "records/Transcript.h"
+#include "records/RecordFormats.h"
 
 namespace {
 
 // Clipboard texts longer than this are left to the move-list reading, which looks at their
 // first bytes only.
 constexpr std::size_t kPasteTextLimit = 1u << 20;
-// Games of a file beyond this many are not listed.
-constexpr std::size_t kGgfFileLimit = 16u << 20;
 
 std::string Format(const char* format, int number, const std::string& text = {}) {
     char buffer[64];
@@ -35,19 +31,6 @@ std::string MovesText(const CImportedGame& game) {
     return text;
 }
 
-// The whole file, at most `limit` + 1 bytes; false when it is no readable regular file.
-bool ReadWholeFile(const std::string& path, std::size_t limit, std::string& bytes) {
-    const CFile file(path);
-    if (!file) return false;
-    char buffer[1 << 16];
-    while (bytes.size() <= limit) {
-        const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
-        bytes.append(buffer, n);
-        if (n < sizeof buffer) break;
-    }
-    return std::ferror(file.get()) == 0;
-}
-
 // The failure to report when no game could be read; the game's number only when there were
 // several.
 CImportFailure FirstFailure(const std::vector<CImportFailure>& failures) {
@@ -59,7 +42,7 @@ CImportFailure FirstFailure(const std::vector<CImportFailure>& failures) {
 
 }  // namespace
 
-std::string DatedFileName(const char* extension) {
+std::string DatedFileName(std::string_view extension) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
 #if defined(_WIN32)
@@ -68,8 +51,8 @@ std::string DatedFileName(const char* extension) {
     localtime_r(&now, &local);
 #endif
     char name[40];
-    std::snprintf(name, sizeof name, "%04d-%02d-%02d.%s", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, extension);
+    std::snprintf(name, sizeof name, "%04d-%02d-%02d.%.*s", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, static_cast<int>(extension.size()), extension.data());
     return name;
 }
 
@@ -133,10 +116,6 @@ std::string GameInfoText(const CGameInfo& info) {
     return text;
 }
 
-bool CGameExchange::IsGgfPath(const std::string& path) {
-    return EndsWithNoCaseAscii(path, ".ggf");
-}
-
 void CGameExchange::Load(const CImportedGame& game) {
     m_game.ResetGame();
     LoadImportedGame(game, *m_state.m_pRecord, m_state.m_firstColor);
@@ -177,30 +156,26 @@ void CGameExchange::ReportFailure(const CImportFailure& failure) {
 }
 
 void CGameExchange::ReadGgf(const std::string& path) {
-    std::string bytes;
-    if (!ReadWholeFile(path, kGgfFileLimit, bytes)) {
+    const CFileRead file = RecordFormat(CRecordFormatId::Ggf).ReadFile(path);
+    if (!file.opened) {
         m_port.Ask(path + UiText("CRecordFileCommands", "が開けません"), CUiButtons::Ok,
                    CUiIcon::None);
         return;
     }
-    if (bytes.size() > kGgfFileLimit) {
-        ReportFailure(ImportFailure(CImportError::TooLarge));
-        return;
-    }
-    std::vector<CImportedGame> games;
-    std::vector<CImportFailure> failures;
-    const int notRead = ReadGgfGames(bytes, games, failures);
-    if (games.empty()) {
-        ReportFailure(FirstFailure(failures));
+    const CTextRead& read = file.read;
+    if (read.games.empty()) {
+        ReportFailure(FirstFailure(read.failures));
         return;
     }
     int chosen = 0;
-    if (Choose(games, static_cast<int>(failures.size()), notRead, chosen)) Load(games[chosen]);
+    if (Choose(read.games, static_cast<int>(read.failures.size()), read.notRead, chosen))
+        Load(read.games[chosen]);
 }
 
 void CGameExchange::SaveGgf() {
     std::string path;
-    if (m_port.AskSaveGgfPath(DatedFileName("ggf"), path)) WriteGgf(path);
+    const std::string_view extension = RecordFormat(CRecordFormatId::Ggf).Extensions().front();
+    if (m_port.AskSaveGgfPath(DatedFileName(extension), path)) WriteGgf(path);
 }
 
 CGgfOwnGame CGameExchange::OwnGame() const {
@@ -229,17 +204,15 @@ void CGameExchange::WriteGgf(const std::string& path) {
                    CUiIcon::None);
 }
 
-bool CGameExchange::PasteGgf(std::string_view text) {
-    std::vector<CImportedGame> games;
-    std::vector<CImportFailure> failures;
-    const int notRead = ReadGgfGames(text, games, failures);
-    if (games.empty()) {
-        ReportFailure(FirstFailure(failures));
+bool CGameExchange::PasteGgf(const CTextRead& read) {
+    if (read.games.empty()) {
+        ReportFailure(FirstFailure(read.failures));
         return true;
     }
     int chosen = 0;
-    if (!Choose(games, static_cast<int>(failures.size()), notRead, chosen)) return true;
-    const CImportedGame& game = games[chosen];
+    if (!Choose(read.games, static_cast<int>(read.failures.size()), read.notRead, chosen))
+        return true;
+    const CImportedGame& game = read.games[chosen];
     std::string about = GameInfoText(game.info);
     about += (about.empty() ? "" : ", ") +
              Format(UiText("CGameExchange", "%d手").c_str(), static_cast<int>(game.moves.size()));
@@ -250,16 +223,27 @@ bool CGameExchange::PasteGgf(std::string_view text) {
     return true;
 }
 
-bool CGameExchange::PasteGgfBoard(std::string_view text) {
-    CImportedGame game;
-    const CImportFailure failure = ReadGgfBoard(text, game.start, game.firstColor);
-    if (failure.error == CImportError::NoGame) return false;
-    if (failure) {
-        ReportFailure(failure);
+bool CGameExchange::PastePosition(const CTextRead& read) {
+    if (read.games.empty()) {
+        ReportFailure(read.failures.front());
         return true;
     }
+    const CImportedGame& game = read.games.front();
     if (m_port.Ask("[" + FormatBoardText(game.start, game.firstColor) +
                        UiText("CGameExchange", "]\n\nこの局面を読み込みますか？"),
+                   CUiButtons::YesNo, CUiIcon::Warning) == CUiAnswer::Yes)
+        Load(game);
+    return true;
+}
+
+bool CGameExchange::PasteMoves(const CTextRead& read) {
+    if (read.games.empty()) {
+        ReportFailure(read.failures.front());
+        return true;
+    }
+    const CImportedGame& game = read.games.front();
+    if (m_port.Ask("[" + MovesText(game) +
+                       UiText("CRecordFileCommands", "]\n\nこの棋譜を読み込みますか？"),
                    CUiButtons::YesNo, CUiIcon::Warning) == CUiAnswer::Yes)
         Load(game);
     return true;
@@ -269,33 +253,23 @@ bool CGameExchange::TryPaste(std::string_view clipboard) {
     const std::size_t nul = clipboard.find('\0');
     if (nul != std::string_view::npos) clipboard = clipboard.substr(0, nul);
     if (clipboard.size() > kPasteTextLimit) return false;
-    if (LooksLikeGgf(clipboard)) return PasteGgf(clipboard);
-    if (PasteGgfBoard(clipboard)) return true;
-
-    CImportedGame game;
-    CBoard board;
-    int side = BLACK;
-    if (ReadBoardText(clipboard, board, side)) {
-        if (m_port.Ask("[" + FormatBoardText(board, side) +
-                           UiText("CGameExchange", "]\n\nこの局面を読み込みますか？"),
-                       CUiButtons::YesNo, CUiIcon::Warning) != CUiAnswer::Yes)
-            return true;
-        game.start = board;
-        game.firstColor = side;
-        Load(game);
-        return true;
+    // The formats in the order of their table; the move list, last, is read by the caller.
+    for (const IRecordFormat* format : RecordFormats()) {
+        if (!format->ReadsText() || format->Id() == CRecordFormatId::MoveList) continue;
+        const CTextRead read = format->ReadText(clipboard);
+        if (!read.taken) continue;
+        switch (format->Id()) {
+            case CRecordFormatId::Ggf:
+                return PasteGgf(read);
+            case CRecordFormatId::GgfBoard:
+            case CRecordFormatId::BoardText:
+                return PastePosition(read);
+            case CRecordFormatId::Transcript:
+                return PasteMoves(read);
+            case CRecordFormatId::Kif:
+            case CRecordFormatId::MoveList:
+                break;
+        }
     }
-
-    // Bare moves are the move-list text's: they stay with its reading and its messages.
-    const CTranscriptRead transcript = ReadTranscript(clipboard, game);
-    if (!transcript.recognised || !transcript.marked) return false;
-    if (transcript.failure) {
-        ReportFailure(transcript.failure);
-        return true;
-    }
-    if (m_port.Ask("[" + MovesText(game) +
-                       UiText("CRecordFileCommands", "]\n\nこの棋譜を読み込みますか？"),
-                   CUiButtons::YesNo, CUiIcon::Warning) == CUiAnswer::Yes)
-        Load(game);
-    return true;
+    return false;
 }

@@ -11,6 +11,7 @@
 #include "controller/IUiPort.h"
 #include "records/GgfFile.h"
 #include "records/ImportedGame.h"
+#include "records/RecordFormats.h"
 
 class CGameController;
 
@@ -19,8 +20,6 @@ public:
     CGameExchange(CGameController& game, CBoardWndState& state, IUiPort& port)
         : m_game(game), m_state(state), m_port(port) {}
 
-    // A path that names a GGF file (".ggf" in any case).
-    static bool IsGgfPath(const std::string& path);
     // Opens a GGF file: its one game, or the game chosen among several. Failures are reported
     // and leave the current game as it was.
     void ReadGgf(const std::string& path);
@@ -41,13 +40,14 @@ public:
 private:
     // Replaces the game: the record, the game state, the kept information and the screen.
     void Load(const CImportedGame& game);
-    bool PasteGgf(std::string_view text);
+    // A pasted text that a format took: asks and loads it, or reports why it cannot be read.
+    bool PasteGgf(const CTextRead& read);
+    bool PastePosition(const CTextRead& read);  // a GGF board or a board text
+    bool PasteMoves(const CTextRead& read);     // a transcript
     void ReportFailure(const CImportFailure& failure);
     // The game to load of one or more: the chooser when there are several; false on cancel.
     // refused: games that could not be read; notRead: games past the most that are read.
     bool Choose(const std::vector<CImportedGame>& games, int refused, int notRead, int& chosen);
-    // A BO value pasted on its own: asks and loads it. false when the text is none.
-    bool PasteGgfBoard(std::string_view text);
     // What a saved game gives of this program: the players' names, the result, the date.
     CGgfOwnGame OwnGame() const;
 
@@ -63,4 +63,4 @@ std::string ImportFailureText(const CImportFailure& failure);
 std::string GameInfoText(const CGameInfo& info);
 
 // Today's date as the proposed name of a saved file: "2026-12-19.kif" for "kif".
-std::string DatedFileName(const char* extension);
+std::string DatedFileName(std::string_view extension);

@@ -7,6 +7,7 @@
 #include "model/UiText.h"
 #include "records/BoardText.h"
 #include "records/MoveListText.h"
+#include "records/RecordFormats.h"
 #include "records/RecordFile.h"
 
 std::vector<CCommandBinding> CRecordFileCommands::Commands() {
@@ -35,7 +36,8 @@ void CRecordFileCommands::WriteRecord(const std::string& path) {
 }
 
 void CRecordFileCommands::ReadRecord(const std::string& path) {
-    if (CGameExchange::IsGgfPath(path)) {
+    // By extension; a name the table does not know is read as a record file.
+    if (FormatOfPath(path).Id() == CRecordFormatId::Ggf) {
         m_exchange.ReadGgf(path);
         return;
     }
@@ -62,7 +64,8 @@ void CRecordFileCommands::ReadRecord(const std::string& path) {
 
 void CRecordFileCommands::Save() {
     std::string path;
-    if (m_port.AskSavePath(DatedFileName("kif"), path)) WriteRecord(path);
+    const std::string_view extension = RecordFormat(CRecordFormatId::Kif).Extensions().front();
+    if (m_port.AskSavePath(DatedFileName(extension), path)) WriteRecord(path);
 }
 
 void CRecordFileCommands::Open() {
@@ -116,7 +119,8 @@ void CRecordFileCommands::Paste() {
         return;
     }
     if (!hasText) return;
-    // A GGF game, a board text or a transcript; any other text is read as a move list.
+    // The formats of the table in their order (a GGF game or board, a board text, a
+    // transcript); a text none of them takes is read as a move list, the table's last.
     if (m_exchange.TryPaste(clipboard)) return;
     const std::string text = PrepareMoveListText(clipboard);
     if (m_port.Ask("[" + text + UiText("CRecordFileCommands", "]\n\nこの棋譜を読み込みますか？"),

@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStringList>
+#include <vector>
+
+#include "records/RecordFormats.h"
 
 namespace {
 
@@ -67,22 +71,30 @@ bool AskOpenFile(QWidget* owner, CRecentFolders& folders, CFileKind kind, QStrin
 }
 
 bool AskOpenRecordFile(QWidget* owner, CRecentFolders& folders, QString& path) {
-    const CKindInfo& kif = Info(CFileKind::Record);
-    const CKindInfo& ggf = Info(CFileKind::GgfRecord);
-    const QString kifFilter = QCoreApplication::translate("FileDialogs", kif.filter);
-    const QString ggfFilter = QCoreApplication::translate("FileDialogs", ggf.filter);
-    QFileDialog dialog(owner, QString(), StartFolder(folders, CFileKind::Record), kifFilter);
-    dialog.setNameFilters({kifFilter, ggfFilter});
+    // One filter for each record format with files, in the order of the format table.
+    std::vector<const CKindInfo*> kinds;
+    QStringList filters;
+    for (const IRecordFormat* format : RecordFormats()) {
+        if (format->Extensions().empty()) continue;
+        const CKindInfo& info = Info(format->Id() == CRecordFormatId::Ggf ? CFileKind::GgfRecord
+                                                                          : CFileKind::Record);
+        kinds.push_back(&info);
+        filters.push_back(QCoreApplication::translate("FileDialogs", info.filter));
+    }
+    const CKindInfo& first = *kinds.front();
+    QFileDialog dialog(owner, QString(), StartFolder(folders, CFileKind::Record), filters.front());
+    dialog.setNameFilters(filters);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QString::fromLatin1(kif.extension));
-    dialog.selectFile(QString::fromLatin1(kif.pattern));
-    // Choosing the GGF filter puts its pattern in the name box, as the dialog opened with it.
+    dialog.setDefaultSuffix(QString::fromLatin1(first.extension));
+    dialog.selectFile(QString::fromLatin1(first.pattern));
+    // Choosing a filter puts its pattern in the name box, as the dialog opened with it.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog, ggf, kif, ggfFilter](const QString& filter) {
-                         const bool isGgf = filter == ggfFilter;
-                         const CKindInfo& k = isGgf ? ggf : kif;
+                     [&dialog, kinds, filters](const QString& filter) {
+                         const qsizetype i = filters.indexOf(filter);
+                         if (i < 0) return;
+                         const CKindInfo& k = *kinds[static_cast<std::size_t>(i)];
                          dialog.setDefaultSuffix(QString::fromLatin1(k.extension));
                          dialog.selectFile(QString::fromLatin1(k.pattern));
                      });

@@ -1,0 +1,57 @@
+// The record formats of the program in one ordered table: the game-record file (.kif), GGF
+// games and GGF boards, board texts, transcripts and the move-list text. The order of the table
+// is the order in which a pasted text is tried (the move list, which takes any text, last), and
+// a file is read in the format its extension names, the first format with files otherwise.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/ImportedGame.h"
+
+enum class CRecordFormatId { Kif, Ggf, GgfBoard, BoardText, Transcript, MoveList };
+
+// What one format made of a pasted text.
+struct CTextRead {
+    bool taken = false;                    // the text is written in this format: no other is tried
+    std::vector<CImportedGame> games;      // the games read (GGF may give several)
+    std::vector<CImportFailure> failures;  // the games or moves that could not be read
+    int notRead = 0;                       // games past the most that are read
+};
+
+// What one format made of a file.
+struct CFileRead {
+    bool opened = false;  // false: "<path>が開けません", nothing was read
+    CTextRead read;       // as for a text; a file that is too large gives TooLarge
+};
+
+class IRecordFormat {
+public:
+    virtual ~IRecordFormat() = default;
+
+    virtual CRecordFormatId Id() const = 0;
+    // A short name for lists and logs ("kif", "GGF", ...); not shown to the user.
+    virtual std::string_view Name() const = 0;
+    // The extensions of its files in lower case, without the dot; none when it has no files.
+    virtual std::span<const std::string_view> Extensions() const { return {}; }
+    // Whether a pasted text is tried in this format.
+    virtual bool ReadsText() const { return false; }
+    // The text (already cut at a NUL) read in this format. The move list takes every text but
+    // reads it only once the user has agreed (ReadMoveListText), so it gives no game here.
+    virtual CTextRead ReadText(std::string_view text) const;
+    // Its file read into games. Only GGF reads this way; the record file (.kif) is read by
+    // ReadRecordFile straight into the record, its own rules for failures and the index.
+    virtual CFileRead ReadFile(const std::string& path) const;
+    // Whether the record can be saved in it (a file of its first extension).
+    virtual bool Writes() const { return false; }
+};
+
+// Every format, in the order above.
+std::span<const IRecordFormat* const> RecordFormats();
+// The format of the table with that id.
+const IRecordFormat& RecordFormat(CRecordFormatId id);
+// The format a file is read in: the one whose extension ends the path (ASCII letters in any
+// case, ".GGF" as ".ggf"), else the first format that has files (.kif).
+const IRecordFormat& FormatOfPath(std::string_view path);

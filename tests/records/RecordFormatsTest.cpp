@@ -1,0 +1,105 @@
+// The table of record formats: which format a file name is read in, and which format takes a
+// pasted text first.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "records/RecordFormats.h"
+
+namespace {
+
+// The first format of the table that takes the text, as a paste tries them.
+CRecordFormatId FirstTaker(const std::string& text) {
+    for (const IRecordFormat* format : RecordFormats())
+        if (format->ReadsText() && format->ReadText(text).taken) return format->Id();
+    ADD_FAILURE() << "no format takes " << text;
+    return CRecordFormatId::Kif;
+}
+
+TEST(RecordFormats, FileIsReadInTheFormatOfItsExtension) {
+    for (const char* path : {"a.ggf", "a.GGF", "dir/a.Ggf", ".ggf", "a.kif.ggf"})
+        EXPECT_EQ(FormatOfPath(path).Id(), CRecordFormatId::Ggf) << path;
+    // Every other name is a record file, as it was before GGF was read.
+    for (const char* path :
+         {"a.kif", "a.KIF", "a", "a.txt", "ggf", "a_ggf", "a.ggf.kif", "a.ggf ", "a.gg"})
+        EXPECT_EQ(FormatOfPath(path).Id(), CRecordFormatId::Kif) << path;
+}
+
+TEST(RecordFormats, TextIsTakenByTheFirstFormatThatReadsIt) {
+    const std::string board = std::string(27, '-') + "OX------XXX" + std::string(26, '-');
+    EXPECT_EQ(FirstTaker("(;GM[Othello]PB[a]B[F5];)"), CRecordFormatId::Ggf);
+    // A BO value with its size is GGF's, before the board-text reading sees it.
+    EXPECT_EQ(FirstTaker("8 " + board + " O"), CRecordFormatId::GgfBoard);
+    EXPECT_EQ(FirstTaker("BO[8 " + board + " O]"), CRecordFormatId::GgfBoard);
+    EXPECT_EQ(FirstTaker(board + " O"), CRecordFormatId::BoardText);
+    EXPECT_EQ(FirstTaker("1. f5 d6 2. c3"), CRecordFormatId::Transcript);
+    // Bare moves, and any text nobody reads, stay with the move list.
+    EXPECT_EQ(FirstTaker("F5D6C3"), CRecordFormatId::MoveList);
+    EXPECT_EQ(FirstTaker("f5 d6\nc3"), CRecordFormatId::MoveList);
+    EXPECT_EQ(FirstTaker("hello"), CRecordFormatId::MoveList);
+    EXPECT_EQ(RecordFormats().back()->Id(), CRecordFormatId::MoveList);
+}
+
+TEST(RecordFormats, ReadTextGivesTheGameOrItsFailure) {
+    const CTextRead game = RecordFormat(CRecordFormatId::Transcript).ReadText("1. f5 d6 2. c3");
+    ASSERT_EQ(game.games.size(), 1u);
+    EXPECT_EQ(game.games.front().moves.size(), 3u);
+    const CTextRead illegal = RecordFormat(CRecordFormatId::Transcript).ReadText("1. f5 a1");
+    EXPECT_TRUE(illegal.taken);
+    EXPECT_TRUE(illegal.games.empty());
+    ASSERT_EQ(illegal.failures.size(), 1u);
+    EXPECT_EQ(illegal.failures.front().error, CImportError::IllegalMove);
+    const CTextRead bad = RecordFormat(CRecordFormatId::GgfBoard).ReadText("BO[8 xyz]");
+    EXPECT_TRUE(bad.taken);
+    EXPECT_TRUE(bad.games.empty());
+    EXPECT_EQ(bad.failures.size(), 1u);
+}
+
+TEST(RecordFormats, GgfFileIsReadWholeUpToItsLimit) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path();
+    const std::string game = "(;GM[Othello]PB[a]PW[b]B[F5]W[D6];)\n";
+    const std::string small = (dir / "orvalis_formats_one.ggf").string();
+    std::ofstream(small, std::ios::binary) << game;
+    const IRecordFormat& ggf = RecordFormat(CRecordFormatId::Ggf);
+    const CFileRead one = ggf.ReadFile(small);
+    EXPECT_TRUE(one.opened);
+    ASSERT_EQ(one.read.games.size(), 1u);
+    EXPECT_EQ(one.read.games.front().info.black, "a");
+    EXPECT_EQ(one.read.games.front().moves.size(), 2u);
+
+    // A file past 16 MiB is refused whole, even with games at its start.
+    const std::string large = (dir / "orvalis_formats_large.ggf").string();
+    {
+        std::ofstream out(large, std::ios::binary);
+        out << game << std::string((16u << 20) - game.size() + 1, ' ');
+    }
+    const CFileRead tooLarge = ggf.ReadFile(large);
+    EXPECT_TRUE(tooLarge.opened);
+    EXPECT_TRUE(tooLarge.read.games.empty());
+    ASSERT_EQ(tooLarge.read.failures.size(), 1u);
+    EXPECT_EQ(tooLarge.read.failures.front().error, CImportError::TooLarge);
+    std::filesystem::resize_file(large, 16u << 20);
+    EXPECT_EQ(ggf.ReadFile(large).read.games.size(), 1u);
+
+    EXPECT_FALSE(ggf.ReadFile((dir / "orvalis_formats_missing.ggf").string()).opened);
+    EXPECT_FALSE(ggf.ReadFile(dir.string()).opened);
+    std::filesystem::remove(small);
+    std::filesystem::remove(large);
+}
+
+TEST(RecordFormats, ExtensionsNameOneFormatEach) {
+    std::set<std::string_view> seen;
+    for (const IRecordFormat* format : RecordFormats()) {
+        EXPECT_EQ(&RecordFormat(format->Id()), format);
+        for (std::string_view extension : format->Extensions()) {
+            EXPECT_TRUE(seen.insert(extension).second) << extension;
+            EXPECT_EQ(&FormatOfPath("x." + std::string(extension)), format);
+        }
+    }
+    EXPECT_EQ(RecordFormats().front()->Id(), CRecordFormatId::Kif);
+}
+
+}  // namespace
