@@ -1,6 +1,9 @@
 // CEndgameSolver: the exact endgame solver. It finds the final disc difference under perfect play
 // and the best move, on one or several threads, with the squares left empty at the end counted
 // by one of the three rules of the program's settings.
+//
+// Threads: One Solve or SolveAll per solver at a time, started from one thread (the solver runs its own
+// threads inside); SetStopFlag's flag and Progress may be used from any thread meanwhile.
 #pragma once
 
 #include <array>

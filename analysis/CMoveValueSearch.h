@@ -2,6 +2,9 @@
 // an iterative-deepening alpha-beta search over bitboards with Nimbo's evaluation, then, from
 // a number of empty squares down, the exact solver on every move at once. CMoveValueEngine
 // runs it on a thread of its own and stops it at once. Standard C++ only.
+//
+// Threads: One search per CMoveValueSearch at a time; its midgame evaluates on thread_local scratch, so
+// any thread may run one. CMoveValueEngine is started and stopped from one thread (see below).
 #pragma once
 
 #include <array>

@@ -1,5 +1,8 @@
 // Pipa's move choice on the 64-byte think-library board: a corner when it can, otherwise the
 // most flips away from the corner zones. Standard C++ only and stateless.
+//
+// Threads: every function works on its arguments alone, so any thread may call it at any
+// time, several at once.
 #pragma once
 
 #include <string_view>

@@ -1,5 +1,8 @@
 // Rilo's move choice on the 64-byte think-library board: the depth schedule, RiloSearch,
 // RiloEval and the result texts. Standard C++ only and stateless: any thread may call it.
+//
+// Threads: RiloSearch keeps its state on the stack and the tables are constant, so any thread
+// may choose a move at any time, several at once.
 #pragma once
 
 #include <string_view>

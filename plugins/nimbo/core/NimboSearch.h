@@ -1,5 +1,8 @@
 // Nimbo's searches: the empty-square list, MidgameSearch, WldSearch, ExactSearch, the KMH
 // ordering KmhOrder and the root walk ThinkMove with its phases and progress texts.
+//
+// Threads: Each search keeps its state on the stack, so different threads may search at once; only
+// the benchmarks' node count is shared (relaxed, and it may lose counts when searches overlap).
 #pragma once
 
 #include <cstdint>
@@ -46,7 +49,8 @@ int WldSearch(const BookBoard& board, const EmptyList& list, int side, int bound
 int ExactSearch(const BookBoard& board, const EmptyList& list, int side, int bound, int passed);
 
 // Search nodes visited since the last reset (each call of the three searches, inner nodes
-// included), for the benchmarks. One counter for the library: its searches never overlap.
+// included), for the benchmarks. One counter for the library: searches that overlap on
+// several threads add to it without a data race but may lose some of their counts.
 std::uint64_t NimboNodeCount();
 void ResetNimboNodeCount();
 

@@ -1,5 +1,8 @@
 // Pelko's board operations on the 91-cell BookBoard: the direction masks, the stack of flipped
 // cells, the in-place move with its undo, the flip count and the static square order.
+//
+// Threads: Plain functions on a board and a stack the caller owns; the tables are constant, so any
+// thread may call them, one writer per board.
 #pragma once
 
 #include <array>

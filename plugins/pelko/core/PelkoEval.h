@@ -1,5 +1,8 @@
 // Pelko's evaluation: five tables of pattern values and PatternEval, the sum over the 24 line
 // and corner patterns of a position, from black's point of view.
+//
+// Threads: The tables are constant and PatternEval only reads the board: any thread may evaluate at
+// any time.
 #pragma once
 
 #include <array>
