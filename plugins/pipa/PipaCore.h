@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+namespace orvalis::pipa {
+
 // Boards are the 64 bytes of btl_think: byte column * 8 + row (both from 0), 0 empty, 1 black,
 // 2 white. Squares are named by that index; kPipaNoMove stands for "no move".
 inline constexpr int kPipaNoMove = -1;
@@ -27,3 +29,5 @@ CPipaAnswer PipaThink(const unsigned char* board, int own);
 
 // The comment for the answer in UTF-8: "やったあ！" for a corner, "ここにしよう..." otherwise.
 std::string_view PipaCommentText(const CPipaAnswer& answer);
+
+}  // namespace orvalis::pipa

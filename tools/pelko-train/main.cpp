@@ -25,6 +25,9 @@
 #include "tools/common/CToolCommandLine.h"
 #include "tools/pelko-train/PelkoTableSource.h"
 
+using orvalis::pipa::PipaThink;
+using orvalis::rilo::RiloThink;
+
 namespace {
 
 const char* kNotes =

@@ -10,6 +10,12 @@
 #include "plugins/pipa/PipaCore.h"
 #include "tests/plugins/BtlBoardSupport.h"
 
+using orvalis::pipa::kPipaNoMove;
+using orvalis::pipa::PipaFlips;
+using orvalis::pipa::CPipaAnswer;
+using orvalis::pipa::PipaThink;
+using orvalis::pipa::PipaCommentText;
+
 namespace {
 
 using btltest::Board;
