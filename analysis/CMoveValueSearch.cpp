@@ -10,6 +10,8 @@
 #include "book/BookBoard.h"
 #include "plugins/nimbo/core/CNimboEval.h"
 
+using orvalis::nimbo::CNimboEval;
+
 using bitboard::Bits;
 using bitboard::Count;
 using bitboard::Flips;

@@ -19,6 +19,8 @@
 #include "plugins/pelko/core/PelkoEval.h"
 #include "plugins/pelko/core/PelkoOpenings.h"
 
+using orvalis::nimbo::RandomPosition;
+
 namespace {
 
 void BM_PatternEval(benchmark::State& state) {

@@ -9,6 +9,8 @@
 
 #include "book/BookBoard.h"
 
+namespace orvalis::nimbo {
+
 // The evaluator with its work arrays and sums. Every call of Evaluate starts from cleared
 // storage; the object only saves the caller from reserving the arrays again, and lets tests
 // look at the parts of the last value. One object serves one search at a time.
@@ -68,3 +70,5 @@ private:
 
 // The static value of the position for black, computed on work storage of its own.
 int Evaluate(const BookBoard& board);
+
+}  // namespace orvalis::nimbo

@@ -13,6 +13,8 @@
 
 #include "book/BookBoard.h"
 
+namespace orvalis::nimbo {
+
 struct CNimboBits {
     std::uint64_t m_black = 0;
     std::uint64_t m_white = 0;
@@ -121,3 +123,5 @@ inline void FillSquares(BookBoard& board, const CNimboBits& bits) {
         std::memcpy(board.cells.data() + BookSquare(1, row + 1), &cells, 8);
     }
 }
+
+}  // namespace orvalis::nimbo

@@ -7,6 +7,8 @@
 
 #include "book/BookBoard.h"
 
+namespace orvalis::nimbo {
+
 // Every cell set: the 64 squares empty, every other cell BOOK_BORDER. The caller places stones.
 void InitBoard(BookBoard& board);
 
@@ -24,3 +26,5 @@ int DiscSum(const BookBoard& board);
 
 // Negates every stone, so that white's point of view becomes black's.
 void NegateStones(BookBoard& board);
+
+}  // namespace orvalis::nimbo

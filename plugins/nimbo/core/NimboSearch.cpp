@@ -20,6 +20,8 @@
 #include "plugins/nimbo/core/NimboBits.h"
 #include "plugins/nimbo/core/NimboBoard.h"
 
+namespace orvalis::nimbo {
+
 namespace {
 constexpr int kNoBest = 10000;  // the starting best of a midgame node, and "no bound"
 constexpr int kGameWon = 9999;
@@ -405,3 +407,5 @@ CNimboMove ThinkMove(const BookBoard& board, const EmptyList& list,
     move.m_value = phase == CPhase::Exact ? best * 100 : phase == CPhase::Wld ? best * 9999 : best;
     return move;
 }
+
+}  // namespace orvalis::nimbo

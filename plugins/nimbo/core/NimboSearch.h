@@ -10,6 +10,8 @@
 
 #include "book/BookBoard.h"
 
+namespace orvalis::nimbo {
+
 // The empty squares a search works on. A child's list is its parent's with the played entry
 // replaced by the last one, so the order changes from ply to ply exactly as the move order
 // of the searches expects.
@@ -72,3 +74,5 @@ struct CNimboMove {
 // Chooses black's move from the ordered root list (at least two empty squares).
 CNimboMove ThinkMove(const BookBoard& board, const EmptyList& list,
                      const CNimboSearchSettings& settings, const NimboProgress& progress = {});
+
+}  // namespace orvalis::nimbo

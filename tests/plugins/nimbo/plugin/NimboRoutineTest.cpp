@@ -17,6 +17,13 @@
 #include "plugins/nimbo/core/NimboBoard.h"
 #include "plugins/nimbo/core/NimboSearch.h"
 
+using orvalis::nimbo::MakeMove;
+using orvalis::nimbo::CanMakeMove;
+using orvalis::nimbo::NegateStones;
+using orvalis::nimbo::EmptyList;
+using orvalis::nimbo::BuildEmptyList;
+using orvalis::nimbo::MidgameSearch;
+
 namespace {
 
 const std::string kStart = "---------------------------0*------*0---------------------------";

@@ -10,6 +10,11 @@
 #include "plugins/pelko/core/PelkoEval.h"
 #include "plugins/pelko/core/PelkoSearch.h"
 
+using orvalis::nimbo::InitBoard;
+using orvalis::nimbo::MakeMove;
+using orvalis::nimbo::NegateStones;
+using orvalis::nimbo::RandomPosition;
+
 namespace {
 
 BookBoard Swapped(BookBoard board) {

@@ -10,6 +10,8 @@
 #include "plugins/pelko/core/PelkoOpenings.h"
 #include "plugins/pelko/core/PelkoTableRules.h"
 
+using orvalis::nimbo::MakeMove;
+
 namespace {
 
 TEST(PelkoData, TablesKeepTheirForm) {

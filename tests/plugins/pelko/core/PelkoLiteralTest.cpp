@@ -9,6 +9,9 @@
 #include "plugins/nimbo/core/NimboPositions.h"
 #include "tests/plugins/pelko/core/PelkoLiteral.h"
 
+using orvalis::nimbo::NegateStones;
+using orvalis::nimbo::RandomPosition;
+
 namespace {
 
 struct CPreset {

@@ -14,6 +14,11 @@
 #include "plugins/nimbo/core/NimboPositions.h"
 #include "plugins/pelko/core/PelkoSearch.h"
 
+using orvalis::nimbo::MakeMove;
+using orvalis::nimbo::CanMakeMove;
+using orvalis::nimbo::EmptyCount;
+using orvalis::nimbo::RandomPosition;
+
 namespace {
 
 std::vector<int> LegalSquares(const BookBoard& board, int side) {
