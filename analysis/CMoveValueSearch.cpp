@@ -10,6 +10,8 @@
 #include "book/BookBoard.h"
 #include "plugins/nimbo/core/CNimboEval.h"
 
+namespace orvalis::solver {
+
 using orvalis::nimbo::CNimboEval;
 
 using bitboard::Bits;
@@ -372,3 +374,5 @@ bool CMoveValueEngine::RunHere(Bits player, Bits opponent, bool playerIsBlack,
                                const CMoveValueSearch::CUpdate& update, CMoveValueSet& result) {
     return m_search.Run(player, opponent, playerIsBlack, limits, update, result);
 }
+
+}  // namespace orvalis::solver

@@ -3,8 +3,8 @@
 // a number of empty squares down, the exact solver on every move at once. CMoveValueEngine
 // runs it on a thread of its own and stops it at once. Standard C++ only.
 //
-// Threads: One search per CMoveValueSearch at a time; its midgame evaluates on thread_local scratch, so
-// any thread may run one. CMoveValueEngine is started and stopped from one thread (see below).
+// Threads: one search per CMoveValueSearch at a time, on any thread (its evaluation scratch is
+// thread_local); CMoveValueEngine is started and stopped from one thread (see below).
 #pragma once
 
 #include <array>
@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "analysis/CEndgameSolver.h"
+
+namespace orvalis::solver {
 
 // One legal move's value for the side that plays it, in hundredths of a disc (an exact value
 // is a whole number of discs times 100).
@@ -128,3 +130,5 @@ private:
     CMoveValueSearch m_search;
     std::thread m_thread;
 };
+
+}  // namespace orvalis::solver

@@ -19,18 +19,18 @@
 #include "plugins/nimbo/core/NimboSearch.h"
 #if defined(ORVALIS_BENCH_NIMBO_LITERAL)
 #include "plugins/nimbo/literal/NimboLiteral.h"
-
-using orvalis::nimbo::CNimboEval;
-using orvalis::nimbo::Evaluate;
-using orvalis::nimbo::RandomPosition;
-using orvalis::nimbo::EmptyList;
-using orvalis::nimbo::CNimboSearchSettings;
-using orvalis::nimbo::BuildEmptyList;
-using orvalis::nimbo::NimboNodeCount;
-using orvalis::nimbo::ResetNimboNodeCount;
-using orvalis::nimbo::KmhOrder;
-using orvalis::nimbo::ThinkMove;
 #endif
+
+using orvalis::nimbo::BuildEmptyList;
+using orvalis::nimbo::CNimboEval;
+using orvalis::nimbo::CNimboSearchSettings;
+using orvalis::nimbo::EmptyList;
+using orvalis::nimbo::Evaluate;
+using orvalis::nimbo::KmhOrder;
+using orvalis::nimbo::NimboNodeCount;
+using orvalis::nimbo::RandomPosition;
+using orvalis::nimbo::ResetNimboNodeCount;
+using orvalis::nimbo::ThinkMove;
 
 namespace {
 

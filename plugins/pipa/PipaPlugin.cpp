@@ -12,10 +12,10 @@
 #include "plugins/common/PluginWindow.h"
 #include "plugins/pipa/PipaCore.h"
 
-using orvalis::pipa::kPipaNoMove;
 using orvalis::pipa::CPipaAnswer;
-using orvalis::pipa::PipaThink;
+using orvalis::pipa::kPipaNoMove;
 using orvalis::pipa::PipaCommentText;
+using orvalis::pipa::PipaThink;
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include "plugins/common/PluginWindow.h"
 #include "plugins/rilo/RiloCore.h"
 
-using orvalis::rilo::kRiloNoMove;
-using orvalis::rilo::CRiloVerdict;
-using orvalis::rilo::RiloVerdictText;
 using orvalis::rilo::CRiloAnswer;
+using orvalis::rilo::CRiloVerdict;
+using orvalis::rilo::kRiloNoMove;
 using orvalis::rilo::RiloThink;
+using orvalis::rilo::RiloVerdictText;
 
 namespace {
 

@@ -25,6 +25,8 @@
 #include "tools/common/CToolCommandLine.h"
 #include "tools/pelko-train/PelkoTableSource.h"
 
+using orvalis::solver::CEndgameSolver;
+
 using orvalis::pipa::PipaThink;
 using orvalis::rilo::RiloThink;
 

@@ -1,8 +1,8 @@
 // Nimbo's static evaluation: line scan, corner scan, square preparation, mobility and
 // exposure over four 8-bit work arrays, summed into one value from black's point of view.
 //
-// Threads: One CNimboEval evaluates on one thread at a time; separate objects may evaluate at once on
-// any threads. The free Evaluate makes its own object, so any thread may call it at any time.
+// Threads: one CNimboEval evaluates on one thread at a time; separate objects may evaluate at once
+// on any threads. The free Evaluate makes its own object, so any thread may call it at any time.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Nimbo's board operations on the 91-cell BookBoard: InitBoard, the copying move MakeMove,
 // and the small helpers the searches and the plug-in share (disc sum, color swap).
 //
-// Threads: Plain functions on boards the caller owns: any thread may call them, one writer per board.
-// No state is kept between calls.
+// Threads: Plain functions on boards the caller owns: any thread may call them, one writer per
+// board. No state is kept between calls.
 #pragma once
 
 #include "book/BookBoard.h"

@@ -2,7 +2,7 @@
 // negamax MidNode/MidRoot, the endgame searches EndNode/EndRoot, the ordering passes that
 // improve the chain's order, and PelkoSearch, which picks black's move.
 //
-// Threads: One move request per CPelkoEngine at a time, on one thread; different engines may search
+// Threads: one move request per CPelkoEngine at a time, on one thread; different engines may search
 // on different threads at once (nothing is shared but the constant tables).
 #pragma once
 

@@ -5,7 +5,7 @@
 // the position alone, so neither the order nor the table changes a result; CPelkoEngine uses
 // it to answer exactly what its literal endgame search would answer.
 //
-// Threads: One Solve per CPelkoSolver at a time (its table and node count are its own); different
+// Threads: one Solve per CPelkoSolver at a time (its table and node count are its own); different
 // solvers may solve on different threads at once. The free functions may be called from any.
 #pragma once
 

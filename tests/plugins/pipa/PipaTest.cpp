@@ -10,11 +10,11 @@
 #include "plugins/pipa/PipaCore.h"
 #include "tests/plugins/BtlBoardSupport.h"
 
-using orvalis::pipa::kPipaNoMove;
-using orvalis::pipa::PipaFlips;
 using orvalis::pipa::CPipaAnswer;
-using orvalis::pipa::PipaThink;
+using orvalis::pipa::kPipaNoMove;
 using orvalis::pipa::PipaCommentText;
+using orvalis::pipa::PipaFlips;
+using orvalis::pipa::PipaThink;
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "plugins/nimbo/core/NimboBoard.h"
 #include "plugins/nimbo/core/NimboPositions.h"
 
-using orvalis::nimbo::InitBoard;
-using orvalis::nimbo::MakeMove;
+using orvalis::nimbo::BoardFromRows;
 using orvalis::nimbo::CanMakeMove;
 using orvalis::nimbo::DiscSum;
+using orvalis::nimbo::InitBoard;
+using orvalis::nimbo::MakeMove;
 using orvalis::nimbo::NegateStones;
-using orvalis::nimbo::BoardFromRows;
 
 namespace {
 

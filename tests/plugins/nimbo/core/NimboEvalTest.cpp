@@ -6,10 +6,10 @@
 #include "plugins/nimbo/core/NimboBoard.h"
 #include "plugins/nimbo/core/NimboPositions.h"
 
+using orvalis::nimbo::BoardFromRows;
 using orvalis::nimbo::CNimboEval;
 using orvalis::nimbo::Evaluate;
 using orvalis::nimbo::NegateStones;
-using orvalis::nimbo::BoardFromRows;
 using orvalis::nimbo::PlayMoves;
 
 namespace {

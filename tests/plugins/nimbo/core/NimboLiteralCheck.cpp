@@ -27,19 +27,19 @@
 #include "plugins/nimbo/core/NimboSearch.h"
 #include "plugins/nimbo/literal/NimboLiteral.h"
 
+using orvalis::nimbo::BuildEmptyList;
+using orvalis::nimbo::CanMakeMove;
 using orvalis::nimbo::CNimboEval;
+using orvalis::nimbo::CNimboMove;
+using orvalis::nimbo::CNimboSearchSettings;
+using orvalis::nimbo::EmptyList;
 using orvalis::nimbo::Evaluate;
 using orvalis::nimbo::InitBoard;
-using orvalis::nimbo::MakeMove;
-using orvalis::nimbo::CanMakeMove;
-using orvalis::nimbo::NegateStones;
-using orvalis::nimbo::RandomPosition;
-using orvalis::nimbo::EmptyList;
-using orvalis::nimbo::CNimboSearchSettings;
-using orvalis::nimbo::NimboProgress;
-using orvalis::nimbo::BuildEmptyList;
 using orvalis::nimbo::KmhOrder;
-using orvalis::nimbo::CNimboMove;
+using orvalis::nimbo::MakeMove;
+using orvalis::nimbo::NegateStones;
+using orvalis::nimbo::NimboProgress;
+using orvalis::nimbo::RandomPosition;
 using orvalis::nimbo::ThinkMove;
 
 namespace {

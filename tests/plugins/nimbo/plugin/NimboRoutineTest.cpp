@@ -17,12 +17,12 @@
 #include "plugins/nimbo/core/NimboBoard.h"
 #include "plugins/nimbo/core/NimboSearch.h"
 
-using orvalis::nimbo::MakeMove;
-using orvalis::nimbo::CanMakeMove;
-using orvalis::nimbo::NegateStones;
-using orvalis::nimbo::EmptyList;
 using orvalis::nimbo::BuildEmptyList;
+using orvalis::nimbo::CanMakeMove;
+using orvalis::nimbo::EmptyList;
+using orvalis::nimbo::MakeMove;
 using orvalis::nimbo::MidgameSearch;
+using orvalis::nimbo::NegateStones;
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "plugins/nimbo/core/NimboPositions.h"
 #include "plugins/pelko/core/PelkoSearch.h"
 
-using orvalis::nimbo::MakeMove;
 using orvalis::nimbo::CanMakeMove;
 using orvalis::nimbo::EmptyCount;
+using orvalis::nimbo::MakeMove;
 using orvalis::nimbo::RandomPosition;
 
 namespace {

@@ -18,8 +18,8 @@
 
 using orvalis::nimbo::CanMakeMove;
 using orvalis::nimbo::NegateStones;
-using orvalis::nimbo::RandomPosition;
 using orvalis::nimbo::PlayMoves;
+using orvalis::nimbo::RandomPosition;
 
 namespace {
 
