@@ -19,6 +19,9 @@
 #include "plugins/pelko/core/PelkoEval.h"
 #include "plugins/pelko/core/PelkoOpenings.h"
 
+using orvalis::pelko::kPelkoOpenings;
+using orvalis::pelko::PatternEval;
+
 using orvalis::nimbo::RandomPosition;
 
 namespace {

@@ -10,6 +10,8 @@
 
 #include "book/BookBoard.h"
 
+namespace orvalis::pelko {
+
 // The eight neighbour offsets in the order of the direction mask's bits, bit 0 first.
 inline constexpr int kPelkoDirections[8] = {-10, -9, -8, -1, 1, 8, 9, 10};
 
@@ -81,3 +83,5 @@ inline int FlipCount(const BookBoard& board, int square, int colour) {
     }
     return flipped;
 }
+
+}  // namespace orvalis::pelko

@@ -10,6 +10,8 @@
 
 #include "book/BookBoard.h"
 
+namespace orvalis::pelko {
+
 // A pattern of 8 squares s1..s8 has the index s1 * 3^7 + ... + s8 * 3^0 with each square's
 // cell value (1 black, 0 empty, -1 white); the tables hold the indices 0..3280 and a negative
 // index -i is worth -T[i].
@@ -48,3 +50,5 @@ inline int PatternValue(const PatternTable& table, int index) {
 // The sum of the sixteen line values plus the sum of the eight corner values halved (rounded
 // towards zero). Black's point of view; never more than 1340 in magnitude.
 int PatternEval(const BookBoard& board, const CPelkoTables& tables = kPelkoTables);
+
+}  // namespace orvalis::pelko

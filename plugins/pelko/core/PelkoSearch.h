@@ -15,6 +15,8 @@
 #include "plugins/pelko/core/PelkoEval.h"
 #include "plugins/pelko/core/PelkoSolver.h"
 
+namespace orvalis::pelko {
+
 // A principal line: squares, the root move first, 0 after the last.
 using PelkoLine = std::array<std::uint8_t, 64>;
 
@@ -104,3 +106,5 @@ private:
         if (m_progress) m_progress(text);
     }
 };
+
+}  // namespace orvalis::pelko

@@ -14,6 +14,8 @@
 
 #include "book/BookBoard.h"
 
+namespace orvalis::pelko {
+
 // Bit (y - 1) * 8 + (x - 1) of a bitboard is the square of column x and row y.
 int PelkoBit(int square);
 // The stones of `colour` (1 black, -1 white) on `board` as a bitboard.
@@ -52,3 +54,5 @@ private:
 
     std::vector<Entry> m_table;  // made at the first search that needs it
 };
+
+}  // namespace orvalis::pelko

@@ -14,6 +14,12 @@
 #include "plugins/nimbo/core/NimboPositions.h"
 #include "plugins/pelko/core/PelkoSearch.h"
 
+using orvalis::pelko::CPelkoEngine;
+using orvalis::pelko::CPelkoResult;
+using orvalis::pelko::PatternEval;
+using orvalis::pelko::PelkoLine;
+using orvalis::pelko::StaticOrder;
+
 using orvalis::nimbo::CanMakeMove;
 using orvalis::nimbo::EmptyCount;
 using orvalis::nimbo::MakeMove;
