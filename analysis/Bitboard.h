@@ -1,5 +1,8 @@
 // Bitboard helpers of the endgame solver: one 64-bit set per colour, square a1 = bit 0, b1 = bit
 // 1, ..., h8 = bit 63 (column + 8 * row); legal moves and the discs a move flips.
+//
+// Threads: Plain functions on values: any thread may call them at any time.
+// No state is kept between calls.
 #pragma once
 
 #include <array>

@@ -39,6 +39,8 @@
 
 #include "analysis/Bitboard.h"
 
+namespace orvalis::solver {
+
 using bitboard::Bits;
 using bitboard::Count;
 using bitboard::Flips;
@@ -1188,3 +1190,5 @@ CEndgameSolver::CMoveValues CEndgameSolver::SolveAll(std::uint64_t player, std::
     result.stopped = !finished;
     return result;
 }
+
+}  // namespace orvalis::solver

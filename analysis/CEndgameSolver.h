@@ -1,6 +1,9 @@
 // CEndgameSolver: the exact endgame solver. It finds the final disc difference under perfect play
 // and the best move, on one or several threads, with the squares left empty at the end counted
 // by one of the three rules of the program's settings.
+//
+// Threads: one Solve or SolveAll per solver at a time, started from one thread (the solver runs its
+// own threads inside); SetStopFlag's flag and Progress may be used from any thread meanwhile.
 #pragma once
 
 #include <array>
@@ -9,6 +12,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+namespace orvalis::solver {
 
 // How the squares left empty at the end of a game count, numbered as the settings' Rule:
 // - Japanese (0): a side wiped out loses every square (the winner has 64); otherwise each side
@@ -114,3 +119,5 @@ private:
     std::atomic<int> m_rootDone{0};
     std::atomic<int> m_rootMoves{0};
 };
+
+}  // namespace orvalis::solver

@@ -8,6 +8,9 @@
 #include "analysis/Bitboard.h"
 #include "model/UiText.h"
 
+using orvalis::solver::CMoveValue;
+using orvalis::solver::CMoveValueSet;
+
 using bitboard::Bits;
 
 std::vector<CReviewMove> ReviewMoves(std::uint64_t startBlack, std::uint64_t startWhite,

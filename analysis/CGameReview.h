@@ -37,7 +37,7 @@ std::vector<CReviewMove> ReviewMoves(std::uint64_t startBlack, std::uint64_t sta
 
 // Fills the review fields of `move` from the values of its position; false when the set
 // holds no value for the played move.
-bool FillReview(CReviewMove& move, const CMoveValueSet& values);
+bool FillReview(CReviewMove& move, const orvalis::solver::CMoveValueSet& values);
 
 // The indexes of the `count` moves of `side` with the largest loss above zero, largest first
 // (the earlier move first among equals).

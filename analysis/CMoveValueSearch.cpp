@@ -10,6 +10,10 @@
 #include "book/BookBoard.h"
 #include "plugins/nimbo/core/CNimboEval.h"
 
+namespace orvalis::solver {
+
+using orvalis::nimbo::CNimboEval;
+
 using bitboard::Bits;
 using bitboard::Count;
 using bitboard::Flips;
@@ -370,3 +374,5 @@ bool CMoveValueEngine::RunHere(Bits player, Bits opponent, bool playerIsBlack,
                                const CMoveValueSearch::CUpdate& update, CMoveValueSet& result) {
     return m_search.Run(player, opponent, playerIsBlack, limits, update, result);
 }
+
+}  // namespace orvalis::solver

@@ -2,6 +2,9 @@
 // an iterative-deepening alpha-beta search over bitboards with Nimbo's evaluation, then, from
 // a number of empty squares down, the exact solver on every move at once. CMoveValueEngine
 // runs it on a thread of its own and stops it at once. Standard C++ only.
+//
+// Threads: one search per CMoveValueSearch at a time, on any thread (its evaluation scratch is
+// thread_local); CMoveValueEngine is started and stopped from one thread (see below).
 #pragma once
 
 #include <array>
@@ -13,6 +16,8 @@
 #include <vector>
 
 #include "analysis/CEndgameSolver.h"
+
+namespace orvalis::solver {
 
 // One legal move's value for the side that plays it, in hundredths of a disc (an exact value
 // is a whole number of discs times 100).
@@ -125,3 +130,5 @@ private:
     CMoveValueSearch m_search;
     std::thread m_thread;
 };
+
+}  // namespace orvalis::solver

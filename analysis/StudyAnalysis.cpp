@@ -7,6 +7,8 @@
 
 #include "model/UiText.h"
 
+using orvalis::solver::CEndgameSolver;
+
 namespace {
 
 template <typename... Args>

@@ -51,12 +51,12 @@ public:
     explicit CStudySolver(int threads, int tableBits = 20) : m_solver(threads, tableBits) {
         m_solver.SetStopFlag(&m_abort);
     }
-    CEndgameSolver& Solver() { return m_solver; }
+    orvalis::solver::CEndgameSolver& Solver() { return m_solver; }
     std::atomic<bool>& Abort() { return m_abort; }
 
 private:
     std::atomic<bool> m_abort{false};
-    CEndgameSolver m_solver;
+    orvalis::solver::CEndgameSolver m_solver;
 };
 
 // The exact final disc difference of the position after `side` plays (x, y) on board, for

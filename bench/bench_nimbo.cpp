@@ -21,6 +21,17 @@
 #include "plugins/nimbo/literal/NimboLiteral.h"
 #endif
 
+using orvalis::nimbo::BuildEmptyList;
+using orvalis::nimbo::CNimboEval;
+using orvalis::nimbo::CNimboSearchSettings;
+using orvalis::nimbo::EmptyList;
+using orvalis::nimbo::Evaluate;
+using orvalis::nimbo::KmhOrder;
+using orvalis::nimbo::NimboNodeCount;
+using orvalis::nimbo::RandomPosition;
+using orvalis::nimbo::ResetNimboNodeCount;
+using orvalis::nimbo::ThinkMove;
+
 namespace {
 
 // The first reachable position with `empties` empty squares from seed `seed` on.

@@ -19,6 +19,11 @@
 #include "plugins/pelko/core/PelkoEval.h"
 #include "plugins/pelko/core/PelkoOpenings.h"
 
+using orvalis::pelko::kPelkoOpenings;
+using orvalis::pelko::PatternEval;
+
+using orvalis::nimbo::RandomPosition;
+
 namespace {
 
 void BM_PatternEval(benchmark::State& state) {

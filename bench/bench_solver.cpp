@@ -16,6 +16,9 @@
 
 #include "analysis/CEndgameSolver.h"
 
+using orvalis::solver::CEndgameSolver;
+using orvalis::solver::CEndRule;
+
 namespace {
 
 struct CPosition {

@@ -18,6 +18,13 @@
 
 #include "analysis/CMoveValueSearch.h"
 
+using orvalis::solver::CEndgameSolver;
+using orvalis::solver::CMoveValueLimits;
+using orvalis::solver::CMoveValueSearch;
+using orvalis::solver::CMoveValueSet;
+using orvalis::solver::EvaluateForMover;
+using orvalis::solver::LiveMoveValueLimits;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -11,6 +11,16 @@
 #include "controller/StudyThreads.h"
 #include "model/UiText.h"
 
+using orvalis::solver::CEndRule;
+using orvalis::solver::CMoveValue;
+using orvalis::solver::CMoveValueEngine;
+using orvalis::solver::CMoveValueLimits;
+using orvalis::solver::CMoveValueSet;
+using orvalis::solver::EndRuleOf;
+using orvalis::solver::GraphMoveValueLimits;
+using orvalis::solver::LiveMoveValueLimits;
+using orvalis::solver::ReviewMoveValueLimits;
+
 namespace {
 
 void ToBits(const CBoard& board, std::uint64_t& black, std::uint64_t& white) {

@@ -49,46 +49,48 @@ private:
         std::uint64_t black = 0;
         std::uint64_t white = 0;
         int side = 0;
-        CEndRule rule = CEndRule::American;  // the settings' count of the empties at the end
+        orvalis::solver::CEndRule rule =
+            orvalis::solver::CEndRule::American;  // the settings' count of the empties at the end
         bool operator==(const CKey&) const = default;
     };
     // A position's values in the cache: the mover's discs, the other side's, and the rule that
     // counted the empties.
-    using CCacheKey = std::tuple<std::uint64_t, std::uint64_t, CEndRule>;
+    using CCacheKey = std::tuple<std::uint64_t, std::uint64_t, orvalis::solver::CEndRule>;
 
     // The settings' rule and the limits of each search under it.
-    CEndRule Rule() const;
-    CMoveValueLimits WithRule(CMoveValueLimits limits) const;
+    orvalis::solver::CEndRule Rule() const;
+    orvalis::solver::CMoveValueLimits WithRule(orvalis::solver::CMoveValueLimits limits) const;
 
     // The shown position and side to move, false when no values belong on the board (off,
     // setup mode, no legal move).
     bool CurrentKey(CKey& key) const;
     void StartLive(const CKey& key);
-    void OnLive(int generation, const CMoveValueSet& set);
+    void OnLive(int generation, const orvalis::solver::CMoveValueSet& set);
     // With nothing running, the next record move the graph lacks.
     void Schedule();
-    void OnReview(int serial, CEndRule rule, const CMoveValueSet& set);
+    void OnReview(int serial, orvalis::solver::CEndRule rule,
+                  const orvalis::solver::CMoveValueSet& set);
     std::vector<CReviewMove> RecordMoves() const;
     // Fills each move from the cache; true when every move is known.
     bool FillFromCache(std::vector<CReviewMove>& moves) const;
     void UpdateGraph(bool force);
     // The live values' engine (every allowed core but one, which is the review's) and the
     // review's engine of one thread; with one core allowed the review waits for the values.
-    CMoveValueEngine& Engine();
-    CMoveValueEngine& ReviewEngine();
+    orvalis::solver::CMoveValueEngine& Engine();
+    orvalis::solver::CMoveValueEngine& ReviewEngine();
     bool OneCore() const;
     void StopAll();
     void FindMistakes();
-    CUiMoveValues ToUi(const CKey& key, const CMoveValueSet& set) const;
+    CUiMoveValues ToUi(const CKey& key, const orvalis::solver::CMoveValueSet& set) const;
     // Runs the engine's search of one position on a worker; Escape stops it.
-    bool RunReview(const CReviewMove& move, CMoveValueSet& result);
+    bool RunReview(const CReviewMove& move, orvalis::solver::CMoveValueSet& result);
 
     CGameController& m_game;
     CBoardWndState& m_state;
     IUiPort& m_port;
     CSettings& m_settings;
-    std::unique_ptr<CMoveValueEngine> m_engine;
-    std::unique_ptr<CMoveValueEngine> m_reviewEngine;
+    std::unique_ptr<orvalis::solver::CMoveValueEngine> m_engine;
+    std::unique_ptr<orvalis::solver::CMoveValueEngine> m_reviewEngine;
     // Lives as long as this object: posted results check it before they touch anything.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     int m_generation = 0;
@@ -99,7 +101,7 @@ private:
     bool m_liveDone = false;
     CKey m_liveKey;
     // The finished values of each position reviewed, under each rule they were found with.
-    std::map<CCacheKey, CMoveValueSet> m_cache;
+    std::map<CCacheKey, orvalis::solver::CMoveValueSet> m_cache;
     CUiGraph m_lastGraph;
     bool m_graphSent = false;
     bool m_mistakesShown = false;  // the graph marks the mistakes

@@ -11,6 +11,16 @@
 #include "model/UiText.h"
 #include "plugins/nimbo/core/NimboBoard.h"
 
+using orvalis::nimbo::BuildEmptyList;
+using orvalis::nimbo::CNimboMove;
+using orvalis::nimbo::CNimboSearchSettings;
+using orvalis::nimbo::EmptyList;
+using orvalis::nimbo::KmhOrder;
+using orvalis::nimbo::MakeMove;
+using orvalis::nimbo::MidgameSearch;
+using orvalis::nimbo::NegateStones;
+using orvalis::nimbo::ThinkMove;
+
 namespace {
 
 struct CSwingRule {

@@ -31,7 +31,7 @@ const char* NimboComment(bool observed, int delta, int v, int random);
 class CNimboRoutine {
 public:
     // The texts shown while thinking (UTF-8); empty until a progress strip takes them.
-    NimboProgress m_progress;
+    orvalis::nimbo::NimboProgress m_progress;
     // 0, 1 or 2 for the comment entry; the C library's generator by default.
     std::function<int()> m_random;
 

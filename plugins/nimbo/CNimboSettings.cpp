@@ -1,6 +1,8 @@
 // Nimbo's settings: their defaults and their store, both driven by kNimboSettingTable.
 #include "plugins/nimbo/CNimboSettings.h"
 
+using orvalis::nimbo::CNimboSearchSettings;
+
 namespace {
 
 // The store's group, named like the routine.

@@ -22,7 +22,7 @@ struct CNimboSettings {
     bool m_clientJoseki = false;
     std::string m_josekiFile;
 
-    CNimboSearchSettings SearchSettings() const;
+    orvalis::nimbo::CNimboSearchSettings SearchSettings() const;
 };
 
 // The stored values, in the order they are written, with their defaults, the lowest number the

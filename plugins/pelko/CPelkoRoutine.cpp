@@ -9,6 +9,10 @@
 #include "model/SquareText.h"
 #include "plugins/pelko/core/PelkoOpenings.h"
 
+using orvalis::pelko::CPelkoResult;
+using orvalis::pelko::FlipCount;
+using orvalis::pelko::kPelkoOpenings;
+
 namespace {
 
 constexpr char kName[] = "Pelko";

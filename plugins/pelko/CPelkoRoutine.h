@@ -40,7 +40,7 @@ public:
 
     CPelkoSettings m_settings;
     COpeningTree m_tree;
-    CPelkoEngine m_engine;
+    orvalis::pelko::CPelkoEngine m_engine;
 
     // The move request: the reply (code page 932) in a buffer of this object that the next
     // request overwrites, or null when the position string is malformed.

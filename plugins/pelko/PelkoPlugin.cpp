@@ -11,6 +11,8 @@
 #include "plugins/pelko/CPelkoRoutine.h"
 #include "plugins/pelko/CPelkoSetupDialog.h"
 
+using orvalis::pelko::kPelkoNaiveTables;
+
 namespace {
 
 // Everything the loaded library keeps, shared by all players that use it.

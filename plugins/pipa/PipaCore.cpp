@@ -1,6 +1,8 @@
 // Pipa's greedy move choice, square by square on the board bytes.
 #include "plugins/pipa/PipaCore.h"
 
+namespace orvalis::pipa {
+
 namespace {
 
 // The 2 x 2 blocks at the corners: column and row both outside 2 ... 5.
@@ -64,3 +66,5 @@ CPipaAnswer PipaThink(const unsigned char* board, int own) {
 std::string_view PipaCommentText(const CPipaAnswer& answer) {
     return answer.corner ? "やったあ！" : "ここにしよう...";
 }
+
+}  // namespace orvalis::pipa

@@ -1,8 +1,13 @@
 // Pipa's move choice on the 64-byte think-library board: a corner when it can, otherwise the
 // most flips away from the corner zones. Standard C++ only and stateless.
+//
+// Threads: every function works on its arguments alone, so any thread may call it at any
+// time, several at once.
 #pragma once
 
 #include <string_view>
+
+namespace orvalis::pipa {
 
 // Boards are the 64 bytes of btl_think: byte column * 8 + row (both from 0), 0 empty, 1 black,
 // 2 white. Squares are named by that index; kPipaNoMove stands for "no move".
@@ -24,3 +29,5 @@ CPipaAnswer PipaThink(const unsigned char* board, int own);
 
 // The comment for the answer in UTF-8: "やったあ！" for a corner, "ここにしよう..." otherwise.
 std::string_view PipaCommentText(const CPipaAnswer& answer);
+
+}  // namespace orvalis::pipa

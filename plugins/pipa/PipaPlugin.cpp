@@ -12,6 +12,11 @@
 #include "plugins/common/PluginWindow.h"
 #include "plugins/pipa/PipaCore.h"
 
+using orvalis::pipa::CPipaAnswer;
+using orvalis::pipa::kPipaNoMove;
+using orvalis::pipa::PipaCommentText;
+using orvalis::pipa::PipaThink;
+
 namespace {
 
 // Both comments in code page 932, converted once on first use (btl_think may run on the

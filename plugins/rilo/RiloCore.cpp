@@ -6,6 +6,8 @@
 #include <bit>
 #include <cstdint>
 
+namespace orvalis::rilo {
+
 namespace {
 
 using Bits = std::uint64_t;
@@ -326,3 +328,5 @@ CRiloAnswer RiloThink(const unsigned char* board, int opponent, int own) {
     answer.verdict = RiloVerdictFor(A);
     return answer;
 }
+
+}  // namespace orvalis::rilo

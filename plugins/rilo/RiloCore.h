@@ -1,8 +1,13 @@
 // Rilo's move choice on the 64-byte think-library board: the depth schedule, RiloSearch,
 // RiloEval and the result texts. Standard C++ only and stateless: any thread may call it.
+//
+// Threads: RiloSearch keeps its state on the stack and the tables are constant, so any thread
+// may choose a move at any time, several at once.
 #pragma once
 
 #include <string_view>
+
+namespace orvalis::rilo {
 
 // Boards are the 64 bytes of btl_think: byte column * 8 + row (both from 0), 0 empty, 1 black,
 // 2 white. Squares are named by that index; kRiloNoMove stands for "no move".
@@ -44,3 +49,5 @@ struct CRiloAnswer {
 // A whole move request: the depth for the board's stones, the root search
 // RiloSearch(board, own, A = 10000, B = -10000, depth) and the verdict of its value.
 CRiloAnswer RiloThink(const unsigned char* board, int opponent, int own);
+
+}  // namespace orvalis::rilo

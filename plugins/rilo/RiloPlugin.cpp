@@ -16,6 +16,12 @@
 #include "plugins/common/PluginWindow.h"
 #include "plugins/rilo/RiloCore.h"
 
+using orvalis::rilo::CRiloAnswer;
+using orvalis::rilo::CRiloVerdict;
+using orvalis::rilo::kRiloNoMove;
+using orvalis::rilo::RiloThink;
+using orvalis::rilo::RiloVerdictText;
+
 namespace {
 
 // The five verdicts in code page 932, converted once on first use (btl_think may run on the

@@ -17,6 +17,9 @@
 #include "analysis/Bitboard.h"
 #include "analysis/CEndgameSolver.h"
 
+using orvalis::solver::CEndgameSolver;
+using orvalis::solver::CEndRule;
+
 namespace {
 
 // The oracle's board: 64 cells a1..h8 holding 1 (side to move), -1 (other side) or 0.

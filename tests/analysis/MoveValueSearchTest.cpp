@@ -9,6 +9,14 @@
 #include "analysis/CGameReview.h"
 #include "analysis/CMoveValueSearch.h"
 
+using orvalis::solver::CEndgameSolver;
+using orvalis::solver::CEndRule;
+using orvalis::solver::CMoveValue;
+using orvalis::solver::CMoveValueEngine;
+using orvalis::solver::CMoveValueLimits;
+using orvalis::solver::CMoveValueSearch;
+using orvalis::solver::CMoveValueSet;
+
 namespace {
 
 using bitboard::Bits;

@@ -7,6 +7,10 @@
 #include "model/SquareText.h"
 #include "tests/controller/ControllerTestSupport.h"
 
+using orvalis::solver::CEndgameSolver;
+using orvalis::solver::EndRuleOf;
+using orvalis::solver::FinalDifference;
+
 namespace {
 
 TEST_F(ControllerTest, HumanAgainstTheStandardRoutine) {

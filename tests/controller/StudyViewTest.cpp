@@ -12,6 +12,10 @@
 #include "model/SquareText.h"
 #include "tests/controller/ControllerTestSupport.h"
 
+using orvalis::solver::CEndgameSolver;
+using orvalis::solver::CEndRule;
+using orvalis::solver::EndRuleOf;
+
 namespace {
 
 using bitboard::Bits;

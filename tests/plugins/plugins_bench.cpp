@@ -8,6 +8,11 @@
 #include "plugins/pipa/PipaCore.h"
 #include "plugins/rilo/RiloCore.h"
 
+using orvalis::pipa::CPipaAnswer;
+using orvalis::pipa::PipaThink;
+using orvalis::rilo::CRiloAnswer;
+using orvalis::rilo::RiloThink;
+
 namespace {
 
 using Board = std::array<unsigned char, 64>;

@@ -19,6 +19,9 @@
 #include "analysis/CEndgameSolver.h"
 #include "tools/common/CToolCommandLine.h"
 
+using orvalis::solver::CEndgameSolver;
+using orvalis::solver::CEndRule;
+
 namespace {
 
 const char* kNotes =

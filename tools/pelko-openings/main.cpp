@@ -16,6 +16,15 @@
 #include "plugins/pelko/core/PelkoSearch.h"
 #include "tools/common/CToolCommandLine.h"
 
+using orvalis::pelko::CPelkoEngine;
+using orvalis::pelko::FlipCount;
+using orvalis::pelko::kPelkoOpeningCount;
+using orvalis::pelko::kPelkoOpeningMoves;
+using orvalis::pelko::kPelkoOpenings;
+using orvalis::pelko::kPelkoOpeningSlot;
+using orvalis::pelko::PelkoLine;
+using orvalis::pelko::StaticOrder;
+
 namespace {
 
 const char* kNotes =
@@ -159,6 +168,7 @@ int main(int argc, char** argv) {
         "// order they go into the tree. Generated from Pelko's own search by:\n"
         "//   pelko-openings --depth %ld --margin %ld > plugins/pelko/data/PelkoOpenings.cpp\n"
         "#include \"plugins/pelko/core/PelkoOpenings.h\"\n\n"
+        "namespace orvalis::pelko {\n\n"
         "// clang-format off\n"
         "const char kPelkoOpenings[kPelkoOpeningCount][kPelkoOpeningSlot] = {\n",
         depth, margin);
@@ -167,6 +177,6 @@ int main(int argc, char** argv) {
         if (i + 1 < lines.size()) std::printf(" \"%s\",", lines[i + 1].c_str());
         std::printf("\n");
     }
-    std::printf("};\n// clang-format on\n");
+    std::printf("};\n// clang-format on\n\n}  // namespace orvalis::pelko\n");
     return 0;
 }

@@ -10,6 +10,17 @@
 
 #include "plugins/pelko/core/PelkoTableRules.h"
 
+using orvalis::pelko::CPelkoTables;
+using orvalis::pelko::CTellingEntry;
+using orvalis::pelko::kLargestMagnitude;
+using orvalis::pelko::kPatternIndices;
+using orvalis::pelko::kTellingEntries;
+using orvalis::pelko::kTellingEntryCount;
+using orvalis::pelko::PatternIndexOfText;
+using orvalis::pelko::PatternTable;
+using orvalis::pelko::ReversedIndex;
+using orvalis::pelko::TableByNumber;
+
 CTableModel::CTableModel() {
     for (int t = 0; t < 5; ++t) {
         m_parameter[t].assign(2 * kPatternIndices - 1, -1);
@@ -130,14 +141,14 @@ void AppendTable(std::string& out, const char* name, const PatternTable& table) 
 std::string TableSource(const CPelkoTables& tables, const std::string& header,
                         const std::string& name) {
     std::string out = header;
-    out += "#include \"plugins/pelko/core/PelkoEval.h\"\n\n";
+    out += "#include \"plugins/pelko/core/PelkoEval.h\"\n\nnamespace orvalis::pelko {\n\n";
     out += "// clang-format off\nconst CPelkoTables " + name + " = {\n";
     AppendTable(out, "EdgeTable", tables.m_edge);
     AppendTable(out, "Line2Table", tables.m_line2);
     AppendTable(out, "Line3Table", tables.m_line3);
     AppendTable(out, "Line4Table", tables.m_line4);
     AppendTable(out, "CornerTable", tables.m_corner);
-    out += "};\n// clang-format on\n";
+    out += "};\n// clang-format on\n\n}  // namespace orvalis::pelko\n";
     return out;
 }
 

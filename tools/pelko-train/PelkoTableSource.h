@@ -11,7 +11,8 @@
 // Pattern value p of table t reads sign * parameter; parameter -1 when the value is 0 by the
 // form (index 0, or a line pattern that is its own reverse with colours swapped).
 struct CTableModel {
-    static constexpr int kOffset = kPatternIndices - 1;  // index p is stored at p + kOffset
+    static constexpr int kOffset =
+        orvalis::pelko::kPatternIndices - 1;  // index p is stored at p + kOffset
     std::vector<int> m_parameter[5];
     std::vector<int> m_sign[5];
     std::vector<int> m_table;  // the table of each parameter
@@ -22,18 +23,18 @@ struct CTableModel {
     CTableModel();
     int Parameters() const { return static_cast<int>(m_table.size()); }
     // The tables from parameter values (rounded, clamped to each table's magnitude).
-    CPelkoTables Tables(const std::vector<double>& values) const;
+    orvalis::pelko::CPelkoTables Tables(const std::vector<double>& values) const;
 };
 
 // The telling entries; every other value the sum of the one-stone values of its stones
 // (scaled up where that sum cannot reach the table's magnitude), clamped.
-CPelkoTables NaiveTables();
+orvalis::pelko::CPelkoTables NaiveTables();
 
 // Reads the tables back from such a source: the numbers after "const CPelkoTables NAME = {" in
 // order, whatever the constant's name.
-bool ReadTableSource(const std::string& path, CPelkoTables& tables);
+bool ReadTableSource(const std::string& path, orvalis::pelko::CPelkoTables& tables);
 
 // The C++ source of `tables` as the constant `name` (declared in PelkoEval.h), with `header` as
 // its comment lines.
-std::string TableSource(const CPelkoTables& tables, const std::string& header,
+std::string TableSource(const orvalis::pelko::CPelkoTables& tables, const std::string& header,
                         const std::string& name);

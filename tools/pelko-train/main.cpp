@@ -25,6 +25,26 @@
 #include "tools/common/CToolCommandLine.h"
 #include "tools/pelko-train/PelkoTableSource.h"
 
+using orvalis::pelko::CheckTableRules;
+using orvalis::pelko::CPelkoEngine;
+using orvalis::pelko::CPelkoPattern;
+using orvalis::pelko::CPelkoTables;
+using orvalis::pelko::FlipCount;
+using orvalis::pelko::kLargestMagnitude;
+using orvalis::pelko::kPelkoNaiveTables;
+using orvalis::pelko::kPelkoPatterns;
+using orvalis::pelko::kPelkoTables;
+using orvalis::pelko::PatternEval;
+using orvalis::pelko::PatternIndex;
+using orvalis::pelko::PelkoLine;
+using orvalis::pelko::StaticOrder;
+using orvalis::pelko::TableByNumber;
+
+using orvalis::solver::CEndgameSolver;
+
+using orvalis::pipa::PipaThink;
+using orvalis::rilo::RiloThink;
+
 namespace {
 
 const char* kNotes =

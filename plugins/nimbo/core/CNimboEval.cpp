@@ -16,6 +16,8 @@
 #include <emmintrin.h>
 #endif
 
+namespace orvalis::nimbo {
+
 // The corner scan is inlined into its four calls, where its directions are constants.
 #if defined(__GNUC__)
 #define NIMBO_ALWAYS_INLINE __attribute__((always_inline)) inline
@@ -1169,3 +1171,5 @@ int Evaluate(const BookBoard& board) {
     CNimboEval eval;
     return eval.Evaluate(board);
 }
+
+}  // namespace orvalis::nimbo

@@ -1,10 +1,15 @@
 // Nimbo's static evaluation: line scan, corner scan, square preparation, mobility and
 // exposure over four 8-bit work arrays, summed into one value from black's point of view.
+//
+// Threads: one CNimboEval evaluates on one thread at a time; separate objects may evaluate at once
+// on any threads. The free Evaluate makes its own object, so any thread may call it at any time.
 #pragma once
 
 #include <cstdint>
 
 #include "book/BookBoard.h"
+
+namespace orvalis::nimbo {
 
 // The evaluator with its work arrays and sums. Every call of Evaluate starts from cleared
 // storage; the object only saves the caller from reserving the arrays again, and lets tests
@@ -65,3 +70,5 @@ private:
 
 // The static value of the position for black, computed on work storage of its own.
 int Evaluate(const BookBoard& board);
+
+}  // namespace orvalis::nimbo

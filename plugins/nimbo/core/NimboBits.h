@@ -2,6 +2,9 @@
 // square in column c + 1 and row r + 1 (a1 = bit 0, h1 = bit 7, h8 = bit 63). The legal moves
 // and the flipped stones come from shifts along the eight directions; the conversions to and
 // from the 91-cell BookBoard are exact, so a search may switch between the two at any node.
+//
+// Threads: Plain functions on values and on boards the caller owns: any thread may call them.
+// No state is kept between calls.
 #pragma once
 
 #include <bit>
@@ -9,6 +12,8 @@
 #include <cstring>
 
 #include "book/BookBoard.h"
+
+namespace orvalis::nimbo {
 
 struct CNimboBits {
     std::uint64_t m_black = 0;
@@ -118,3 +123,5 @@ inline void FillSquares(BookBoard& board, const CNimboBits& bits) {
         std::memcpy(board.cells.data() + BookSquare(1, row + 1), &cells, 8);
     }
 }
+
+}  // namespace orvalis::nimbo

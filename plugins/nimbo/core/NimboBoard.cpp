@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace orvalis::nimbo {
+
 namespace {
 constexpr int kDirection[8] = {-10, -9, -8, -1, 1, 8, 9, 10};
 // The longest run of opponent stones a move can flank on an 8 x 8 board.
@@ -72,3 +74,5 @@ void NegateStones(BookBoard& board) {
     for (auto& cell : board.cells)
         if (cell == 1 || cell == -1) cell = static_cast<std::int8_t>(-cell);
 }
+
+}  // namespace orvalis::nimbo

@@ -1,8 +1,13 @@
 // Nimbo's board operations on the 91-cell BookBoard: InitBoard, the copying move MakeMove,
 // and the small helpers the searches and the plug-in share (disc sum, color swap).
+//
+// Threads: Plain functions on boards the caller owns: any thread may call them, one writer per
+// board. No state is kept between calls.
 #pragma once
 
 #include "book/BookBoard.h"
+
+namespace orvalis::nimbo {
 
 // Every cell set: the 64 squares empty, every other cell BOOK_BORDER. The caller places stones.
 void InitBoard(BookBoard& board);
@@ -21,3 +26,5 @@ int DiscSum(const BookBoard& board);
 
 // Negates every stone, so that white's point of view becomes black's.
 void NegateStones(BookBoard& board);
+
+}  // namespace orvalis::nimbo

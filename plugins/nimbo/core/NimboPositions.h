@@ -10,6 +10,8 @@
 #include "book/BookBoard.h"
 #include "plugins/nimbo/core/NimboBoard.h"
 
+namespace orvalis::nimbo {
+
 // Eight rows a..h, top row first: 'X' black, 'O' white, anything else empty.
 inline BookBoard BoardFromRows(const std::vector<std::string_view>& rows) {
     BookBoard board;
@@ -75,3 +77,5 @@ inline BookBoard PlayMoves(std::string_view moves) {
     }
     return board;
 }
+
+}  // namespace orvalis::nimbo

@@ -8,6 +8,7 @@
 #include "plugins/nimbo/core/NimboSearch.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <climits>
 #include <cstdio>
@@ -19,11 +20,20 @@
 #include "plugins/nimbo/core/NimboBits.h"
 #include "plugins/nimbo/core/NimboBoard.h"
 
+namespace orvalis::nimbo {
+
 namespace {
 constexpr int kNoBest = 10000;  // the starting best of a midgame node, and "no bound"
 constexpr int kGameWon = 9999;
 
-std::uint64_t g_nodes = 0;
+// The node count of the benchmarks. Relaxed loads and stores keep it free of data races when
+// two searches overlap (each plug-in instance or test may search on a thread of its own) at the
+// cost of a plain add: overlapping searches may then lose counts, which only the benchmarks read.
+std::atomic<std::uint64_t> g_nodes{0};
+
+inline void CountNode() {
+    g_nodes.store(g_nodes.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+}
 
 // The list of the child that played entry j: the last entry takes j's place.
 inline void ChildList(const EmptyList& parent, int j, EmptyList& child) {
@@ -36,7 +46,7 @@ inline void ChildList(const EmptyList& parent, int j, EmptyList& child) {
 // WldSearch and ExactSearch differ only in the starting best of a node.
 template <int kStart>
 int EndgameSearch(const BookBoard& board, const EmptyList& list, int side, int bound, int passed) {
-    ++g_nodes;
+    CountNode();
     BookBoard child;
     if (list.m_count == 1) {
         const int square = list.m_squares[0];
@@ -65,7 +75,7 @@ int EndgameSearch(const BookBoard& board, const EmptyList& list, int side, int b
 // The one-bound midgame search (list order, boards copied at every move).
 int BoundMidgameSearch(const BookBoard& board, const EmptyList& list, int side, int bound,
                        int depth, int passed) {
-    ++g_nodes;
+    CountNode();
     // A negative depth never comes from the settings (the depth is at least 3), but would
     // otherwise search on to the end of the game; it is treated as a leaf like 0.
     if (depth <= 0) return Evaluate(board);
@@ -137,7 +147,7 @@ struct CMoveOrder {
 class CFastSearch {
 public:
     int Midgame(const CNimboBits& bits, int side, int alpha, int beta, int depth, bool passed) {
-        ++g_nodes;
+        CountNode();
         if (depth <= 0) return Leaf(bits);
         const std::uint64_t own = side == 1 ? bits.m_black : bits.m_white;
         const std::uint64_t other = side == 1 ? bits.m_white : bits.m_black;
@@ -180,7 +190,7 @@ public:
     // The exact disc difference, as ExactSearch; black nodes start from -64, white ones
     // from 64, which no result passes.
     int Exact(const CNimboBits& bits, int side, int alpha, int beta, bool passed) {
-        ++g_nodes;
+        CountNode();
         const std::uint64_t own = side == 1 ? bits.m_black : bits.m_white;
         const std::uint64_t other = side == 1 ? bits.m_white : bits.m_black;
         std::uint64_t moves = LegalMoves(own, other);
@@ -255,11 +265,11 @@ void Show(const NimboProgress& progress, const char* text) {
 }  // namespace
 
 std::uint64_t NimboNodeCount() {
-    return g_nodes;
+    return g_nodes.load(std::memory_order_relaxed);
 }
 
 void ResetNimboNodeCount() {
-    g_nodes = 0;
+    g_nodes.store(0, std::memory_order_relaxed);
 }
 
 EmptyList BuildEmptyList(const BookBoard& board) {
@@ -276,7 +286,7 @@ EmptyList BuildEmptyList(const BookBoard& board) {
 int MidgameSearch(const BookBoard& board, const EmptyList& list, int side, int bound, int depth,
                   int passed) {
     if (depth <= 0) {
-        ++g_nodes;
+        CountNode();
         return Evaluate(board);
     }
     if (!FitsTheFastSearch(board, list))
@@ -397,3 +407,5 @@ CNimboMove ThinkMove(const BookBoard& board, const EmptyList& list,
     move.m_value = phase == CPhase::Exact ? best * 100 : phase == CPhase::Wld ? best * 9999 : best;
     return move;
 }
+
+}  // namespace orvalis::nimbo

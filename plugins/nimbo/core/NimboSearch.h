@@ -1,11 +1,16 @@
 // Nimbo's searches: the empty-square list, MidgameSearch, WldSearch, ExactSearch, the KMH
 // ordering KmhOrder and the root walk ThinkMove with its phases and progress texts.
+//
+// Threads: Each search keeps its state on the stack, so different threads may search at once; only
+// the benchmarks' node count is shared (relaxed, and it may lose counts when searches overlap).
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
 #include "book/BookBoard.h"
+
+namespace orvalis::nimbo {
 
 // The empty squares a search works on. A child's list is its parent's with the played entry
 // replaced by the last one, so the order changes from ply to ply exactly as the move order
@@ -46,7 +51,8 @@ int WldSearch(const BookBoard& board, const EmptyList& list, int side, int bound
 int ExactSearch(const BookBoard& board, const EmptyList& list, int side, int bound, int passed);
 
 // Search nodes visited since the last reset (each call of the three searches, inner nodes
-// included), for the benchmarks. One counter for the library: its searches never overlap.
+// included), for the benchmarks. One counter for the library: searches that overlap on
+// several threads add to it without a data race but may lose some of their counts.
 std::uint64_t NimboNodeCount();
 void ResetNimboNodeCount();
 
@@ -68,3 +74,5 @@ struct CNimboMove {
 // Chooses black's move from the ordered root list (at least two empty squares).
 CNimboMove ThinkMove(const BookBoard& board, const EmptyList& list,
                      const CNimboSearchSettings& settings, const NimboProgress& progress = {});
+
+}  // namespace orvalis::nimbo

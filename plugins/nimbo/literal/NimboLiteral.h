@@ -10,6 +10,11 @@
 
 namespace nimbo_literal {
 
+using orvalis::nimbo::CNimboMove;
+using orvalis::nimbo::CNimboSearchSettings;
+using orvalis::nimbo::EmptyList;
+using orvalis::nimbo::NimboProgress;
+
 class CLiteralEval {
 public:
     // The value of the position for black (higher is better for black); whose turn it is

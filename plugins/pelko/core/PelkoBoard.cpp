@@ -1,6 +1,8 @@
 // The direction masks and the static order of Pelko's board.
 #include "plugins/pelko/core/PelkoBoard.h"
 
+namespace orvalis::pelko {
+
 namespace {
 
 std::array<std::uint8_t, 91> MakeDirectionMask() {
@@ -34,3 +36,5 @@ const std::array<int, 64> StaticOrder = {
     S('b', 1), S('g', 1), S('b', 8), S('g', 8), S('a', 2), S('a', 7), S('h', 2), S('h', 7),
     S('b', 2), S('b', 7), S('g', 2), S('g', 7), S('d', 4), S('d', 5), S('e', 4), S('e', 5),
 };
+
+}  // namespace orvalis::pelko

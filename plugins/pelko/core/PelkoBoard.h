@@ -1,11 +1,16 @@
 // Pelko's board operations on the 91-cell BookBoard: the direction masks, the stack of flipped
 // cells, the in-place move with its undo, the flip count and the static square order.
+//
+// Threads: Plain functions on a board and a stack the caller owns; the tables are constant, so any
+// thread may call them, one writer per board.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "book/BookBoard.h"
+
+namespace orvalis::pelko {
 
 // The eight neighbour offsets in the order of the direction mask's bits, bit 0 first.
 inline constexpr int kPelkoDirections[8] = {-10, -9, -8, -1, 1, 8, 9, 10};
@@ -78,3 +83,5 @@ inline int FlipCount(const BookBoard& board, int square, int colour) {
     }
     return flipped;
 }
+
+}  // namespace orvalis::pelko

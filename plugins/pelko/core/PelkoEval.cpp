@@ -1,6 +1,8 @@
 // PatternEval and the 24 patterns it reads.
 #include "plugins/pelko/core/PelkoEval.h"
 
+namespace orvalis::pelko {
+
 namespace {
 
 constexpr int Sq(char column, int row) {
@@ -75,3 +77,5 @@ int PatternEval(const BookBoard& board, const CPelkoTables& tables) {
         corners += PatternValue(tables.m_corner, PatternIndex(board, kPelkoPatterns[i]));
     return lines + corners / 2;
 }
+
+}  // namespace orvalis::pelko

@@ -1,11 +1,16 @@
 // Pelko's evaluation: five tables of pattern values and PatternEval, the sum over the 24 line
 // and corner patterns of a position, from black's point of view.
+//
+// Threads: The tables are constant and PatternEval only reads the board: any thread may evaluate at
+// any time.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "book/BookBoard.h"
+
+namespace orvalis::pelko {
 
 // A pattern of 8 squares s1..s8 has the index s1 * 3^7 + ... + s8 * 3^0 with each square's
 // cell value (1 black, 0 empty, -1 white); the tables hold the indices 0..3280 and a negative
@@ -45,3 +50,5 @@ inline int PatternValue(const PatternTable& table, int index) {
 // The sum of the sixteen line values plus the sum of the eight corner values halved (rounded
 // towards zero). Black's point of view; never more than 1340 in magnitude.
 int PatternEval(const BookBoard& board, const CPelkoTables& tables = kPelkoTables);
+
+}  // namespace orvalis::pelko

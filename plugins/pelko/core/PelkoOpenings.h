@@ -2,8 +2,12 @@
 // 36-byte slot (the 32 characters, zero-filled), in the order they are put into the tree.
 #pragma once
 
+namespace orvalis::pelko {
+
 inline constexpr int kPelkoOpeningCount = 2460;
 inline constexpr int kPelkoOpeningSlot = 36;
 inline constexpr int kPelkoOpeningMoves = 16;
 
 extern const char kPelkoOpenings[kPelkoOpeningCount][kPelkoOpeningSlot];
+
+}  // namespace orvalis::pelko

@@ -11,6 +11,8 @@
 #include "model/UiText.h"
 #include "plugins/pelko/core/PelkoSolver.h"
 
+namespace orvalis::pelko {
+
 namespace {
 
 constexpr int kWipeoutMid = 640000;
@@ -407,3 +409,5 @@ CPelkoResult CPelkoEngine::PelkoSearch(int depth, int perfect, int count) {
     result.m_square = line[0];
     return result;
 }
+
+}  // namespace orvalis::pelko

@@ -1,6 +1,9 @@
 // Pelko's searches on one board changed in place: the chain of empty squares, the midgame
 // negamax MidNode/MidRoot, the endgame searches EndNode/EndRoot, the ordering passes that
 // improve the chain's order, and PelkoSearch, which picks black's move.
+//
+// Threads: one move request per CPelkoEngine at a time, on one thread; different engines may search
+// on different threads at once (nothing is shared but the constant tables).
 #pragma once
 
 #include <array>
@@ -11,6 +14,8 @@
 #include "plugins/pelko/core/PelkoBoard.h"
 #include "plugins/pelko/core/PelkoEval.h"
 #include "plugins/pelko/core/PelkoSolver.h"
+
+namespace orvalis::pelko {
 
 // A principal line: squares, the root move first, 0 after the last.
 using PelkoLine = std::array<std::uint8_t, 64>;
@@ -101,3 +106,5 @@ private:
         if (m_progress) m_progress(text);
     }
 };
+
+}  // namespace orvalis::pelko

@@ -4,6 +4,8 @@
 
 #include <bit>
 
+namespace orvalis::pelko {
+
 namespace {
 
 constexpr std::uint64_t kNotA = 0xfefefefefefefefeULL;  // every column but a
@@ -328,3 +330,5 @@ int CPelkoSolver::Search(std::uint64_t player, std::uint64_t opponent, int alpha
     }
     return best;
 }
+
+}  // namespace orvalis::pelko

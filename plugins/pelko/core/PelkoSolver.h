@@ -4,12 +4,17 @@
 // move ordering and a transposition table of proven bounds. The value of a position depends on
 // the position alone, so neither the order nor the table changes a result; CPelkoEngine uses
 // it to answer exactly what its literal endgame search would answer.
+//
+// Threads: one Solve per CPelkoSolver at a time (its table and node count are its own); different
+// solvers may solve on different threads at once. The free functions may be called from any.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "book/BookBoard.h"
+
+namespace orvalis::pelko {
 
 // Bit (y - 1) * 8 + (x - 1) of a bitboard is the square of column x and row y.
 int PelkoBit(int square);
@@ -49,3 +54,5 @@ private:
 
     std::vector<Entry> m_table;  // made at the first search that needs it
 };
+
+}  // namespace orvalis::pelko

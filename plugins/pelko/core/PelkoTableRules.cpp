@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace orvalis::pelko {
+
 const CTellingEntry kTellingEntries[] = {
     {0, "b-------", 43},  {0, "-b------", -43}, {0, "--b-----", -13}, {0, "---b----", -16},
     {0, "----b---", -16}, {0, "-----b--", -13}, {0, "------b-", -43}, {0, "-------b", 43},
@@ -90,3 +92,5 @@ std::string CheckTableRules(const CPelkoTables& tables) {
     }
     return {};
 }
+
+}  // namespace orvalis::pelko

@@ -7,6 +7,8 @@
 
 #include "plugins/pelko/core/PelkoEval.h"
 
+namespace orvalis::pelko {
+
 // An entry fixed in a table: the pattern as eight characters in index order ('b' black,
 // 'w' white, '-' empty) and its value.
 struct CTellingEntry {
@@ -30,3 +32,5 @@ PatternTable& TableByNumber(CPelkoTables& tables, int table);
 
 // Empty when `tables` keeps every rule; otherwise the first rule broken.
 std::string CheckTableRules(const CPelkoTables& tables);
+
+}  // namespace orvalis::pelko

@@ -3,6 +3,8 @@
 
 #include "plugins/pelko/core/PelkoEval.h"
 
+namespace orvalis::pelko {
+
 // clang-format off
 const CPelkoTables kPelkoNaiveTables = {
     // EdgeTable
@@ -847,3 +849,5 @@ const CPelkoTables kPelkoNaiveTables = {
     }},
 };
 // clang-format on
+
+}  // namespace orvalis::pelko

@@ -3,6 +3,8 @@
 //   pelko-openings --depth 6 --margin 12 > plugins/pelko/data/PelkoOpenings.cpp
 #include "plugins/pelko/core/PelkoOpenings.h"
 
+namespace orvalis::pelko {
+
 // clang-format off
 const char kPelkoOpenings[kPelkoOpeningCount][kPelkoOpeningSlot] = {
     "f5d6c3d3c4b3c7d7c2f4f3e3d2e2d1f1", "f5d6c3d3c4b3c7d7c2f4f3e3d2e2f2f1",
@@ -1237,3 +1239,5 @@ const char kPelkoOpenings[kPelkoOpeningCount][kPelkoOpeningSlot] = {
     "f5f6e6f4g5g6g4h6h5h4e3f2f7d3f3g3", "f5f6e6f4g5g6g4h6h5h4g3f3h3h2e3f2",
 };
 // clang-format on
+
+}  // namespace orvalis::pelko

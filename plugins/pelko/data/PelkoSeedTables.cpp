@@ -4,6 +4,8 @@
 
 #include "plugins/pelko/core/PelkoEval.h"
 
+namespace orvalis::pelko {
+
 // clang-format off
 const CPelkoTables kPelkoSeedTables = {
     // EdgeTable
@@ -848,3 +850,5 @@ const CPelkoTables kPelkoSeedTables = {
     }},
 };
 // clang-format on
+
+}  // namespace orvalis::pelko

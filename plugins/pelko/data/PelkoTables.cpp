@@ -6,6 +6,8 @@
 
 #include "plugins/pelko/core/PelkoEval.h"
 
+namespace orvalis::pelko {
+
 // clang-format off
 const CPelkoTables kPelkoTables = {
     // EdgeTable
@@ -850,3 +852,5 @@ const CPelkoTables kPelkoTables = {
     }},
 };
 // clang-format on
+
+}  // namespace orvalis::pelko

@@ -10,6 +10,12 @@
 #include "plugins/pipa/PipaCore.h"
 #include "tests/plugins/BtlBoardSupport.h"
 
+using orvalis::pipa::CPipaAnswer;
+using orvalis::pipa::kPipaNoMove;
+using orvalis::pipa::PipaCommentText;
+using orvalis::pipa::PipaFlips;
+using orvalis::pipa::PipaThink;
+
 namespace {
 
 using btltest::Board;

@@ -13,6 +13,16 @@
 #include "plugins/rilo/RiloCore.h"
 #include "tests/plugins/BtlBoardSupport.h"
 
+using orvalis::rilo::CRiloAnswer;
+using orvalis::rilo::CRiloVerdict;
+using orvalis::rilo::kRiloNoMove;
+using orvalis::rilo::RiloEval;
+using orvalis::rilo::RiloSearch;
+using orvalis::rilo::RiloSearchDepth;
+using orvalis::rilo::RiloThink;
+using orvalis::rilo::RiloVerdictFor;
+using orvalis::rilo::RiloVerdictText;
+
 namespace {
 
 using btltest::Board;

@@ -7,6 +7,13 @@
 #include "plugins/nimbo/core/NimboBoard.h"
 #include "plugins/nimbo/core/NimboPositions.h"
 
+using orvalis::nimbo::BoardFromRows;
+using orvalis::nimbo::CanMakeMove;
+using orvalis::nimbo::DiscSum;
+using orvalis::nimbo::InitBoard;
+using orvalis::nimbo::MakeMove;
+using orvalis::nimbo::NegateStones;
+
 namespace {
 
 struct RejectedMove {

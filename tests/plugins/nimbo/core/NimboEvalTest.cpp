@@ -6,6 +6,12 @@
 #include "plugins/nimbo/core/NimboBoard.h"
 #include "plugins/nimbo/core/NimboPositions.h"
 
+using orvalis::nimbo::BoardFromRows;
+using orvalis::nimbo::CNimboEval;
+using orvalis::nimbo::Evaluate;
+using orvalis::nimbo::NegateStones;
+using orvalis::nimbo::PlayMoves;
+
 namespace {
 
 TEST(NimboEval, OpeningValues) {

@@ -14,6 +14,24 @@
 #include "plugins/nimbo/core/NimboSearch.h"
 #include "plugins/nimbo/literal/NimboLiteral.h"
 
+using orvalis::nimbo::BoardFromRows;
+using orvalis::nimbo::BuildEmptyList;
+using orvalis::nimbo::CanMakeMove;
+using orvalis::nimbo::CNimboEval;
+using orvalis::nimbo::CNimboMove;
+using orvalis::nimbo::CNimboSearchSettings;
+using orvalis::nimbo::EmptyList;
+using orvalis::nimbo::Evaluate;
+using orvalis::nimbo::ExactSearch;
+using orvalis::nimbo::InitBoard;
+using orvalis::nimbo::KmhOrder;
+using orvalis::nimbo::MakeMove;
+using orvalis::nimbo::MidgameSearch;
+using orvalis::nimbo::NegateStones;
+using orvalis::nimbo::NimboProgress;
+using orvalis::nimbo::RandomPosition;
+using orvalis::nimbo::ThinkMove;
+
 namespace {
 
 // Every position of one random game from the start, black to move or not.

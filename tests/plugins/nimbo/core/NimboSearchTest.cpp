@@ -15,6 +15,26 @@
 #include "plugins/nimbo/core/NimboPositions.h"
 #include "plugins/nimbo/core/NimboSearch.h"
 
+using orvalis::nimbo::BoardFromRows;
+using orvalis::nimbo::BuildEmptyList;
+using orvalis::nimbo::CanMakeMove;
+using orvalis::nimbo::CNimboEval;
+using orvalis::nimbo::CNimboMove;
+using orvalis::nimbo::CNimboSearchSettings;
+using orvalis::nimbo::DiscSum;
+using orvalis::nimbo::EmptyList;
+using orvalis::nimbo::Evaluate;
+using orvalis::nimbo::ExactSearch;
+using orvalis::nimbo::KmhDepth;
+using orvalis::nimbo::KmhOrder;
+using orvalis::nimbo::MakeMove;
+using orvalis::nimbo::MidgameSearch;
+using orvalis::nimbo::NimboProgress;
+using orvalis::nimbo::PlayMoves;
+using orvalis::nimbo::RandomPosition;
+using orvalis::nimbo::ThinkMove;
+using orvalis::nimbo::WldSearch;
+
 namespace {
 
 // The empty squares of a board, in no particular order: the plain searches below try every

@@ -17,6 +17,13 @@
 #include "plugins/nimbo/core/NimboBoard.h"
 #include "plugins/nimbo/core/NimboSearch.h"
 
+using orvalis::nimbo::BuildEmptyList;
+using orvalis::nimbo::CanMakeMove;
+using orvalis::nimbo::EmptyList;
+using orvalis::nimbo::MakeMove;
+using orvalis::nimbo::MidgameSearch;
+using orvalis::nimbo::NegateStones;
+
 namespace {
 
 const std::string kStart = "---------------------------0*------*0---------------------------";

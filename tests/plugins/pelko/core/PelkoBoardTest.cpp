@@ -10,6 +10,26 @@
 #include "plugins/pelko/core/PelkoEval.h"
 #include "plugins/pelko/core/PelkoSearch.h"
 
+using orvalis::pelko::CPelkoTables;
+using orvalis::pelko::DirectionMask;
+using orvalis::pelko::EmptyChain;
+using orvalis::pelko::FlipCount;
+using orvalis::pelko::FlipStack;
+using orvalis::pelko::kPelkoPatterns;
+using orvalis::pelko::kPelkoTables;
+using orvalis::pelko::MakeMoveInPlace;
+using orvalis::pelko::MergeOrder;
+using orvalis::pelko::PatternEval;
+using orvalis::pelko::PatternIndex;
+using orvalis::pelko::PelkoLine;
+using orvalis::pelko::StaticOrder;
+using orvalis::pelko::UndoMove;
+
+using orvalis::nimbo::InitBoard;
+using orvalis::nimbo::MakeMove;
+using orvalis::nimbo::NegateStones;
+using orvalis::nimbo::RandomPosition;
+
 namespace {
 
 BookBoard Swapped(BookBoard board) {

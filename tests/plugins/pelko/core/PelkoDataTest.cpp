@@ -10,6 +10,16 @@
 #include "plugins/pelko/core/PelkoOpenings.h"
 #include "plugins/pelko/core/PelkoTableRules.h"
 
+using orvalis::pelko::CheckTableRules;
+using orvalis::pelko::CPelkoTables;
+using orvalis::pelko::kPelkoOpeningCount;
+using orvalis::pelko::kPelkoOpeningMoves;
+using orvalis::pelko::kPelkoOpenings;
+using orvalis::pelko::kPelkoOpeningSlot;
+using orvalis::pelko::kPelkoTables;
+
+using orvalis::nimbo::MakeMove;
+
 namespace {
 
 TEST(PelkoData, TablesKeepTheirForm) {

@@ -11,6 +11,15 @@
 #include "model/SquareText.h"
 #include "model/UiText.h"
 
+using orvalis::pelko::CPelkoEngine;
+using orvalis::pelko::CPelkoResult;
+using orvalis::pelko::FlipCount;
+using orvalis::pelko::MakeMoveInPlace;
+using orvalis::pelko::MergeOrder;
+using orvalis::pelko::PelkoLine;
+using orvalis::pelko::StaticOrder;
+using orvalis::pelko::UndoMove;
+
 namespace pelko_literal {
 
 namespace {

@@ -15,25 +15,25 @@ namespace pelko_literal {
 class CLiteralEngine {
 public:
     BookBoard m_board{};
-    FlipStack m_flips;
-    EmptyChain m_chain;
-    const CPelkoTables* m_tables = &kPelkoTables;
-    PelkoProgress m_progress;
+    orvalis::pelko::FlipStack m_flips;
+    orvalis::pelko::EmptyChain m_chain;
+    const orvalis::pelko::CPelkoTables* m_tables = &orvalis::pelko::kPelkoTables;
+    orvalis::pelko::PelkoProgress m_progress;
     std::uint64_t m_nodes = 0;
 
     void Start(const BookBoard& board);
-    int Evaluate() const { return PatternEval(m_board, *m_tables); }
+    int Evaluate() const { return orvalis::pelko::PatternEval(m_board, *m_tables); }
 
     int MidNode(int side, int alpha, int beta, int passed, int leftmost, int preorder, int depth,
-                PelkoLine& line);
+                orvalis::pelko::PelkoLine& line);
     int MidRoot(int side, int alpha, int beta, bool show, int preorder, int depth, int count,
-                PelkoLine& line);
+                orvalis::pelko::PelkoLine& line);
     int EndNode(int side, int alpha, int beta, int passed, int leftmost, int preorder, int empties,
                 int diff);
     int EndRoot(int side, int alpha, int beta, int kind, int preorder, int empties, int count,
-                PelkoLine& line);
+                orvalis::pelko::PelkoLine& line);
     void OrderingPass(int depth, int preorder, int count);
-    CPelkoResult PelkoSearch(int depth, int perfect, int count);
+    orvalis::pelko::CPelkoResult PelkoSearch(int depth, int perfect, int count);
 
 private:
     int PreOrder(int side);
@@ -45,7 +45,7 @@ private:
 
 // What a move request answers and shows.
 struct CThinkOutcome {
-    CPelkoResult m_result;            // m_square 0 and kind -1 when no search ran
+    orvalis::pelko::CPelkoResult m_result;  // m_square 0 and kind -1 when no search ran
     std::vector<std::string> m_texts;  // the progress texts, in order
 };
 
@@ -53,7 +53,7 @@ struct CThinkOutcome {
 // black, the legal moves counted; a search only with two or more), on the oracle.
 CThinkOutcome LiteralThink(const BookBoard& board, int side, int depth, int perfect);
 // The same on the engine.
-CThinkOutcome EngineThink(CPelkoEngine& engine, const BookBoard& board, int side, int depth,
-                          int perfect);
+CThinkOutcome EngineThink(orvalis::pelko::CPelkoEngine& engine, const BookBoard& board, int side,
+                          int depth, int perfect);
 
 }  // namespace pelko_literal

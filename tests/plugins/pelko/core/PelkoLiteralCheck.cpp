@@ -26,6 +26,10 @@
 #include "plugins/nimbo/core/NimboPositions.h"
 #include "tests/plugins/pelko/core/PelkoLiteral.h"
 
+using orvalis::pelko::CPelkoEngine;
+
+using orvalis::nimbo::EmptyCount;
+
 namespace {
 
 struct CPosition {

@@ -9,6 +9,11 @@
 #include "plugins/nimbo/core/NimboPositions.h"
 #include "tests/plugins/pelko/core/PelkoLiteral.h"
 
+using orvalis::pelko::CPelkoEngine;
+
+using orvalis::nimbo::NegateStones;
+using orvalis::nimbo::RandomPosition;
+
 namespace {
 
 struct CPreset {

@@ -14,6 +14,17 @@
 #include "plugins/nimbo/core/NimboPositions.h"
 #include "plugins/pelko/core/PelkoSearch.h"
 
+using orvalis::pelko::CPelkoEngine;
+using orvalis::pelko::CPelkoResult;
+using orvalis::pelko::PatternEval;
+using orvalis::pelko::PelkoLine;
+using orvalis::pelko::StaticOrder;
+
+using orvalis::nimbo::CanMakeMove;
+using orvalis::nimbo::EmptyCount;
+using orvalis::nimbo::MakeMove;
+using orvalis::nimbo::RandomPosition;
+
 namespace {
 
 std::vector<int> LegalSquares(const BookBoard& board, int side) {

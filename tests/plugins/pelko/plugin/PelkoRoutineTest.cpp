@@ -16,6 +16,11 @@
 #include "plugins/pelko/CPelkoRoutine.h"
 #include "plugins/pelko/CPelkoSettings.h"
 
+using orvalis::nimbo::CanMakeMove;
+using orvalis::nimbo::NegateStones;
+using orvalis::nimbo::PlayMoves;
+using orvalis::nimbo::RandomPosition;
+
 namespace {
 
 std::string PositionOf(const BookBoard& board, int side) {
