@@ -1,0 +1,56 @@
+// The study view's cost per leaf: one static evaluation of a bitboard position for the side to
+// move, as the move-value search calls it at every leaf, over the positions of
+// bench/data/study-view.txt (20, 26 and 40 empty squares) and their children.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "analysis/CMoveValueSearch.h"
+
+using orvalis::solver::EvaluateForMover;
+
+namespace {
+
+struct CLeaf {
+    std::uint64_t player = 0;
+    std::uint64_t opponent = 0;
+    bool playerIsBlack = true;
+};
+
+std::vector<CLeaf> LoadLeaves() {
+    std::vector<CLeaf> leaves;
+    std::ifstream in(ORVALIS_BENCH_DATA "/study-view.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.size() < 66 || line[0] == '#') continue;
+        std::uint64_t black = 0, white = 0;
+        for (int s = 0; s < 64; ++s) {
+            if (line[static_cast<std::size_t>(s)] == 'X') black |= std::uint64_t{1} << s;
+            if (line[static_cast<std::size_t>(s)] == 'O') white |= std::uint64_t{1} << s;
+        }
+        const bool blackToMove = line[65] == 'X';
+        leaves.push_back({blackToMove ? black : white, blackToMove ? white : black, blackToMove});
+        leaves.push_back({blackToMove ? white : black, blackToMove ? black : white, !blackToMove});
+    }
+    return leaves;
+}
+
+void BM_StudyViewLeaf(benchmark::State& state) {
+    const std::vector<CLeaf> leaves = LoadLeaves();
+    if (leaves.empty()) {
+        state.SkipWithError("no positions in study-view.txt");
+        return;
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const CLeaf& leaf = leaves[i];
+        benchmark::DoNotOptimize(EvaluateForMover(leaf.player, leaf.opponent, leaf.playerIsBlack));
+        i = i + 1 == leaves.size() ? 0 : i + 1;
+    }
+}
+BENCHMARK(BM_StudyViewLeaf);
+
+}  // namespace
