@@ -37,15 +37,15 @@
 #include <sys/mman.h>
 #endif
 
-#include "analysis/Bitboard.h"
+#include "engine/Bitboard.h"
 
 namespace orvalis::solver {
 
-using bitboard::Bits;
-using bitboard::Count;
-using bitboard::Flips;
-using bitboard::LastFlipCount;
-using bitboard::LegalMoves;
+using orvalis::engine::Bits;
+using orvalis::engine::Count;
+using orvalis::engine::Flips;
+using orvalis::engine::LastFlipCount;
+using orvalis::engine::LegalMoves;
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "analysis/Bitboard.h"
+#include "engine/Bitboard.h"
 #include "model/UiText.h"
 
 using orvalis::solver::CMoveValue;
 using orvalis::solver::CMoveValueSet;
 
-using bitboard::Bits;
+using orvalis::engine::Bits;
 
 std::vector<CReviewMove> ReviewMoves(std::uint64_t startBlack, std::uint64_t startWhite,
                                      const std::vector<int>& squares,
@@ -28,7 +28,7 @@ std::vector<CReviewMove> ReviewMoves(std::uint64_t startBlack, std::uint64_t sta
         move.square = s;
         move.player = move.side == 1 ? black : white;
         move.opponent = move.side == 1 ? white : black;
-        const Bits flips = bitboard::Flips(s, move.player, move.opponent);
+        const Bits flips = orvalis::engine::Flips(s, move.player, move.opponent);
         if (!flips || ((move.player | move.opponent) >> s & 1)) break;
         const Bits mine = move.player | flips | (Bits{1} << s);
         const Bits theirs = move.opponent & ~flips;

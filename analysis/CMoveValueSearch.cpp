@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "analysis/Bitboard.h"
+#include "engine/Bitboard.h"
 #include "book/BookBoard.h"
 #include "plugins/nimbo/core/CNimboEval.h"
 
@@ -14,10 +14,10 @@ namespace orvalis::solver {
 
 using orvalis::nimbo::CNimboEval;
 
-using bitboard::Bits;
-using bitboard::Count;
-using bitboard::Flips;
-using bitboard::LegalMoves;
+using orvalis::engine::Bits;
+using orvalis::engine::Count;
+using orvalis::engine::Flips;
+using orvalis::engine::LegalMoves;
 
 namespace {
 

@@ -1,16 +1,10 @@
 // BookBoard: start position, conversion from the program's board, and the move rule.
 #include "book/BookBoard.h"
 
+#include <bit>
 #include <cstring>
 
-namespace {
-// Up-left, up, up-right, left, right, down-left, down, down-right on the 9-wide grid.
-// The order matters to nobody outside (all flanked runs turn), but it is kept fixed.
-constexpr int kDirection[8] = {-10, -9, -8, -1, 1, 8, 9, 10};
-// No run of opponent stones between a move and a stone of the mover can be longer.
-constexpr int kMaxRun = 6;
-constexpr int kCells = 91;
-}  // namespace
+#include "engine/Layouts.h"
 
 BookBoard EmptyBookBoard() {
     BookBoard board;
@@ -31,44 +25,36 @@ BookBoard BookStartBoard() {
 
 BookBoard ToBookBoard(const CBoard& board) {
     BookBoard book = EmptyBookBoard();
-    for (int y = 1; y <= 8; ++y) {
-        for (int x = 1; x <= 8; ++x) {
-            const int value = board.Get(x, y);
-            book.cells[BookSquare(x, y)] = value == BLACK   ? BOOK_BLACK
-                                           : value == WHITE ? BOOK_WHITE
-                                                            : BOOK_EMPTY;
-        }
-    }
+    SetDiscs(book, DiscsOf(board));
     return book;
+}
+
+orvalis::engine::CBlackWhite DiscsOf(const BookBoard& board) {
+    return orvalis::engine::FromBookCells(board.cells.data());
+}
+
+void SetDiscs(BookBoard& board, const orvalis::engine::CBlackWhite& discs) {
+    orvalis::engine::ToBookCells(board.cells.data(), discs);
 }
 
 bool PlaceBookStone(BookBoard& board, int square, int side) {
     if (side != BOOK_BLACK && side != BOOK_WHITE) return false;
-    // Only playable squares: their eight neighbours all lie inside the 91 cells.
-    if (!IsBookSquare(square) || board.cells[square] != BOOK_EMPTY) return false;
-    std::int8_t* const cells = board.cells.data();
+    if (!IsBookSquare(square) || board.cells[static_cast<std::size_t>(square)] != BOOK_EMPTY)
+        return false;
+    const orvalis::engine::CBlackWhite discs = DiscsOf(board);
+    const bool black = side == BOOK_BLACK;
+    const int at = orvalis::engine::SquareOfBookCell(square);
+    const orvalis::engine::Bits flips =
+        black ? orvalis::engine::Flips(at, discs.black, discs.white)
+              : orvalis::engine::Flips(at, discs.white, discs.black);
+    if (flips == 0) return false;
+    // Only the turned discs and the move change: cells that hold neither side stay as they are.
     const std::int8_t mine = static_cast<std::int8_t>(side);
-    const std::int8_t theirs = static_cast<std::int8_t>(-side);
-    bool legal = false;
-    for (const int d : kDirection) {
-        int p = square + d;
-        if (cells[p] != theirs) continue;
-        int count = 1;
-        p += d;
-        // The bounds test only matters for a board whose border cells were overwritten;
-        // on a proper board the border ends every run first.
-        while (count < kMaxRun && p >= 0 && p < kCells && cells[p] == theirs) {
-            ++count;
-            p += d;
-        }
-        if (p < 0 || p >= kCells || cells[p] != mine) continue;
-        // The eight rays from one square never cross, so turning a run now cannot change
-        // what the later directions see.
-        for (int q = square + d; q != p; q += d) cells[q] = mine;
-        legal = true;
-    }
-    if (legal) cells[square] = mine;
-    return legal;
+    for (orvalis::engine::Bits f = flips; f; f &= f - 1)
+        board.cells[static_cast<std::size_t>(orvalis::engine::BookCellOf(std::countr_zero(f)))] =
+            mine;
+    board.cells[static_cast<std::size_t>(square)] = mine;
+    return true;
 }
 
 bool DecodeBookPosition(const char* text, BookBoard& board, int& side) {

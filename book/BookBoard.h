@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/Position.h"
 #include "model/CBoard.h"
 
 // Nine cells per row: column 0 of every row is the border between two rows, so square
@@ -51,3 +52,8 @@ constexpr int ToBookSide(int color) {
 // Returns false, leaving the board untouched, when the square is not an empty playable
 // square, when no direction flanks, or when side is not 1 or -1.
 bool PlaceBookStone(BookBoard& board, int square, int side);
+
+// The 64 squares as bitboards, and back (border cells are left alone); the one conversion between
+// the book's board and the position layer (engine/Layouts.h).
+orvalis::engine::CBlackWhite DiscsOf(const BookBoard& board);
+void SetDiscs(BookBoard& board, const orvalis::engine::CBlackWhite& discs);

@@ -1,12 +1,28 @@
 // CBoard: the move rules on the framed 10 x 10 grid.
 #include "model/CBoard.h"
 
+#include <utility>
+
+#include "engine/Layouts.h"
+
 namespace {
-// Direction order fixes the order in which discs turn and OnFlip runs:
-// up-left, up, up-right, left, right, down-left, down, down-right.
-// As cell offsets of the column-major grid: dx * 10 + dy.
-constexpr int kDirection[8] = {-11, -1, 9, -10, 10, -9, 1, 11};
+using orvalis::engine::Bits;
+using orvalis::engine::SquareAt;
+
+// The two sides' discs as bitboards, the mover's first.
+std::pair<Bits, Bits> MoverBits(const CBoard& board, int color) {
+    const orvalis::engine::CBlackWhite discs = DiscsOf(board);
+    return color == BLACK ? std::pair{discs.black, discs.white} : std::pair{discs.white, discs.black};
+}
 }  // namespace
+
+orvalis::engine::CBlackWhite DiscsOf(const CBoard& board) {
+    return orvalis::engine::FromGridCells(board.cells.data(), BLACK, WHITE);
+}
+
+void SetDiscs(CBoard& board, const orvalis::engine::CBlackWhite& discs) {
+    orvalis::engine::ToGridCells(board.cells.data(), discs, BLACK, WHITE, EMPTY);
+}
 
 CBoard::CBoard() {
     SetStartPosition();
@@ -29,52 +45,38 @@ void CBoard::CopyFrom(const CBoard& other) {
 }
 
 int CBoard::CanPut(int x, int y, int color) const {
-    const int at = x * 10 + y;
-    if (cells[at] != EMPTY) return 0;
-    const int opponent = Opponent(color);
-    for (int d : kDirection) {
-        int p = at + d;
-        if (cells[p] != opponent) continue;
-        do p += d;
-        while (cells[p] == opponent);
-        if (cells[p] == color) return 1;
-    }
-    return 0;
+    if (x < 1 || x > 8 || y < 1 || y > 8 || Get(x, y) != EMPTY) return 0;
+    if (color != BLACK && color != WHITE) return 0;
+    const auto [mine, theirs] = MoverBits(*this, color);
+    return orvalis::engine::Flips(SquareAt(x, y), mine, theirs) != 0 ? 1 : 0;
 }
 
 template <bool kHooks>
 int CBoard::PutImpl(int x, int y, int color) {
-    const int at = x * 10 + y;
-    if (cells[at] != EMPTY) return 0;
-    const int opponent = Opponent(color);
-    // All counts come from the board as it was before the move.
-    int count[8];
-    bool any = false;
-    for (int i = 0; i < 8; ++i) {
-        const int d = kDirection[i];
-        int n = 0;
-        int p = at + d;
-        while (cells[p] == opponent) {
-            ++n;
-            p += d;
-        }
-        count[i] = cells[p] == color ? n : 0;
-        any = any || count[i] != 0;
-    }
-    if (any) {
-        cells[at] = color;
+    // An occupied square is refused before anything happens; an empty one ends the move either
+    // way (OnMoveDone runs for a move that turns nothing, too).
+    if (Get(x, y) != EMPTY) return 0;
+    // The discs to turn come from the board as it was before the move.
+    const Bits flips = CanPutFlips(x, y, color);
+    if (flips != 0) {
+        Set(x, y, color);
         if constexpr (kHooks) OnPut(x, y, color);
-        for (int i = 0; i < 8; ++i) {
-            const int d = kDirection[i];
-            for (int k = 1; k <= count[i]; ++k) {
-                const int p = at + k * d;
-                cells[p] = color;
-                if constexpr (kHooks) OnFlip(p / 10, p % 10, color);
-            }
-        }
+        orvalis::engine::ForEachTurned(SquareAt(x, y), flips, [&](int square) {
+            const int fx = orvalis::engine::SquareX(square);
+            const int fy = orvalis::engine::SquareY(square);
+            Set(fx, fy, color);
+            if constexpr (kHooks) OnFlip(fx, fy, color);
+        });
     }
     if constexpr (kHooks) OnMoveDone();
-    return any ? 1 : 0;
+    return flips != 0 ? 1 : 0;
+}
+
+std::uint64_t CBoard::CanPutFlips(int x, int y, int color) const {
+    if (x < 1 || x > 8 || y < 1 || y > 8 || Get(x, y) != EMPTY) return 0;
+    if (color != BLACK && color != WHITE) return 0;
+    const auto [mine, theirs] = MoverBits(*this, color);
+    return orvalis::engine::Flips(SquareAt(x, y), mine, theirs);
 }
 
 int CBoard::Put(int x, int y, int color) {
@@ -85,10 +87,9 @@ int CBoard::PutQuiet(int x, int y, int color) {
 }
 
 int CBoard::HasMove(int color) const {
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 8; ++y)
-            if (CanPut(x, y, color)) return 1;
-    return 0;
+    if (color != BLACK && color != WHITE) return 0;
+    const auto [mine, theirs] = MoverBits(*this, color);
+    return orvalis::engine::LegalMoves(mine, theirs) != 0 ? 1 : 0;
 }
 
 int CBoard::Count(int value) const {

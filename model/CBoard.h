@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/Position.h"
 #include "model/Colors.h"
 
 class CBoard {
@@ -38,6 +39,13 @@ public:
     std::array<std::int32_t, 100> cells;
 
 private:
+    // The discs a move of `color` on (x, y) turns; 0 when it is not a legal move.
+    std::uint64_t CanPutFlips(int x, int y, int color) const;
     template <bool kHooks>
     int PutImpl(int x, int y, int color);
 };
+
+// The 64 squares as bitboards, and back (the frame is left alone); the one conversion between
+// the program's board and the position layer (engine/Layouts.h).
+orvalis::engine::CBlackWhite DiscsOf(const CBoard& board);
+void SetDiscs(CBoard& board, const orvalis::engine::CBlackWhite& discs);

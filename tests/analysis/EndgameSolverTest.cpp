@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "analysis/Bitboard.h"
+#include "engine/Bitboard.h"
 #include "analysis/CEndgameSolver.h"
 
 using orvalis::solver::CEndgameSolver;
@@ -214,15 +214,15 @@ TEST(EndgameSolver, BitboardMovesMatchTheArrayBoard) {
         for (int s = 0; s < 64; ++s) {
             Cells next = cells;
             if (!Play(next, s, 1)) {
-                EXPECT_EQ(bitboard::Flips(s, player, opponent) & ~opponent, 0u);
+                EXPECT_EQ(orvalis::engine::Flips(s, player, opponent) & ~opponent, 0u);
                 continue;
             }
             legal |= std::uint64_t{1} << s;
             if (cells[s] == 0) {
-                EXPECT_EQ(bitboard::Flips(s, player, opponent), Bits(next, 1) & opponent) << s;
+                EXPECT_EQ(orvalis::engine::Flips(s, player, opponent), Bits(next, 1) & opponent) << s;
             }
         }
-        EXPECT_EQ(bitboard::LegalMoves(player, opponent), legal);
+        EXPECT_EQ(orvalis::engine::LegalMoves(player, opponent), legal);
     }
 }
 
@@ -239,8 +239,8 @@ TEST(EndgameSolver, LastFlipCountMatchesFlips) {
         if (i % 3 == 2) mover &= random() & random();
         mover &= ~bit;
         const std::uint64_t other = ~mover & ~bit;
-        EXPECT_EQ(bitboard::LastFlipCount(square, mover),
-                  std::popcount(bitboard::Flips(square, mover, other)))
+        EXPECT_EQ(orvalis::engine::LastFlipCount(square, mover),
+                  std::popcount(orvalis::engine::Flips(square, mover, other)))
             << "square " << square << " mover " << std::hex << mover;
     }
 }
@@ -563,7 +563,7 @@ TEST(EndgameSolver, StopFlagSetBeforeTheSolve) {
 TEST(EndgameSolver, ManyLegalMovesFitTheMoveLists) {
     const Cells cells =
         FromText("-OX------OX-OXO----X-XO--XO--OO--OXO--X---XXXO---OOXOO-O-------X");
-    ASSERT_EQ(std::popcount(bitboard::LegalMoves(Bits(cells, 1), Bits(cells, -1))), 34);
+    ASSERT_EQ(std::popcount(orvalis::engine::LegalMoves(Bits(cells, 1), Bits(cells, -1))), 34);
     std::atomic<bool> stop{true};
     for (const int threads : {1, 2}) {
         CEndgameSolver solver(threads, 10);

@@ -5,7 +5,7 @@
 #include <random>
 #include <thread>
 
-#include "analysis/Bitboard.h"
+#include "engine/Bitboard.h"
 #include "analysis/CGameReview.h"
 #include "analysis/CMoveValueSearch.h"
 
@@ -19,7 +19,7 @@ using orvalis::solver::CMoveValueSet;
 
 namespace {
 
-using bitboard::Bits;
+using orvalis::engine::Bits;
 
 constexpr Bits kStartBlack = (Bits{1} << 28) | (Bits{1} << 35);  // e4, d5
 constexpr Bits kStartWhite = (Bits{1} << 27) | (Bits{1} << 36);  // d4, e5
@@ -36,19 +36,19 @@ bool RandomPosition(int empties, unsigned seed, CPlayed& out) {
     std::mt19937 random(seed);
     Bits black = kStartBlack, white = kStartWhite;
     bool blackToMove = true;
-    while (64 - bitboard::Count(black | white) > empties) {
+    while (64 - orvalis::engine::Count(black | white) > empties) {
         Bits& mine = blackToMove ? black : white;
         Bits& theirs = blackToMove ? white : black;
-        Bits moves = bitboard::LegalMoves(mine, theirs);
+        Bits moves = orvalis::engine::LegalMoves(mine, theirs);
         if (!moves) {
-            if (!bitboard::LegalMoves(theirs, mine)) return false;
+            if (!orvalis::engine::LegalMoves(theirs, mine)) return false;
             blackToMove = !blackToMove;
             continue;
         }
-        int pick = static_cast<int>(random() % static_cast<unsigned>(bitboard::Count(moves)));
+        int pick = static_cast<int>(random() % static_cast<unsigned>(orvalis::engine::Count(moves)));
         while (pick-- > 0) moves &= moves - 1;
         const int s = std::countr_zero(moves);
-        const Bits f = bitboard::Flips(s, mine, theirs);
+        const Bits f = orvalis::engine::Flips(s, mine, theirs);
         mine |= f | (Bits{1} << s);
         theirs &= ~f;
         blackToMove = !blackToMove;
@@ -56,7 +56,7 @@ bool RandomPosition(int empties, unsigned seed, CPlayed& out) {
     out.playerIsBlack = blackToMove;
     out.player = blackToMove ? black : white;
     out.opponent = blackToMove ? white : black;
-    return bitboard::LegalMoves(out.player, out.opponent) != 0;
+    return orvalis::engine::LegalMoves(out.player, out.opponent) != 0;
 }
 
 // Positions of 4 to 14 empty squares, three of each.
@@ -76,7 +76,7 @@ void ExpectExactValues(const CMoveValueSet& set, const CPlayed& p,
     CEndgameSolver solver(1, 16);
     solver.SetRule(rule);
     const CEndgameSolver::CMoveValues exact = solver.SolveAll(p.player, p.opponent);
-    ASSERT_EQ(static_cast<int>(set.moves.size()), bitboard::Count(exact.moves));
+    ASSERT_EQ(static_cast<int>(set.moves.size()), orvalis::engine::Count(exact.moves));
     for (const CMoveValue& m : set.moves) {
         SCOPED_TRACE(SquareName(m.square));
         EXPECT_TRUE(exact.moves >> m.square & 1);
@@ -116,7 +116,7 @@ TEST(MoveValueSearch, AMidgameSearchToTheEndIsExact) {
     limits.exactEmpties = 0;
     limits.maxDepth = 20;
     for (const CPlayed& p : EndgamePositions()) {
-        if (64 - bitboard::Count(p.player | p.opponent) > 10) continue;
+        if (64 - orvalis::engine::Count(p.player | p.opponent) > 10) continue;
         CMoveValueSet result;
         ASSERT_TRUE(search.Run(p.player, p.opponent, p.playerIsBlack, limits, {}, result));
         ExpectExactValues(result, p);
@@ -137,7 +137,7 @@ TEST(MoveValueSearch, ValuesCountTheEmptiesByTheRule) {
         if (seed % 2) keep &= keep - 1;
         p.player |= p.opponent & keep;
         p.opponent &= ~keep;
-        if (bitboard::LegalMoves(p.player, p.opponent)) positions.push_back(p);
+        if (orvalis::engine::LegalMoves(p.player, p.opponent)) positions.push_back(p);
     }
     CMoveValueSearch search(2, 16);
     CMoveValueLimits toTheEnd;

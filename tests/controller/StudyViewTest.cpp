@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "analysis/Bitboard.h"
+#include "engine/Bitboard.h"
 #include "analysis/CGameReview.h"
 #include "controller/CGameScore.h"
 #include "controller/CStudyViewCommands.h"
@@ -18,7 +18,7 @@ using orvalis::solver::EndRuleOf;
 
 namespace {
 
-using bitboard::Bits;
+using orvalis::engine::Bits;
 
 void ToBits(const CBoard& board, Bits& black, Bits& white) {
     black = white = 0;

@@ -15,7 +15,7 @@
 #include <string>
 #include <thread>
 
-#include "analysis/Bitboard.h"
+#include "engine/Bitboard.h"
 #include "analysis/CEndgameSolver.h"
 #include "tools/common/CToolCommandLine.h"
 
@@ -197,7 +197,7 @@ int Run(std::istream& in, const std::string& source, const COptions& options) {
             failed = true;
             continue;
         }
-        const int empties = 64 - bitboard::Count(player | opponent);
+        const int empties = 64 - orvalis::engine::Count(player | opponent);
         if (empties > options.maxEmpties) {
             std::fprintf(stderr,
                          "orvalis-solve: line %d: %d empty squares, more than --max-empties %d "
@@ -243,7 +243,7 @@ int Run(std::istream& in, const std::string& source, const COptions& options) {
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::string moveText = move != CEndgameSolver::kNoMove          ? SquareName(move)
-                               : bitboard::LegalMoves(opponent, player) ? "pass"
+                               : orvalis::engine::LegalMoves(opponent, player) ? "pass"
                                                                         : "--";
         std::printf("%d %s %s nodes %llu %s%s\n", number, moveText.c_str(), Signed(value).c_str(),
                     static_cast<unsigned long long>(nodes), Speed(nodes, seconds).c_str(),

@@ -1,5 +1,6 @@
-// Bitboard helpers of the endgame solver: one 64-bit set per colour, square a1 = bit 0, b1 = bit
-// 1, ..., h8 = bit 63 (column + 8 * row); legal moves and the discs a move flips.
+// The move rule on bitboards, the one our own code uses: one 64-bit set per colour, square a1 =
+// bit 0, b1 = bit 1, ..., h8 = bit 63 (engine/Square.h); legal moves, the discs a move flips,
+// mobility and the flip count of the last empty square.
 //
 // Threads: Plain functions on values: any thread may call them at any time.
 // No state is kept between calls.
@@ -9,12 +10,17 @@
 #include <bit>
 #include <cstdint>
 
-namespace bitboard {
+namespace orvalis::engine {
 
 using Bits = std::uint64_t;
 
 inline int Count(Bits b) {
     return std::popcount(b);
+}
+
+// The bit of square `square` (0..63).
+constexpr Bits SquareBit(int square) {
+    return Bits{1} << square;
 }
 
 // Every empty square where `player` may move against `opponent`: in each of the eight directions
@@ -43,6 +49,11 @@ inline Bits LegalMoves(Bits player, Bits opponent) {
     grow(7, inner);
     grow(9, inner);
     return moves & empty;
+}
+
+// How many moves `player` has.
+inline int Mobility(Bits player, Bits opponent) {
+    return Count(LegalMoves(player, opponent));
 }
 
 namespace detail {
@@ -153,4 +164,4 @@ inline int LastFlipCount(int square, Bits mover) {
     return count[x][row] + count[y][column] + count[x][rising] + count[x][falling];
 }
 
-}  // namespace bitboard
+}  // namespace orvalis::engine
