@@ -55,7 +55,7 @@ std::vector<CBlackWhite> BookChildren(const CBlackWhite& discs, bool blackToMove
 
 std::vector<CMoveRule> MoveRules() {
     std::vector<CMoveRule> rules{{"engine", EngineChildren},
-                                 {"CBoard", BoardChildren},
+                                 {"CBoard", BoardChildren, 9},
                                  {"PlaceBookStone", BookChildren}};
     AddEngineMoveRules(rules);
     return rules;

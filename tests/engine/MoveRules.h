@@ -18,6 +18,8 @@ struct CMoveRule {
     std::function<std::vector<orvalis::engine::CBlackWhite>(const orvalis::engine::CBlackWhite&,
                                                             bool blackToMove)>
         children;
+    // How deep the walk from the start is checked against the published counts.
+    int startDepth = 7;
 };
 
 std::vector<CMoveRule> MoveRules();

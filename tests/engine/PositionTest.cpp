@@ -3,6 +3,7 @@
 // themselves), the square numberings and names, and the cell layouts both ways.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -29,11 +30,26 @@ using orvalis::test::CLeafSum;
 using orvalis::test::CMoveRule;
 using orvalis::test::WalkLeaves;
 
+// The published leaf counts from the start, a pass taking one ply and an ended game one leaf.
+constexpr std::uint64_t kStartCounts[] = {1,    4,    12,    56,     244,
+                                          1396, 8200, 55092, 390216, 3005288};
+
 TEST(Position, PerftFromTheStartGivesThePublishedCounts) {
-    const std::uint64_t expected[] = {1, 4, 12, 56, 244, 1396, 8200, 55092, 390216, 3005288};
     const CPosition start = ToMover(kStartDiscs, true);
     for (int depth = 0; depth < 10; ++depth)
-        EXPECT_EQ(Perft(start, depth), expected[depth]) << "depth " << depth;
+        EXPECT_EQ(Perft(start, depth), kStartCounts[depth]) << "depth " << depth;
+}
+
+TEST(Position, EveryBoardOfTheTreeGivesThePublishedCountsFromTheStart) {
+    for (const CMoveRule& rule : orvalis::test::MoveRules()) {
+        // Every depth up to 6, then the rule's deepest (the walks between add little).
+        std::vector<int> depths;
+        for (int depth = 0; depth <= std::min(rule.startDepth, 6); ++depth) depths.push_back(depth);
+        if (rule.startDepth > 6) depths.push_back(rule.startDepth);
+        for (const int depth : depths)
+            EXPECT_EQ(WalkLeaves(rule, kStartDiscs, true, depth).count, kStartCounts[depth])
+                << rule.name << " depth " << depth;
+    }
 }
 
 // A few positions of random play from the start (seeded), with both sides' moves and passes.
