@@ -299,16 +299,11 @@ void CStudyViewCommands::GoToMove(int move) {
 bool CStudyViewCommands::RunReview(const CReviewMove& move, CMoveValueSet& result) {
     CMoveValueEngine& engine = Engine();
     engine.PrepareHere();
-    std::atomic<bool> finished{false};
     bool done = false;
-    std::thread worker([&] {
+    CStudyHost(m_status, m_messages, m_work, &engine.StopFlag()).Run([&] {
         done = engine.RunHere(move.player, move.opponent, move.side == 1,
                               WithRule(ReviewMoveValueLimits()), {}, result);
-        finished = true;
-        m_work.WakeWaiter();
     });
-    m_work.WaitForWorkerOrEscape(finished, engine.StopFlag());
-    worker.join();
     return done;
 }
 
