@@ -4,9 +4,9 @@
 
 #include <cstdio>
 #include <ctime>
-#include <thread>
 
 #include "controller/CGameScore.h"
+#include "controller/CLongWork.h"
 #include "controller/CPlaybackCommands.h"
 #include "controller/CRecordCommands.h"
 #include "controller/CRecordFileCommands.h"
@@ -36,16 +36,28 @@ std::string Printf(const char* format, int a, int b = 0) {
 CGameController::CGameController(IUiPort& port, CSettings& settings, std::unique_ptr<CBoard> live)
     : m_port(port), m_settings(settings) {
     m_state.m_pRecord = std::make_unique<CGameRecord>(std::move(live));
-    auto files = std::make_unique<CRecordFileCommands>(*this, m_state, m_port);
-    m_pRecordFiles = files.get();
-    m_handlers.push_back(std::make_unique<CRecordCommands>(*this, m_state, m_port));
-    m_handlers.push_back(std::move(files));
-    m_handlers.push_back(std::make_unique<CPlaybackCommands>(*this, m_state, m_port, m_settings));
-    m_handlers.push_back(
-        std::make_unique<CStudyCommands>(*this, m_state, m_port, m_settings, m_book));
-    m_handlers.push_back(
-        std::make_unique<CSettingsCommands>(*this, m_state, m_port, m_settings, m_book));
-    auto studyView = std::make_unique<CStudyViewCommands>(*this, m_state, m_port, m_settings);
+    // Each family gets only the roles of the port it uses.
+    IMessagePort& messages = m_port;
+    IStatusPort& status = m_port;
+    IBoardPort& board = m_port;
+    ILongWorkPort& work = m_port;
+    IFilePort& files = m_port;
+    IDialogPort& dialogs = m_port;
+    IHostPort& host = m_port;
+    IStudyViewPort& view = m_port;
+    auto recordFiles =
+        std::make_unique<CRecordFileCommands>(*this, m_state, messages, files, board);
+    m_pRecordFiles = recordFiles.get();
+    m_handlers.push_back(std::make_unique<CRecordCommands>(*this, m_state, messages, board));
+    m_handlers.push_back(std::move(recordFiles));
+    m_handlers.push_back(std::make_unique<CPlaybackCommands>(*this, m_state, messages, status,
+                                                             board, work, dialogs, m_settings));
+    m_handlers.push_back(std::make_unique<CStudyCommands>(*this, m_state, messages, status, board,
+                                                          work, dialogs, host, m_settings, m_book));
+    m_handlers.push_back(std::make_unique<CSettingsCommands>(*this, m_state, messages, board,
+                                                             dialogs, m_settings, m_book));
+    auto studyView = std::make_unique<CStudyViewCommands>(*this, m_state, messages, status, board,
+                                                          work, view, m_settings);
     m_pStudyView = studyView.get();
     m_handlers.push_back(std::move(studyView));
     using enum CommandId;
@@ -227,22 +239,15 @@ void CGameController::StartGame() {
 }
 
 std::string CGameController::Think(CPlayer& player, int& x, int& y) {
-    if (!m_settings.MultiThread) {
-        m_port.SetWaitCursor(true);
-        std::string reply = player.Think(*m_state.m_pRecord, x, y);
-        return reply;
-    }
-    // The worker only reads the record; the UI thread meanwhile paints and runs the timer.
-    std::atomic<bool> finished{false};
+    // Without MultiThread the routine thinks on this thread and the window waits with it.
+    if (!m_settings.MultiThread) m_port.SetWaitCursor(true);
+    const CLongWorkThread where =
+        m_settings.MultiThread ? CLongWorkThread::Worker : CLongWorkThread::Caller;
+    // On a worker it only reads the record; the UI thread meanwhile paints and runs the timer.
+    // A computer's move is not stopped by Escape.
     std::string reply;
     int tx = -1, ty = -1;
-    std::thread worker([&] {
-        reply = player.Think(*m_state.m_pRecord, tx, ty);
-        finished = true;
-        m_port.WakeWaiter();
-    });
-    m_port.WaitForWorker(finished);
-    worker.join();
+    CLongWork(m_port).Run([&] { reply = player.Think(*m_state.m_pRecord, tx, ty); }, where);
     x = tx;
     y = ty;
     return reply;

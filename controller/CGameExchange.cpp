@@ -127,10 +127,10 @@ void CGameExchange::Load(const CImportedGame& game) {
     const std::string info = GameInfoText(game.info);
     if (!info.empty()) {
         // The lines of a hidden output window are lost.
-        m_port.ShowOutputWindow();
-        m_port.AppendOutput(UiText("CGameExchange", "棋譜情報> ") + info);
+        m_messages.ShowOutputWindow();
+        m_messages.AppendOutput(UiText("CGameExchange", "棋譜情報> ") + info);
     }
-    m_port.Redraw();
+    m_board.Redraw();
 }
 
 bool CGameExchange::Choose(const std::vector<CImportedGame>& games, int refused, int notRead,
@@ -145,21 +145,21 @@ bool CGameExchange::Choose(const std::vector<CImportedGame>& games, int refused,
         rows.push_back({PlainLine(g.info.black, 40), PlainLine(g.info.white, 40),
                         PlainLine(g.info.result, 20), PlainLine(GgfDateText(g.info.date), 40),
                         static_cast<int>(g.moves.size())});
-    return m_port.ChooseGame(rows, refused, notRead, chosen) && chosen >= 0 &&
+    return m_files.ChooseGame(rows, refused, notRead, chosen) && chosen >= 0 &&
            chosen < static_cast<int>(games.size());
 }
 
 void CGameExchange::ReportFailure(const CImportFailure& failure) {
-    m_port.Ask(UiText("CRecordFileCommands", "記譜の読み込みに失敗しました") + "\n\n" +
-                   ImportFailureText(failure),
-               CUiButtons::Ok, CUiIcon::None);
+    m_messages.Ask(UiText("CRecordFileCommands", "記譜の読み込みに失敗しました") + "\n\n" +
+                       ImportFailureText(failure),
+                   CUiButtons::Ok, CUiIcon::None);
 }
 
 void CGameExchange::ReadGgf(const std::string& path) {
     const CFileRead file = RecordFormat(CRecordFormatId::Ggf).ReadFile(path);
     if (!file.opened) {
-        m_port.Ask(path + UiText("CRecordFileCommands", "が開けません"), CUiButtons::Ok,
-                   CUiIcon::None);
+        m_messages.Ask(path + UiText("CRecordFileCommands", "が開けません"), CUiButtons::Ok,
+                       CUiIcon::None);
         return;
     }
     const CTextRead& read = file.read;
@@ -175,7 +175,7 @@ void CGameExchange::ReadGgf(const std::string& path) {
 void CGameExchange::SaveGgf() {
     std::string path;
     const std::string_view extension = RecordFormat(CRecordFormatId::Ggf).Extensions().front();
-    if (m_port.AskSaveGgfPath(DatedFileName(extension), path)) WriteGgf(path);
+    if (m_files.AskSaveGgfPath(DatedFileName(extension), path)) WriteGgf(path);
 }
 
 CGgfOwnGame CGameExchange::OwnGame() const {
@@ -200,8 +200,8 @@ CGgfOwnGame CGameExchange::OwnGame() const {
 void CGameExchange::WriteGgf(const std::string& path) {
     const CImportedGame* source = m_loaded.ggf.empty() ? nullptr : &m_loaded;
     if (!WriteGgfFile(m_state.Record(), m_state.m_firstColor, source, OwnGame(), path))
-        m_port.Ask(path + UiText("CRecordFileCommands", "が開けません"), CUiButtons::Ok,
-                   CUiIcon::None);
+        m_messages.Ask(path + UiText("CRecordFileCommands", "が開けません"), CUiButtons::Ok,
+                       CUiIcon::None);
 }
 
 bool CGameExchange::PasteGgf(const CTextRead& read) {
@@ -216,7 +216,7 @@ bool CGameExchange::PasteGgf(const CTextRead& read) {
     std::string about = GameInfoText(game.info);
     about += (about.empty() ? "" : ", ") +
              Format(UiText("CGameExchange", "%d手").c_str(), static_cast<int>(game.moves.size()));
-    if (m_port.Ask(
+    if (m_messages.Ask(
             "[GGF: " + about + UiText("CRecordFileCommands", "]\n\nこの棋譜を読み込みますか？"),
             CUiButtons::YesNo, CUiIcon::Warning) == CUiAnswer::Yes)
         Load(game);
@@ -229,9 +229,9 @@ bool CGameExchange::PastePosition(const CTextRead& read) {
         return true;
     }
     const CImportedGame& game = read.games.front();
-    if (m_port.Ask("[" + FormatBoardText(game.start, game.firstColor) +
-                       UiText("CGameExchange", "]\n\nこの局面を読み込みますか？"),
-                   CUiButtons::YesNo, CUiIcon::Warning) == CUiAnswer::Yes)
+    if (m_messages.Ask("[" + FormatBoardText(game.start, game.firstColor) +
+                           UiText("CGameExchange", "]\n\nこの局面を読み込みますか？"),
+                       CUiButtons::YesNo, CUiIcon::Warning) == CUiAnswer::Yes)
         Load(game);
     return true;
 }
@@ -242,9 +242,9 @@ bool CGameExchange::PasteMoves(const CTextRead& read) {
         return true;
     }
     const CImportedGame& game = read.games.front();
-    if (m_port.Ask("[" + MovesText(game) +
-                       UiText("CRecordFileCommands", "]\n\nこの棋譜を読み込みますか？"),
-                   CUiButtons::YesNo, CUiIcon::Warning) == CUiAnswer::Yes)
+    if (m_messages.Ask("[" + MovesText(game) +
+                           UiText("CRecordFileCommands", "]\n\nこの棋譜を読み込みますか？"),
+                       CUiButtons::YesNo, CUiIcon::Warning) == CUiAnswer::Yes)
         Load(game);
     return true;
 }

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "controller/CBoardWndState.h"
-#include "controller/IUiPort.h"
+#include "controller/IBoardPort.h"
+#include "controller/IFilePort.h"
+#include "controller/IMessagePort.h"
 #include "records/GgfFile.h"
 #include "records/ImportedGame.h"
 #include "records/RecordFormats.h"
@@ -17,8 +19,9 @@ class CGameController;
 
 class CGameExchange {
 public:
-    CGameExchange(CGameController& game, CBoardWndState& state, IUiPort& port)
-        : m_game(game), m_state(state), m_port(port) {}
+    CGameExchange(CGameController& game, CBoardWndState& state, IMessagePort& messages,
+                  IFilePort& files, IBoardPort& board)
+        : m_game(game), m_state(state), m_messages(messages), m_files(files), m_board(board) {}
 
     // Opens a GGF file: its one game, or the game chosen among several. Failures are reported
     // and leave the current game as it was.
@@ -53,7 +56,9 @@ private:
 
     CGameController& m_game;
     CBoardWndState& m_state;
-    IUiPort& m_port;
+    IMessagePort& m_messages;
+    IFilePort& m_files;
+    IBoardPort& m_board;
     CImportedGame m_loaded;  // the last game loaded from another program's text
 };
 

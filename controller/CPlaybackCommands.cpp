@@ -18,18 +18,18 @@ std::vector<CCommandBinding> CPlaybackCommands::Commands() {
 void CPlaybackCommands::PlayRecord() {
     int choice = m_playStartChoice;
     int interval = m_settings.PlayRecordDelay;
-    if (!m_port.PlayRecordDialog(choice, interval)) return;
+    if (!m_dialogs.PlayRecordDialog(choice, interval)) return;
     m_settings.PlayRecordDelay = interval;
     m_playStartChoice = choice;
     m_state.m_playing = 0;
 
     CGameRecord& r = *m_state.m_pRecord;
-    m_port.SetBusyIcon(true);
-    m_port.SetStatusText(UiText("CPlaybackCommands", "棋譜を再生中です..."));
+    m_status.SetBusyIcon(true);
+    m_status.SetStatusText(UiText("CPlaybackCommands", "棋譜を再生中です..."));
     const std::string caption =
-        m_port.SwapCaption(UiText("CPlaybackCommands", "ESCで棋譜の再生を終了します"));
-    m_port.AppendOutput(UiText("CPlaybackCommands", "棋譜の再生>"));
-    m_port.AppendOutput(UiText("CPlaybackCommands", "再生を開始しました"));
+        m_board.SwapCaption(UiText("CPlaybackCommands", "ESCで棋譜の再生を終了します"));
+    m_messages.AppendOutput(UiText("CPlaybackCommands", "棋譜の再生>"));
+    m_messages.AppendOutput(UiText("CPlaybackCommands", "再生を開始しました"));
 
     const int start = choice == 1 ? r.Current() : 0;
     const int length = r.Length();
@@ -43,34 +43,35 @@ void CPlaybackCommands::PlayRecord() {
     r.Clear();
     for (int i = 0; i < start; ++i) r.Append(entries[i].x, entries[i].y, entries[i].color);
     r.GoLast();
-    m_port.Redraw();
-    m_port.PumpEvents(CUiPump::PaintOnly);
-    m_port.RunIdle();
-    m_port.SetWaitCursor(true);
+    m_board.Redraw();
+    m_work.PumpEvents(CUiPump::PaintOnly);
+    m_work.RunIdle();
+    m_status.SetWaitCursor(true);
 
     int k = start;
     for (; k < length; ++k) {
-        if (m_port.IsEscapeHeld()) break;
-        m_port.Sleep(m_settings.PlayRecordDelay);
+        if (m_work.IsEscapeHeld()) break;
+        m_work.Sleep(m_settings.PlayRecordDelay);
         const MoveEntry& e = entries[k];
-        m_port.AppendOutput(std::string(e.color == BLACK ? UiText("CPlaybackCommands", "黒> ")
-                                                         : UiText("CPlaybackCommands", "白> ")) +
-                            SquareText(e.x, e.y));
+        m_messages.AppendOutput(std::string(e.color == BLACK
+                                                ? UiText("CPlaybackCommands", "黒> ")
+                                                : UiText("CPlaybackCommands", "白> ")) +
+                                SquareText(e.x, e.y));
         m_game.PlayMove(e.x, e.y, e.color);
-        m_port.SetWaitCursor(false);
-        m_port.PumpEvents(CUiPump::PaintOnly);
-        m_port.RunIdle();
-        m_port.SetWaitCursor(true);
+        m_status.SetWaitCursor(false);
+        m_work.PumpEvents(CUiPump::PaintOnly);
+        m_work.RunIdle();
+        m_status.SetWaitCursor(true);
     }
     // The whole game again, shown where playback stopped.
     for (int i = k; i < length; ++i) r.Append(entries[i].x, entries[i].y, entries[i].color);
     r.GoTo(k);
-    m_port.Redraw();
+    m_board.Redraw();
 
-    m_port.AppendOutput(UiText("CPlaybackCommands", "再生を終了しました"));
-    m_port.SetBusyIcon(false);
-    m_port.SetStatusText(UiText("CPlaybackCommands", "棋譜の再生を終了しました"));
-    m_port.SwapCaption(caption);
-    m_port.SetWaitCursor(false);
+    m_messages.AppendOutput(UiText("CPlaybackCommands", "再生を終了しました"));
+    m_status.SetBusyIcon(false);
+    m_status.SetStatusText(UiText("CPlaybackCommands", "棋譜の再生を終了しました"));
+    m_board.SwapCaption(caption);
+    m_status.SetWaitCursor(false);
     if (r.IsGameOver()) m_game.GameEnd();
 }

@@ -3,17 +3,29 @@
 #pragma once
 
 #include "controller/CBoardWndState.h"
+#include "controller/IBoardPort.h"
 #include "controller/ICommandHandler.h"
-#include "controller/IUiPort.h"
+#include "controller/IDialogPort.h"
+#include "controller/ILongWorkPort.h"
+#include "controller/IMessagePort.h"
+#include "controller/IStatusPort.h"
 #include "settings/CSettings.h"
 
 class CGameController;
 
 class CPlaybackCommands : public ICommandHandler {
 public:
-    CPlaybackCommands(CGameController& game, CBoardWndState& state, IUiPort& port,
-                      CSettings& settings)
-        : m_game(game), m_state(state), m_port(port), m_settings(settings) {}
+    CPlaybackCommands(CGameController& game, CBoardWndState& state, IMessagePort& messages,
+                      IStatusPort& status, IBoardPort& board, ILongWorkPort& work,
+                      IDialogPort& dialogs, CSettings& settings)
+        : m_game(game),
+          m_state(state),
+          m_messages(messages),
+          m_status(status),
+          m_board(board),
+          m_work(work),
+          m_dialogs(dialogs),
+          m_settings(settings) {}
 
     std::vector<CCommandBinding> Commands() override;
 
@@ -22,7 +34,11 @@ private:
 
     CGameController& m_game;
     CBoardWndState& m_state;
-    IUiPort& m_port;
+    IMessagePort& m_messages;
+    IStatusPort& m_status;
+    IBoardPort& m_board;
+    ILongWorkPort& m_work;
+    IDialogPort& m_dialogs;
     CSettings& m_settings;
     int m_playStartChoice = 0;  // the playback dialog's start choice of this run
 };

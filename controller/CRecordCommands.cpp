@@ -56,13 +56,13 @@ bool CRecordCommands::OwnFirstColor() const {
 void CRecordCommands::ResetBoard() {
     m_state.m_pRecord->SetStandardStart();
     m_game.ResetGame();
-    m_port.Redraw();
+    m_board.Redraw();
 }
 
 void CRecordCommands::Navigated(int moved) {
     if (!moved) return;
     m_state.m_playing = 0;
-    m_port.Redraw();
+    m_board.Redraw();
     m_game.UpdateTurn();
 }
 
@@ -77,7 +77,7 @@ void CRecordCommands::BackToPreviousOwnMove() {
         m_state.m_turn = c;
         if (c == side || !r.GoTo(r.Current() - 1)) break;
     }
-    m_port.Redraw();
+    m_board.Redraw();
 }
 
 void CRecordCommands::ToggleSetupMode() {
@@ -85,16 +85,16 @@ void CRecordCommands::ToggleSetupMode() {
     CGameRecord& r = *m_state.m_pRecord;
     if (!m_state.m_setupMode) {
         m_setupSnapshot.CopyFrom(r.Live());
-        m_port.ShowSetupToolbar(true);
+        m_board.ShowSetupToolbar(true);
         m_state.m_setupMode = 1;
         // The picture changes with the mode: a stepped-back record's next-move mark goes.
-        m_port.Redraw();
+        m_board.Redraw();
         return;
     }
     if (!r.Live().Equals(m_setupSnapshot)) {
         const CUiAnswer answer =
-            m_port.Ask(UiText("CRecordCommands", "ボードの設定を有効にしますか？"),
-                       CUiButtons::YesNoCancel, CUiIcon::Question);
+            m_messages.Ask(UiText("CRecordCommands", "ボードの設定を有効にしますか？"),
+                           CUiButtons::YesNoCancel, CUiIcon::Question);
         if (answer == CUiAnswer::Cancel) return;
         if (answer == CUiAnswer::Yes) {
             const CBoard edited(r.Live());
@@ -105,12 +105,12 @@ void CRecordCommands::ToggleSetupMode() {
         }
     }
     m_state.m_setupMode = 0;
-    m_port.Redraw();
-    m_port.ShowSetupToolbar(false);
+    m_board.Redraw();
+    m_board.ShowSetupToolbar(false);
 }
 
 void CRecordCommands::Transform(void (*transform)(CBoard&)) {
     if (!m_state.m_setupMode) return;
     transform(m_state.m_pRecord->Live());
-    m_port.Redraw();
+    m_board.Redraw();
 }

@@ -4,16 +4,18 @@
 #pragma once
 
 #include "controller/CBoardWndState.h"
+#include "controller/IBoardPort.h"
 #include "controller/ICommandHandler.h"
-#include "controller/IUiPort.h"
+#include "controller/IMessagePort.h"
 #include "model/CBoard.h"
 
 class CGameController;
 
 class CRecordCommands : public ICommandHandler {
 public:
-    CRecordCommands(CGameController& game, CBoardWndState& state, IUiPort& port)
-        : m_game(game), m_state(state), m_port(port) {}
+    CRecordCommands(CGameController& game, CBoardWndState& state, IMessagePort& messages,
+                    IBoardPort& board)
+        : m_game(game), m_state(state), m_messages(messages), m_board(board) {}
 
     std::vector<CCommandBinding> Commands() override;
 
@@ -34,6 +36,7 @@ private:
 
     CGameController& m_game;
     CBoardWndState& m_state;
-    IUiPort& m_port;
+    IMessagePort& m_messages;
+    IBoardPort& m_board;
     CBoard m_setupSnapshot;  // the live board when setup mode was switched on
 };

@@ -7,8 +7,8 @@
 #include "model/UiText.h"
 #include "records/BoardText.h"
 #include "records/MoveListText.h"
-#include "records/RecordFormats.h"
 #include "records/RecordFile.h"
+#include "records/RecordFormats.h"
 
 std::vector<CCommandBinding> CRecordFileCommands::Commands() {
     using enum CommandId;
@@ -20,7 +20,7 @@ std::vector<CCommandBinding> CRecordFileCommands::Commands() {
              return !m_state.m_setupMode && r.IsStandardStart() && r.Current() > 0;
          },
          [this] { this->Copy(); }},
-        {Paste, [this] { return !m_state.m_setupMode && m_port.ClipboardHasText(); },
+        {Paste, [this] { return !m_state.m_setupMode && m_files.ClipboardHasText(); },
          [this] { this->Paste(); }},
         {CopyPosition, notInSetup, [this] { this->CopyPosition(); }},
         {Open, notInSetup, [this] { this->Open(); }},
@@ -31,8 +31,8 @@ std::vector<CCommandBinding> CRecordFileCommands::Commands() {
 
 void CRecordFileCommands::WriteRecord(const std::string& path) {
     if (!WriteRecordFile(m_state.Record(), m_state.m_firstColor, path))
-        m_port.Ask(path + UiText("CRecordFileCommands", "が開けません"), CUiButtons::Ok,
-                   CUiIcon::None);
+        m_messages.Ask(path + UiText("CRecordFileCommands", "が開けません"), CUiButtons::Ok,
+                       CUiIcon::None);
 }
 
 void CRecordFileCommands::ReadRecord(const std::string& path) {
@@ -44,42 +44,42 @@ void CRecordFileCommands::ReadRecord(const std::string& path) {
     const CRecordReadResult result = ReadRecordFile(*m_state.m_pRecord, m_state.m_firstColor, path);
     if (!result.opened) {
         // Nothing has changed.
-        m_port.Ask(path + UiText("CRecordFileCommands", "が開けません"), CUiButtons::Ok,
-                   CUiIcon::None);
+        m_messages.Ask(path + UiText("CRecordFileCommands", "が開けません"), CUiButtons::Ok,
+                       CUiIcon::None);
         return;
     }
     m_exchange.Forget();
     m_game.ResetGame();
     if (result.movesFailed) {
-        m_port.Ask(UiText("CRecordFileCommands", "記譜の読み込みに失敗しました"), CUiButtons::Ok,
-                   CUiIcon::None);
+        m_messages.Ask(UiText("CRecordFileCommands", "記譜の読み込みに失敗しました"),
+                       CUiButtons::Ok, CUiIcon::None);
         m_game.ResetGame();
     }
     if (result.indexFailed)
-        m_port.Ask(UiText("CRecordFileCommands", "手番設定に失敗しました"), CUiButtons::Ok,
-                   CUiIcon::None);
+        m_messages.Ask(UiText("CRecordFileCommands", "手番設定に失敗しました"), CUiButtons::Ok,
+                       CUiIcon::None);
     m_state.m_playing = 0;
-    m_port.Redraw();
+    m_board.Redraw();
 }
 
 void CRecordFileCommands::Save() {
     std::string path;
     const std::string_view extension = RecordFormat(CRecordFormatId::Kif).Extensions().front();
-    if (m_port.AskSavePath(DatedFileName(extension), path)) WriteRecord(path);
+    if (m_files.AskSavePath(DatedFileName(extension), path)) WriteRecord(path);
 }
 
 void CRecordFileCommands::Open() {
     std::string path;
-    if (m_port.AskOpenPath(path)) ReadRecord(path);
+    if (m_files.AskOpenPath(path)) ReadRecord(path);
 }
 
 void CRecordFileCommands::Copy() {
-    ReportCopy(m_port.SetClipboardText(CopyMoveListText(m_state.Record())));
+    ReportCopy(m_files.SetClipboardText(CopyMoveListText(m_state.Record())));
 }
 
 void CRecordFileCommands::CopyPosition() {
     const CGameRecord& record = m_state.Record();
-    ReportCopy(m_port.SetClipboardText(
+    ReportCopy(m_files.SetClipboardText(
         FormatBoardText(record.Live(), SideToMove(record, m_state.m_firstColor))));
 }
 
@@ -88,24 +88,24 @@ void CRecordFileCommands::ReportCopy(CClipboardResult result) {
         case CClipboardResult::Ok:
             break;
         case CClipboardResult::NoMemory:
-            m_port.Ask(UiText("CRecordFileCommands", "グローバルメモリを確保できません"),
-                       CUiButtons::Ok, CUiIcon::None);
+            m_messages.Ask(UiText("CRecordFileCommands", "グローバルメモリを確保できません"),
+                           CUiButtons::Ok, CUiIcon::None);
             break;
         case CClipboardResult::CannotLock:
-            m_port.Ask(UiText("CRecordFileCommands", "グローバルメモリをロックできません"),
-                       CUiButtons::Ok, CUiIcon::None);
+            m_messages.Ask(UiText("CRecordFileCommands", "グローバルメモリをロックできません"),
+                           CUiButtons::Ok, CUiIcon::None);
             break;
         case CClipboardResult::CannotOpen:
-            m_port.Ask(UiText("CRecordFileCommands", "クリップボードをオ－プンできません"),
-                       CUiButtons::Ok, CUiIcon::None);
+            m_messages.Ask(UiText("CRecordFileCommands", "クリップボードをオ－プンできません"),
+                           CUiButtons::Ok, CUiIcon::None);
             break;
         case CClipboardResult::CannotEmpty:
-            m_port.Ask(UiText("CRecordFileCommands", "クリップボードの内容を空にできません"),
-                       CUiButtons::Ok, CUiIcon::None);
+            m_messages.Ask(UiText("CRecordFileCommands", "クリップボードの内容を空にできません"),
+                           CUiButtons::Ok, CUiIcon::None);
             break;
         case CClipboardResult::CannotSet:
-            m_port.Ask(UiText("CRecordFileCommands", "クリップボードにデータを設定できません"),
-                       CUiButtons::Ok, CUiIcon::None);
+            m_messages.Ask(UiText("CRecordFileCommands", "クリップボードにデータを設定できません"),
+                           CUiButtons::Ok, CUiIcon::None);
             break;
     }
 }
@@ -113,9 +113,9 @@ void CRecordFileCommands::ReportCopy(CClipboardResult result) {
 void CRecordFileCommands::Paste() {
     std::string clipboard;
     bool hasText = false;
-    if (!m_port.GetClipboardText(clipboard, hasText)) {
-        m_port.Ask(UiText("CRecordFileCommands", "クリップボードをオープンできません"),
-                   CUiButtons::Ok, CUiIcon::None);
+    if (!m_files.GetClipboardText(clipboard, hasText)) {
+        m_messages.Ask(UiText("CRecordFileCommands", "クリップボードをオープンできません"),
+                       CUiButtons::Ok, CUiIcon::None);
         return;
     }
     if (!hasText) return;
@@ -123,19 +123,20 @@ void CRecordFileCommands::Paste() {
     // transcript); a text none of them takes is read as a move list, the table's last.
     if (m_exchange.TryPaste(clipboard)) return;
     const std::string text = PrepareMoveListText(clipboard);
-    if (m_port.Ask("[" + text + UiText("CRecordFileCommands", "]\n\nこの棋譜を読み込みますか？"),
-                   CUiButtons::YesNo, CUiIcon::Warning) != CUiAnswer::Yes)
+    if (m_messages.Ask(
+            "[" + text + UiText("CRecordFileCommands", "]\n\nこの棋譜を読み込みますか？"),
+            CUiButtons::YesNo, CUiIcon::Warning) != CUiAnswer::Yes)
         return;
     // The text is read in full before anything is replaced: one that fails leaves the game,
     // the position shown and a running game exactly as they were.
     if (!ReadMoveListText(*m_state.m_pRecord, text)) {
-        m_port.Ask(UiText("CRecordFileCommands", "記譜の読み込みに失敗しました"), CUiButtons::Ok,
-                   CUiIcon::None);
+        m_messages.Ask(UiText("CRecordFileCommands", "記譜の読み込みに失敗しました"),
+                       CUiButtons::Ok, CUiIcon::None);
         return;
     }
     m_game.ResetGame();
     m_state.m_playing = 0;
     // The record is no longer a game that came with GGF properties.
     m_exchange.Forget();
-    m_port.Redraw();
+    m_board.Redraw();
 }

@@ -7,15 +7,23 @@
 
 #include "controller/CBoardWndState.h"
 #include "controller/CGameExchange.h"
+#include "controller/IBoardPort.h"
 #include "controller/ICommandHandler.h"
-#include "controller/IUiPort.h"
+#include "controller/IFilePort.h"
+#include "controller/IMessagePort.h"
 
 class CGameController;
 
 class CRecordFileCommands : public ICommandHandler {
 public:
-    CRecordFileCommands(CGameController& game, CBoardWndState& state, IUiPort& port)
-        : m_game(game), m_state(state), m_port(port), m_exchange(game, state, port) {}
+    CRecordFileCommands(CGameController& game, CBoardWndState& state, IMessagePort& messages,
+                        IFilePort& files, IBoardPort& board)
+        : m_game(game),
+          m_state(state),
+          m_messages(messages),
+          m_files(files),
+          m_board(board),
+          m_exchange(game, state, messages, files, board) {}
 
     std::vector<CCommandBinding> Commands() override;
 
@@ -33,6 +41,8 @@ private:
 
     CGameController& m_game;
     CBoardWndState& m_state;
-    IUiPort& m_port;
+    IMessagePort& m_messages;
+    IFilePort& m_files;
+    IBoardPort& m_board;
     CGameExchange m_exchange;
 };

@@ -10,7 +10,7 @@ void CSettingsCommands::OpenSheet() {
     // The game stays stopped whether the sheet ends with OK or not.
     m_state.m_playing = 0;
     CSettings values = m_settings;
-    if (!m_port.SettingsSheet(values)) return;
+    if (!m_dialogs.SettingsSheet(values)) return;
     // Only the sheet's own values are taken: the player choice and the other dialogs' values
     // are not the sheet's to change.
     for (const CSettingField& field : kSettingFields) {
@@ -20,8 +20,8 @@ void CSettingsCommands::OpenSheet() {
         else
             m_settings.*field.text = CutSettingText(values.*field.text);
     }
-    m_port.RebuildBrushes();
-    m_port.Redraw();
+    m_board.RebuildBrushes();
+    m_board.Redraw();
     // A new book every time, also when the file name stayed the same: the file may have been
     // edited meanwhile.
     m_book.Release();
@@ -31,5 +31,5 @@ void CSettingsCommands::OpenSheet() {
     std::snprintf(line, sizeof line,
                   UiText("CSettingsCommands", "定石読み込み> %d 個の定石を読み込みました").c_str(),
                   m_book.CountLines());
-    m_port.AppendOutput(line);
+    m_messages.AppendOutput(line);
 }

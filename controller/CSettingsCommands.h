@@ -5,17 +5,26 @@
 
 #include "book/COpeningTree.h"
 #include "controller/CBoardWndState.h"
+#include "controller/IBoardPort.h"
 #include "controller/ICommandHandler.h"
-#include "controller/IUiPort.h"
+#include "controller/IDialogPort.h"
+#include "controller/IMessagePort.h"
 #include "settings/CSettings.h"
 
 class CGameController;
 
 class CSettingsCommands : public ICommandHandler {
 public:
-    CSettingsCommands(CGameController& game, CBoardWndState& state, IUiPort& port,
-                      CSettings& settings, COpeningTree& book)
-        : m_game(game), m_state(state), m_port(port), m_settings(settings), m_book(book) {}
+    CSettingsCommands(CGameController& game, CBoardWndState& state, IMessagePort& messages,
+                      IBoardPort& board, IDialogPort& dialogs, CSettings& settings,
+                      COpeningTree& book)
+        : m_game(game),
+          m_state(state),
+          m_messages(messages),
+          m_board(board),
+          m_dialogs(dialogs),
+          m_settings(settings),
+          m_book(book) {}
 
     // 環境設定, always enabled: the sheet changes nothing of the game or the record.
     std::vector<CCommandBinding> Commands() override {
@@ -26,7 +35,9 @@ private:
     void OpenSheet();
     CGameController& m_game;
     CBoardWndState& m_state;
-    IUiPort& m_port;
+    IMessagePort& m_messages;
+    IBoardPort& m_board;
+    IDialogPort& m_dialogs;
     CSettings& m_settings;
     COpeningTree& m_book;
 };

@@ -5,7 +5,6 @@
 #include "controller/CStudyCommands.h"
 
 #include <algorithm>
-#include <thread>
 #include <vector>
 
 #include "analysis/StudyAnalysis.h"
@@ -20,33 +19,6 @@
 #include "players/PluginContract.h"
 
 namespace {
-
-// The study tools' texts go to the status pane and the output window; their long work runs on a
-// worker thread while the window keeps painting and takes no input but Escape, which sets the
-// abort flag when there is one.
-class CPortStudyHost : public IStudyHost {
-public:
-    CPortStudyHost(IUiPort& port, std::atomic<bool>* abort) : m_port(port), m_abort(abort) {}
-    void Status(const std::string& text) override { m_port.SetStatusText(text); }
-    void Output(const std::string& text) override { m_port.AppendOutput(text); }
-    void Run(const std::function<void()>& work) override {
-        std::atomic<bool> finished{false};
-        std::thread worker([&] {
-            work();
-            finished = true;
-            m_port.WakeWaiter();
-        });
-        if (m_abort)
-            m_port.WaitForWorkerOrEscape(finished, *m_abort);
-        else
-            m_port.WaitForWorker(finished);
-        worker.join();
-    }
-
-private:
-    IUiPort& m_port;
-    std::atomic<bool>* m_abort;
-};
 
 // The cores the settings allow the study commands, all on one search at a time, so the moves are
 // reported in their order. The threads share one table of 2^22 entries (128 MiB) for the whole
@@ -72,6 +44,10 @@ std::vector<CCommandBinding> CStudyCommands::Commands() {
     };
 }
 
+CStudyHost CStudyCommands::Host(std::atomic<bool>* abort) {
+    return CStudyHost(m_status, m_messages, m_work, abort);
+}
+
 bool CStudyCommands::SideToMoveCanPlay() const {
     return !m_state.m_setupMode && m_state.Record().HasMove(m_state.m_turn);
 }
@@ -87,9 +63,9 @@ void CStudyCommands::JosekiSearch() {
     m_book.ListMoves(ToBookBoard(m_state.Record().Live()), ToBookSide(m_state.m_turn), moves,
                      count);
     if (count == 0) {
-        m_port.AppendOutput(UiText("CStudyCommands", "定石探索> 現在の手に定石はありません"));
-        m_port.Ask(UiText("CStudyCommands", "現在の手に定石はありません"), CUiButtons::Ok,
-                   CUiIcon::None);
+        m_messages.AppendOutput(UiText("CStudyCommands", "定石探索> 現在の手に定石はありません"));
+        m_messages.Ask(UiText("CStudyCommands", "現在の手に定石はありません"), CUiButtons::Ok,
+                       CUiIcon::None);
         return;
     }
     // A square the book lists twice (a symmetric position) is written and marked twice.
@@ -100,9 +76,9 @@ void CStudyCommands::JosekiSearch() {
         line += " " + SquareText(square.x, square.y);
         marks.push_back(square);
     }
-    m_port.AppendOutput(line);
-    m_port.Redraw();
-    m_port.DrawMarks(marks, m_settings.OtherColor);
+    m_messages.AppendOutput(line);
+    m_board.Redraw();
+    m_board.DrawMarks(marks, m_settings.OtherColor);
 }
 
 void CStudyCommands::BestMoveSearch() {
@@ -110,55 +86,55 @@ void CStudyCommands::BestMoveSearch() {
     const std::string path = m_settings.BestFileName.toStdString();
     // A player of its own, so the routine is loaded, initialised, asked once and finished
     // whatever the game's players are connected to.
-    CPlayer player(m_port.Window(), &m_book, &m_port);
+    CPlayer player(m_host.Window(), &m_book, &m_messages);
     if (!player.Connect(path)) {
-        m_port.Ask(path + UiText("CStudyCommands", "の接続に失敗しました"), CUiButtons::Ok,
-                   CUiIcon::None);
+        m_messages.Ask(path + UiText("CStudyCommands", "の接続に失敗しました"), CUiButtons::Ok,
+                       CUiIcon::None);
         return;
     }
 
-    m_port.SetStatusText(player.Name() + UiText("CStudyCommands", " が最善手を探索しています"));
-    m_port.SetBusyIcon(true);
+    m_status.SetStatusText(player.Name() + UiText("CStudyCommands", " が最善手を探索しています"));
+    m_status.SetBusyIcon(true);
     const std::string caption =
-        m_port.SwapCaption(UiText("CStudyCommands", "少しお待ちください..."));
-    m_port.SetWaitCursor(true);
+        m_board.SwapCaption(UiText("CStudyCommands", "少しお待ちください..."));
+    m_status.SetWaitCursor(true);
     player.m_color = m_state.m_turn;
     int x = -1, y = -1;
     // Asked on this thread: nothing else may run while the routine thinks.
     const std::string reply = player.Think(m_state.Record(), x, y);
-    m_port.SetWaitCursor(false);
-    m_port.SetBusyIcon(false);
-    m_port.SwapCaption(caption);
-    m_port.SetStatusText("");
+    m_status.SetWaitCursor(false);
+    m_status.SetBusyIcon(false);
+    m_board.SwapCaption(caption);
+    m_status.SetStatusText("");
     m_state.m_evalValue = SplitReply(reply).value;
     player.Disconnect();
 
     const CGameRecord& record = m_state.Record();
     const bool onBoard = x >= 1 && x <= 8 && y >= 1 && y <= 8;
     if (!onBoard || !record.CanPut(x, y, m_state.m_turn)) {
-        m_port.Ask(IllegalMoveText(x, y), CUiButtons::Ok, CUiIcon::Error);
+        m_messages.Ask(IllegalMoveText(x, y), CUiButtons::Ok, CUiIcon::Error);
         return;
     }
     const std::string found = SquareText(x, y) + UiText("CStudyCommands", " が最善手です");
-    m_port.SetStatusText(found);
-    m_port.AppendOutput(UiText("CStudyCommands", "最善手探索> ") + found);
+    m_status.SetStatusText(found);
+    m_messages.AppendOutput(UiText("CStudyCommands", "最善手探索> ") + found);
     m_game.MoveKeyCursor(x, y);
-    m_port.Redraw();
+    m_board.Redraw();
     // With the keyboard cursor on, its frame already shows the square.
-    if (!m_settings.KeyCursor) m_port.DrawMarks({{x, y}}, m_settings.OtherColor);
+    if (!m_settings.KeyCursor) m_board.DrawMarks({{x, y}}, m_settings.OtherColor);
 }
 
 void CStudyCommands::Lookahead() {
     SettleSideToMove();
-    m_port.SetBusyIcon(true);
+    m_status.SetBusyIcon(true);
     const std::string caption =
-        m_port.SwapCaption(UiText("CStudyCommands", "ESCで完全先読みを中止します"));
-    m_port.SetWaitCursor(true);
-    m_port.AppendOutput(UiText("CStudyCommands", "完全先読み>"));
-    m_port.AppendOutput(UiText("CStudyCommands", "先読みを開始しました"));
+        m_board.SwapCaption(UiText("CStudyCommands", "ESCで完全先読みを中止します"));
+    m_status.SetWaitCursor(true);
+    m_messages.AppendOutput(UiText("CStudyCommands", "完全先読み>"));
+    m_messages.AppendOutput(UiText("CStudyCommands", "先読みを開始しました"));
 
     CStudySolver solver(StudyThreadCount(m_settings), kTableBits);
-    CPortStudyHost host(m_port, &solver.Abort());
+    CStudyHost host = Host(&solver.Abort());
     const CGameRecord& record = m_state.Record();
     std::vector<CUiSquareNumber> numbers;
     bool interrupted = false;
@@ -173,18 +149,18 @@ void CStudyCommands::Lookahead() {
                 interrupted = true;
         }
 
-    m_port.SetBusyIcon(false);
-    m_port.SetStatusText(UiText("CStudyCommands", "完全先読みを終了しました"));
-    m_port.SwapCaption(caption);
-    m_port.SetWaitCursor(false);
+    m_status.SetBusyIcon(false);
+    m_status.SetStatusText(UiText("CStudyCommands", "完全先読みを終了しました"));
+    m_board.SwapCaption(caption);
+    m_status.SetWaitCursor(false);
     if (interrupted) {
-        m_port.AppendOutput(UiText("CStudyCommands", "先読みを中断しました"));
+        m_messages.AppendOutput(UiText("CStudyCommands", "先読みを中断しました"));
         return;
     }
-    m_port.AppendOutput(UiText("CStudyCommands", "先読みを終了しました"));
-    if (m_settings.Sound) m_port.Beep();
+    m_messages.AppendOutput(UiText("CStudyCommands", "先読みを終了しました"));
+    if (m_settings.Sound) m_messages.Beep();
     // Over the picture as it is: the board is not redrawn first.
-    m_port.DrawSquareNumbers(numbers, m_settings.PosStrColor);
+    m_board.DrawSquareNumbers(numbers, m_settings.PosStrColor);
 }
 
 void CStudyCommands::EvaluationValues() {
@@ -192,48 +168,48 @@ void CStudyCommands::EvaluationValues() {
     // Loaded for this command only, on its own whatever the players hold; only NimboPosState
     // is called.
     CNimboPosState nimbo;
-    switch (nimbo.Load(m_port.ProgramDirectory())) {
+    switch (nimbo.Load(m_host.ProgramDirectory())) {
         case CNimboPosState::CLoad::NotFound:
-            m_port.Ask(
+            m_messages.Ask(
                 UiText("CStudyCommands", "必要な DLL ファイル \"Nimbo.rvs\" が見つかりません"),
                 CUiButtons::Ok, CUiIcon::None);
             return;
         case CNimboPosState::CLoad::NoExport:
-            m_port.Ask(UiText("CStudyCommands", "最新版の Nimbo.rvs をインストールして下さい"),
-                       CUiButtons::Ok, CUiIcon::None);
+            m_messages.Ask(UiText("CStudyCommands", "最新版の Nimbo.rvs をインストールして下さい"),
+                           CUiButtons::Ok, CUiIcon::None);
             return;
         case CNimboPosState::CLoad::Ok:
             break;
     }
     const BookBoard board = ToBookBoard(m_state.Record().Live());
-    m_port.SetBusyIcon(true);
-    m_port.SetStatusText(UiText("CStudyCommands", "評価値算出中..."));
+    m_status.SetBusyIcon(true);
+    m_status.SetStatusText(UiText("CStudyCommands", "評価値算出中..."));
     const std::string caption =
-        m_port.SwapCaption(UiText("CStudyCommands", "少しお待ちください..."));
-    m_port.SetWaitCursor(true);
-    m_port.AppendOutput(UiText("CStudyCommands", "評価値算出>"));
-    m_port.AppendOutput(UiText("CStudyCommands", "算出を開始しました"));
+        m_board.SwapCaption(UiText("CStudyCommands", "少しお待ちください..."));
+    m_status.SetWaitCursor(true);
+    m_messages.AppendOutput(UiText("CStudyCommands", "評価値算出>"));
+    m_messages.AppendOutput(UiText("CStudyCommands", "算出を開始しました"));
 
     // Each query runs on a worker so the window keeps painting; it cannot be interrupted.
-    CPortStudyHost host(m_port, nullptr);
+    CStudyHost host = Host(nullptr);
     CEvaluationList list;
     ComputeEvaluations(
         host, board, ToBookSide(m_state.m_turn),
         [&nimbo](const BookBoard& b, int square, int side) { return nimbo.Value(b, square, side); },
         list);
 
-    m_port.AppendOutput(UiText("CStudyCommands", "算出を終了しました"));
-    m_port.SetWaitCursor(false);
-    m_port.SetBusyIcon(false);
-    m_port.SwapCaption(caption);
-    m_port.SetStatusText(UiText("CStudyCommands", "評価値算出を終了しました"));
+    m_messages.AppendOutput(UiText("CStudyCommands", "算出を終了しました"));
+    m_status.SetWaitCursor(false);
+    m_status.SetBusyIcon(false);
+    m_board.SwapCaption(caption);
+    m_status.SetStatusText(UiText("CStudyCommands", "評価値算出を終了しました"));
     nimbo.Unload();
     if (list.count == 0) return;
 
     const std::vector<int> squares(list.squares.begin(), list.squares.begin() + list.count);
     const std::vector<int> values(list.values.begin(), list.values.begin() + list.count);
     int chosen = 0;
-    if (!m_port.EvaluationDialog(squares, values, chosen)) return;
+    if (!m_dialogs.EvaluationDialog(squares, values, chosen)) return;
     const int x = BookSquareX(chosen);
     const int y = BookSquareY(chosen);
     // Only a square of the list is played: the dialog cannot name another.
@@ -247,37 +223,37 @@ void CStudyCommands::EvaluationValues() {
 }
 
 void CStudyCommands::EndgameAnalysis() {
-    m_port.ShowOutputWindow();
+    m_messages.ShowOutputWindow();
     m_game.StopGame();
     CGameRecord& record = *m_state.m_pRecord;
     int g = record.Count(BLACK) - record.Count(WHITE);
-    m_port.SetBusyIcon(true);
+    m_status.SetBusyIcon(true);
     const std::string caption =
-        m_port.SwapCaption(UiText("CStudyCommands", "ESCで終盤解析を終了します"));
-    m_port.SetWaitCursor(true);
-    m_port.AppendOutput(UiText("CStudyCommands", "終盤解析>"));
-    m_port.AppendOutput(UiText("CStudyCommands", "解析を開始しました"));
+        m_board.SwapCaption(UiText("CStudyCommands", "ESCで終盤解析を終了します"));
+    m_status.SetWaitCursor(true);
+    m_messages.AppendOutput(UiText("CStudyCommands", "終盤解析>"));
+    m_messages.AppendOutput(UiText("CStudyCommands", "解析を開始しました"));
 
     CStudySolver solver(StudyThreadCount(m_settings), kTableBits);
-    CPortStudyHost host(m_port, &solver.Abort());
+    CStudyHost host = Host(&solver.Abort());
     while (record.GoTo(record.Current() - 1)) {
         const MoveEntry move = record.Move(record.Current());
         m_state.m_turn = move.color;
-        m_port.Redraw();
+        m_board.Redraw();
         // The position before the move is shown before it is solved.
-        m_port.SetWaitCursor(false);
-        m_port.PumpEvents(CUiPump::PaintOnly);
-        m_port.RunIdle();
-        m_port.SetWaitCursor(true);
+        m_status.SetWaitCursor(false);
+        m_work.PumpEvents(CUiPump::PaintOnly);
+        m_work.RunIdle();
+        m_status.SetWaitCursor(true);
         if (!AnalyseMove(host, solver, ToBookBoard(record.Live()), ToBookSide(move.color),
                          record.Current() + 1, move.x, move.y, g))
             break;
-        if (m_settings.Sound) m_port.Beep();
+        if (m_settings.Sound) m_messages.Beep();
     }
 
-    m_port.AppendOutput(UiText("CStudyCommands", "解析を終了しました"));
-    m_port.SetBusyIcon(false);
-    m_port.SetStatusText(UiText("CStudyCommands", "終盤解析を終了しました"));
-    m_port.SwapCaption(caption);
-    m_port.SetWaitCursor(false);
+    m_messages.AppendOutput(UiText("CStudyCommands", "解析を終了しました"));
+    m_status.SetBusyIcon(false);
+    m_status.SetStatusText(UiText("CStudyCommands", "終盤解析を終了しました"));
+    m_board.SwapCaption(caption);
+    m_status.SetWaitCursor(false);
 }

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
-#include <thread>
 
 #include "controller/CGameController.h"
+#include "controller/CStudyHost.h"
 #include "controller/StudyThreads.h"
 #include "model/UiText.h"
 
@@ -36,9 +36,18 @@ void ToBits(const CBoard& board, std::uint64_t& black, std::uint64_t& white) {
 
 }  // namespace
 
-CStudyViewCommands::CStudyViewCommands(CGameController& game, CBoardWndState& state, IUiPort& port,
+CStudyViewCommands::CStudyViewCommands(CGameController& game, CBoardWndState& state,
+                                       IMessagePort& messages, IStatusPort& status,
+                                       IBoardPort& board, ILongWorkPort& work, IStudyViewPort& view,
                                        CSettings& settings)
-    : m_game(game), m_state(state), m_port(port), m_settings(settings) {}
+    : m_game(game),
+      m_state(state),
+      m_messages(messages),
+      m_status(status),
+      m_board(board),
+      m_work(work),
+      m_view(view),
+      m_settings(settings) {}
 
 CStudyViewCommands::~CStudyViewCommands() {
     m_alive.reset();
@@ -60,7 +69,7 @@ std::vector<CCommandBinding> CStudyViewCommands::Commands() {
 void CStudyViewCommands::ToggleMoveValues() {
     m_settings.ShowMoveValues = m_settings.ShowMoveValues ? 0 : 1;
     PositionShown();
-    m_port.Redraw();
+    m_board.Redraw();
 }
 
 CEndRule CStudyViewCommands::Rule() const {
@@ -130,7 +139,7 @@ void CStudyViewCommands::PositionShown() {
         m_liveValid = wanted;
         m_liveDone = false;
         m_liveKey = key;
-        m_port.ShowMoveValues({});
+        m_view.ShowMoveValues({});
         if (wanted) StartLive(key);
     }
     UpdateGraph(false);
@@ -146,16 +155,16 @@ void CStudyViewCommands::StartLive(const CKey& key) {
         std::all_of(cached->second.moves.begin(), cached->second.moves.end(),
                     [](const CMoveValue& m) { return m.exact; })) {
         m_liveDone = true;
-        m_port.ShowMoveValues(ToUi(key, cached->second));
+        m_view.ShowMoveValues(ToUi(key, cached->second));
         return;
     }
     const int generation = m_generation;
     const std::weak_ptr<int> alive = m_alive;
-    IUiPort* port = &m_port;
+    ILongWorkPort* work = &m_work;
     m_liveRunning = true;
     Engine().Start(player, opponent, key.side == BLACK, WithRule(LiveMoveValueLimits()),
-                   [this, generation, alive, port](const CMoveValueSet& set) {
-                       port->PostToUi([this, generation, alive, set] {
+                   [this, generation, alive, work](const CMoveValueSet& set) {
+                       work->PostToUi([this, generation, alive, set] {
                            if (alive.lock()) OnLive(generation, set);
                        });
                    });
@@ -178,7 +187,7 @@ CUiMoveValues CStudyViewCommands::ToUi(const CKey& key, const CMoveValueSet& set
 void CStudyViewCommands::OnLive(int generation, const CMoveValueSet& set) {
     // A result of work on a position that is no longer shown never reaches the board.
     if (generation != m_generation || !m_liveValid) return;
-    m_port.ShowMoveValues(ToUi(m_liveKey, set));
+    m_view.ShowMoveValues(ToUi(m_liveKey, set));
     if (!set.complete) return;
     m_liveDone = true;
     m_liveRunning = false;
@@ -213,19 +222,19 @@ bool CStudyViewCommands::FillFromCache(std::vector<CReviewMove>& moves) const {
 void CStudyViewCommands::Schedule() {
     if (m_reviewRunning || m_inMistakes) return;
     if (OneCore() && m_liveValid && !m_liveDone) return;
-    if (!m_port.GraphShown()) return;
+    if (!m_view.GraphShown()) return;
     const CEndRule rule = Rule();
     for (const CReviewMove& move : RecordMoves()) {
         if (m_cache.count({move.player, move.opponent, rule})) continue;
         const int serial = ++m_reviewSerial;
         const std::weak_ptr<int> alive = m_alive;
-        IUiPort* port = &m_port;
+        ILongWorkPort* work = &m_work;
         m_reviewRunning = true;
         ReviewEngine().Start(move.player, move.opponent, move.side == 1,
                              WithRule(GraphMoveValueLimits()),
-                             [this, serial, alive, port, rule](const CMoveValueSet& set) {
+                             [this, serial, alive, work, rule](const CMoveValueSet& set) {
                                  if (!set.complete) return;
-                                 port->PostToUi([this, serial, alive, set, rule] {
+                                 work->PostToUi([this, serial, alive, set, rule] {
                                      if (alive.lock()) OnReview(serial, rule, set);
                                  });
                              });
@@ -247,7 +256,7 @@ void CStudyViewCommands::GraphShownChanged() {
 }
 
 void CStudyViewCommands::UpdateGraph(bool force) {
-    if (!m_port.GraphShown() && !m_inMistakes) return;
+    if (!m_view.GraphShown() && !m_inMistakes) return;
     std::vector<CReviewMove> moves = RecordMoves();
     FillFromCache(moves);
     CUiGraph graph;
@@ -274,7 +283,7 @@ void CStudyViewCommands::UpdateGraph(bool force) {
     if (!force && m_graphSent && graph == m_lastGraph) return;
     m_lastGraph = graph;
     m_graphSent = true;
-    m_port.ShowGraph(graph);
+    m_view.ShowGraph(graph);
 }
 
 void CStudyViewCommands::GoToMove(int move) {
@@ -283,49 +292,44 @@ void CStudyViewCommands::GoToMove(int move) {
     if (move == record.Current() || !record.GoTo(move)) return;
     m_state.m_playing = 0;
     m_game.UpdateTurn();
-    m_port.Redraw();
+    m_board.Redraw();
     PositionShown();
 }
 
 bool CStudyViewCommands::RunReview(const CReviewMove& move, CMoveValueSet& result) {
     CMoveValueEngine& engine = Engine();
     engine.PrepareHere();
-    std::atomic<bool> finished{false};
     bool done = false;
-    std::thread worker([&] {
+    CStudyHost(m_status, m_messages, m_work, &engine.StopFlag()).Run([&] {
         done = engine.RunHere(move.player, move.opponent, move.side == 1,
                               WithRule(ReviewMoveValueLimits()), {}, result);
-        finished = true;
-        m_port.WakeWaiter();
     });
-    m_port.WaitForWorkerOrEscape(finished, engine.StopFlag());
-    worker.join();
     return done;
 }
 
 void CStudyViewCommands::FindMistakes() {
-    m_port.ShowOutputWindow();
+    m_messages.ShowOutputWindow();
     StopAll();
     ++m_generation;
     m_inMistakes = true;
     m_mistakesShown = true;
-    m_port.SetBusyIcon(true);
+    m_status.SetBusyIcon(true);
     const std::string caption =
-        m_port.SwapCaption(UiText("CStudyViewCommands", "ESCで悪手の検出を中止します"));
-    m_port.SetWaitCursor(true);
-    m_port.AppendOutput(UiText("CStudyViewCommands", "棋譜の悪手>"));
-    m_port.AppendOutput(UiText("CStudyViewCommands", "解析を開始しました"));
+        m_board.SwapCaption(UiText("CStudyViewCommands", "ESCで悪手の検出を中止します"));
+    m_status.SetWaitCursor(true);
+    m_messages.AppendOutput(UiText("CStudyViewCommands", "棋譜の悪手>"));
+    m_messages.AppendOutput(UiText("CStudyViewCommands", "解析を開始しました"));
 
     std::vector<CReviewMove> moves = RecordMoves();
     const int total = static_cast<int>(moves.size());
     bool interrupted = false;
     for (int i = 0; i < total; ++i) {
         CReviewMove& move = moves[static_cast<std::size_t>(i)];
-        m_port.SetProgress(i, total);
+        m_status.SetProgress(i, total);
         char status[64];
         std::snprintf(status, sizeof status,
                       UiText("CStudyViewCommands", "第%d手を調べています").c_str(), move.number);
-        m_port.SetStatusText(status);
+        m_status.SetStatusText(status);
         const CCacheKey position{move.player, move.opponent, Rule()};
         // The graph's values are estimates at 21 and 22 empty squares: solved again here.
         const auto cached = m_cache.find(position);
@@ -343,23 +347,23 @@ void CStudyViewCommands::FindMistakes() {
             m_cache[position] = result;
         }
         FillReview(move, m_cache[position]);
-        m_port.AppendOutput(ReviewLine(move));
+        m_messages.AppendOutput(ReviewLine(move));
         UpdateGraph(false);
     }
-    m_port.SetProgress(0, 0);
+    m_status.SetProgress(0, 0);
     if (interrupted) {
-        m_port.AppendOutput(UiText("CStudyViewCommands", "解析を中断しました"));
+        m_messages.AppendOutput(UiText("CStudyViewCommands", "解析を中断しました"));
     } else {
-        m_port.AppendOutput(WorstLine(moves, 1));
-        m_port.AppendOutput(WorstLine(moves, -1));
-        m_port.AppendOutput(UiText("CStudyViewCommands", "解析を終了しました"));
-        if (m_settings.Sound) m_port.Beep();
+        m_messages.AppendOutput(WorstLine(moves, 1));
+        m_messages.AppendOutput(WorstLine(moves, -1));
+        m_messages.AppendOutput(UiText("CStudyViewCommands", "解析を終了しました"));
+        if (m_settings.Sound) m_messages.Beep();
     }
-    m_port.SetBusyIcon(false);
-    m_port.SetStatusText(interrupted ? UiText("CStudyViewCommands", "悪手の検出を中断しました")
-                                     : UiText("CStudyViewCommands", "悪手の検出を終了しました"));
-    m_port.SwapCaption(caption);
-    m_port.SetWaitCursor(false);
+    m_status.SetBusyIcon(false);
+    m_status.SetStatusText(interrupted ? UiText("CStudyViewCommands", "悪手の検出を中断しました")
+                                       : UiText("CStudyViewCommands", "悪手の検出を終了しました"));
+    m_board.SwapCaption(caption);
+    m_status.SetWaitCursor(false);
     m_inMistakes = false;
     // The live values start again on the shown position.
     m_liveValid = false;

@@ -13,16 +13,21 @@
 #include "analysis/CGameReview.h"
 #include "analysis/CMoveValueSearch.h"
 #include "controller/CBoardWndState.h"
+#include "controller/IBoardPort.h"
 #include "controller/ICommandHandler.h"
-#include "controller/IUiPort.h"
+#include "controller/ILongWorkPort.h"
+#include "controller/IMessagePort.h"
+#include "controller/IStatusPort.h"
+#include "controller/IStudyViewPort.h"
 #include "settings/CSettings.h"
 
 class CGameController;
 
 class CStudyViewCommands : public ICommandHandler {
 public:
-    CStudyViewCommands(CGameController& game, CBoardWndState& state, IUiPort& port,
-                       CSettings& settings);
+    CStudyViewCommands(CGameController& game, CBoardWndState& state, IMessagePort& messages,
+                       IStatusPort& status, IBoardPort& board, ILongWorkPort& work,
+                       IStudyViewPort& view, CSettings& settings);
     ~CStudyViewCommands() override;
 
     std::vector<CCommandBinding> Commands() override;
@@ -82,12 +87,17 @@ private:
     void StopAll();
     void FindMistakes();
     CUiMoveValues ToUi(const CKey& key, const orvalis::solver::CMoveValueSet& set) const;
-    // Runs the engine's search of one position on a worker; Escape stops it.
+    // Runs the engine's search of one position on a worker through the study host; Escape
+    // stops it.
     bool RunReview(const CReviewMove& move, orvalis::solver::CMoveValueSet& result);
 
     CGameController& m_game;
     CBoardWndState& m_state;
-    IUiPort& m_port;
+    IMessagePort& m_messages;
+    IStatusPort& m_status;
+    IBoardPort& m_board;
+    ILongWorkPort& m_work;
+    IStudyViewPort& m_view;
     CSettings& m_settings;
     std::unique_ptr<orvalis::solver::CMoveValueEngine> m_engine;
     std::unique_ptr<orvalis::solver::CMoveValueEngine> m_reviewEngine;

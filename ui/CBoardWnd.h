@@ -39,26 +39,32 @@ public:
     // The folders the file dialogs start in, for every dialog that asks for a file.
     CRecentFolders& RecentFolders() { return m_folders; }
 
-    // IUiPort
+    // IUiPort. IMessagePort:
     CUiAnswer Ask(const std::string& text, CUiButtons buttons, CUiIcon icon) override;
     void ShowInformation(const std::string& text, const std::string& caption) override;
     void ShowMessage(const std::string& text) override;
     void AppendOutput(const std::string& line) override;
+    void ShowOutputWindow() override;
+    void Beep() override;
+    void PlaySoundFile(const std::string& path) override;
+    // IStatusPort:
     void SetStatusText(const std::string& text) override;
     void SetBusyIcon(bool busy) override;
+    void SetProgress(int done, int total) override;
+    void SetWaitCursor(bool wait) override;
+    void RefreshCursor() override;
+    // IBoardPort (and RebuildBrushes above):
     std::string SwapCaption(const std::string& caption) override;
     void Redraw() override;
     void DrawHints(int color) override;
     void DrawMarks(const std::vector<CUiSquare>& squares, std::int32_t color) override;
     void DrawSquareNumbers(const std::vector<CUiSquareNumber>& numbers,
                            std::int32_t textColor) override;
-    void ShowOutputWindow() override;
     void ShowSetupToolbar(bool shown) override;
-    void SetWaitCursor(bool wait) override;
-    void RefreshCursor() override;
     void BringToForeground() override;
     void ShowContextMenu(int px, int py) override;
     int SquareSize() const override;
+    // ILongWorkPort:
     void PumpEvents(CUiPump pump) override;
     void RunIdle() override;
     void WaitForWorker(const std::atomic<bool>& finished) override;
@@ -68,8 +74,8 @@ public:
     bool IsEscapeHeld() override;
     void ForgetEscape() override;
     void Sleep(int milliseconds) override;
-    void Beep() override;
-    void PlaySoundFile(const std::string& path) override;
+    void PostToUi(std::function<void()> task) override;
+    // IFilePort:
     CClipboardResult SetClipboardText(const std::string& text) override;
     bool GetClipboardText(std::string& text, bool& hasText) override;
     bool ClipboardHasText() override;
@@ -78,6 +84,7 @@ public:
     bool AskSaveGgfPath(const std::string& proposedName, std::string& path) override;
     bool ChooseGame(const std::vector<CUiGameRow>& games, int refused, int notRead,
                     int& chosen) override;
+    // IDialogPort:
     bool GameEndDialog(const std::string& caption, const std::string& text) override;
     bool PlayRecordDialog(int& startChoice, int& interval) override;
     bool EvaluationDialog(const std::vector<int>& squares, const std::vector<int>& values,
@@ -86,13 +93,13 @@ public:
                               int& whiteConnect, std::string& blackName,
                               std::string& whiteName) override;
     bool SettingsSheet(CSettings& settings) override;
+    // IHostPort:
     OrvalisWindow Window() override;
     std::string ProgramDirectory() override;
-    void PostToUi(std::function<void()> task) override;
+    // IStudyViewPort:
     void ShowMoveValues(const CUiMoveValues& values) override;
     void ShowGraph(const CUiGraph& graph) override;
     bool GraphShown() override;
-    void SetProgress(int done, int total) override;
 
     // IBoardPresenter
     void MoveKeyCursor(int x, int y) override;

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "controller/IUiPort.h"
+#include "controller/IStudyViewPort.h"
 
 class CEvalGraph : public QWidget {
     Q_OBJECT
