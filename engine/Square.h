@@ -91,4 +91,11 @@ constexpr int ParseSquareName(std::string_view name) {
     return x != 0 && y != 0 ? SquareAt(x, y) : kNoSquare;
 }
 
+// The book cell of a two-character square name (ParseSquareName), 0 for anything else: cell 0
+// is a border cell, on which no move is legal. For tables and move texts written as names.
+constexpr int BookCellOfName(std::string_view name) {
+    const int square = ParseSquareName(name);
+    return square == kNoSquare ? 0 : BookCellOf(square);
+}
+
 }  // namespace orvalis::engine

@@ -1,6 +1,8 @@
 // Splitting the engine's command line into arguments.
 #include "plugins/bridge/BridgeCommandLine.h"
 
+namespace orvalis::bridge {
+
 bool SplitBridgeCommandLine(std::string_view text, std::vector<std::string>& arguments,
                             std::string& error) {
     arguments.clear();
@@ -57,3 +59,5 @@ bool SplitBridgeCommandLine(std::string_view text, std::vector<std::string>& arg
     }
     return true;
 }
+
+}  // namespace orvalis::bridge

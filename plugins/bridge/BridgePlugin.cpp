@@ -16,6 +16,12 @@
 #include "plugins/bridge/CBridgeSetupDialog.h"
 #include "plugins/common/PluginWindow.h"
 
+using orvalis::bridge::BridgeGroupOfFile;
+using orvalis::bridge::CBridgeRoutine;
+using orvalis::bridge::CBridgeSettings;
+using orvalis::bridge::RunBridgeSetup;
+using orvalis::bridge::WriteBridgeSettings;
+
 namespace {
 
 // The path of this library file.

@@ -6,6 +6,8 @@
 
 #include "plugins/bridge/CBridgeGame.h"
 
+namespace orvalis::bridge {
+
 std::string BridgeTooLongText() {
     return "応答が長すぎます (" + std::to_string(kBridgeAnswerLines) + " 行または " +
            std::to_string(kBridgeAnswerBytes >> 20) + " MiB を超えました)";
@@ -142,3 +144,5 @@ CBridgeAnswer ReadNboardMove(const std::string& line) {
     }
     return result;
 }
+
+}  // namespace orvalis::bridge

@@ -2,10 +2,15 @@
 // read as a GTP answer ("=" or "?" up to a blank line) or as NBoard's move line ("=== F5/1.5"),
 // with limits on what one answer may hold, so that an engine that never ends its answer is
 // refused rather than collected. Standard C++ only; the tests' fuzz target drives it directly.
+//
+// Threads: the readers and buffers are plain objects, each used by one thread at a time; the
+// free functions keep no state, so any thread may call them.
 #pragma once
 
 #include <cstddef>
 #include <string>
+
+namespace orvalis::bridge {
 
 // One answer may hold no more than this; no engine of ours comes near (a GTP answer is a line
 // or two, an NBoard search some status lines).
@@ -81,3 +86,5 @@ int BridgeMoveOfText(const std::string& text);
 // NBoard's move line, "=== MOVE[/EVAL[/TIME]]" or the same separated by blanks: Move or Pass
 // with the square and the value when it reads, else Failed with the move text as it came.
 CBridgeAnswer ReadNboardMove(const std::string& line);
+
+}  // namespace orvalis::bridge

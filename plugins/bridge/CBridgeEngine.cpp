@@ -7,6 +7,8 @@
 
 #include "plugins/bridge/BridgeCommandLine.h"
 
+namespace orvalis::bridge {
+
 namespace {
 
 long long NowMs() {
@@ -287,3 +289,5 @@ bool CBridgeEngine::Probe(const CBridgeSettings& settings, std::string& name, st
     Stop();
     return ok;
 }
+
+}  // namespace orvalis::bridge

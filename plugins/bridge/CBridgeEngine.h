@@ -4,6 +4,9 @@
 // Every failure becomes a message; one request (a move, or the settings dialog's test) waits
 // no longer than the configured time limit in all, however many commands it takes.
 // Standard C++ only; used by one thread at a time.
+//
+// Threads: one CBridgeEngine (its process and its game) is used by one thread at a time;
+// separate objects run separate engines and may be used on different threads at once.
 #pragma once
 
 #include <string>
@@ -13,6 +16,8 @@
 #include "plugins/bridge/CBridgeGame.h"
 #include "plugins/bridge/CBridgeProcess.h"
 #include "plugins/bridge/CBridgeSettings.h"
+
+namespace orvalis::bridge {
 
 class CBridgeEngine {
 public:
@@ -59,3 +64,5 @@ private:
     int m_ping = 0;
     std::string m_started;  // the settings the running engine was started with, as one text
 };
+
+}  // namespace orvalis::bridge

@@ -3,83 +3,44 @@
 
 #include <bit>
 
-namespace {
+#include "engine/Bitboard.h"
+#include "engine/Position.h"
+#include "engine/Square.h"
 
-// Shifts of the eight directions with the masks that keep a line from wrapping round a row.
-constexpr std::uint64_t kNotA = 0xfefefefefefefefeULL;  // no disc of column a after a shift east
-constexpr std::uint64_t kNotH = 0x7f7f7f7f7f7f7f7fULL;
-
-struct CDirection {
-    int m_shift;  // positive: towards h8
-    std::uint64_t m_mask;
-};
-constexpr CDirection kDirections[8] = {
-    {1, kNotA}, {-1, kNotH}, {8, ~0ULL},  {-8, ~0ULL},
-    {9, kNotA}, {7, kNotH},  {-7, kNotA}, {-9, kNotH},
-};
-
-std::uint64_t Shift(std::uint64_t bits, const CDirection& d) {
-    return (d.m_shift > 0 ? bits << d.m_shift : bits >> -d.m_shift) & d.m_mask;
-}
-
-}  // namespace
+namespace orvalis::bridge {
 
 CBridgeBoard CBridgeBoard::Start() {
     CBridgeBoard board;
-    // d4 and e5 white, e4 and d5 black (squares 27, 36 and 28, 35).
-    board.m_discs[kBridgeWhite] = (1ULL << 27) | (1ULL << 36);
-    board.m_discs[kBridgeBlack] = (1ULL << 28) | (1ULL << 35);
+    board.m_discs[kBridgeBlack] = engine::kStartDiscs.black;
+    board.m_discs[kBridgeWhite] = engine::kStartDiscs.white;
     return board;
 }
 
 std::uint64_t CBridgeBoard::Moves(int side) const {
-    const std::uint64_t own = m_discs[side];
-    const std::uint64_t other = m_discs[1 - side];
-    const std::uint64_t empty = Empty();
-    std::uint64_t moves = 0;
-    for (const CDirection& d : kDirections) {
-        std::uint64_t line = Shift(own, d) & other;
-        for (int i = 0; i < 5; ++i) line |= Shift(line, d) & other;
-        moves |= Shift(line, d) & empty;
-    }
-    return moves;
+    return engine::LegalMoves(m_discs[side], m_discs[1 - side]);
 }
 
 void CBridgeBoard::Play(int square, int side) {
-    const std::uint64_t put = 1ULL << square;
     std::uint64_t& own = m_discs[side];
     std::uint64_t& other = m_discs[1 - side];
-    std::uint64_t flips = 0;
-    for (const CDirection& d : kDirections) {
-        std::uint64_t line = 0;
-        std::uint64_t next = Shift(put, d);
-        while (next & other) {
-            line |= next;
-            next = Shift(next, d);
-        }
-        if (next & own) flips |= line;
-    }
-    own |= put | flips;
+    const std::uint64_t flips = engine::Flips(square, own, other);
+    own |= engine::SquareBit(square) | flips;
     other &= ~flips;
 }
 
 int CBridgeBoard::At(int square) const {
-    const std::uint64_t bit = 1ULL << square;
+    const std::uint64_t bit = engine::SquareBit(square);
     if (m_discs[kBridgeBlack] & bit) return kBridgeBlack;
     if (m_discs[kBridgeWhite] & bit) return kBridgeWhite;
     return -1;
 }
 
 std::string BridgeSquareText(int square) {
-    if (square < 0 || square > 63) return "pass";
-    return {static_cast<char>('a' + square % 8), static_cast<char>('1' + square / 8)};
+    return engine::IsSquare(square) ? engine::SquareName(square) : "pass";
 }
 
 int BridgeSquareOf(std::string_view text) {
-    if (text.size() != 2) return -1;
-    const char column = static_cast<char>(text[0] | 0x20);
-    if (column < 'a' || column > 'h' || text[1] < '1' || text[1] > '8') return -1;
-    return (text[1] - '1') * 8 + (column - 'a');
+    return engine::ParseSquareName(text);
 }
 
 bool DecodeBridgePosition(const char* position, CBridgeBoard& board, int& side) {
@@ -285,3 +246,5 @@ bool CBridgeGame::Follow(const CBridgeBoard& target, int side, std::vector<CBrid
     added = path;
     return true;
 }
+
+}  // namespace orvalis::bridge

@@ -2,13 +2,19 @@
 // and how a position the host asks about is reached from it: by the moves since the last
 // request (the opponent's move, a pass), or else by a game from the start that leads to it,
 // found by a bounded search. Engines of the move-list protocol need such a game; the others
-// are given the board itself when none is found. Standard C++ only.
+// are given the board itself when none is found. Standard C++ only. The board is the position
+// layer's bitboards (engine/Bitboard.h) and plays by its move rule.
+//
+// Threads: CBridgeBoard is a plain value and the free functions keep no state: any thread may
+// use them. One CBridgeGame is used by one thread at a time.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace orvalis::bridge {
 
 // Squares 0..63 in the position string's order (a1, b1, ..., h8); kPass for a pass.
 inline constexpr int kBridgePass = -1;
@@ -79,3 +85,5 @@ private:
     CBridgeBoard m_board;
     int m_toMove = kBridgeBlack;
 };
+
+}  // namespace orvalis::bridge

@@ -16,6 +16,8 @@
 
 extern char** environ;
 
+namespace orvalis::bridge {
+
 namespace {
 
 void CloseFd(int& fd) {
@@ -193,3 +195,5 @@ CBridgeProcess::ReadResult CBridgeProcess::ReadLine(std::string& line, int timeo
         m_lines.Append(buffer, static_cast<std::size_t>(n));
     }
 }
+
+}  // namespace orvalis::bridge

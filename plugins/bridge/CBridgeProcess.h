@@ -4,12 +4,17 @@
 // when the object stops it or goes away, the whole group is ended (what the engine started
 // goes with it) and the child is reaped, so nothing outlives the bridge and no zombie of ours
 // stays. Used by one thread at a time.
+//
+// Threads: one CBridgeProcess is used by one thread at a time; separate objects run separate
+// children and may be used on different threads at once.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "plugins/bridge/CBridgeAnswer.h"
+
+namespace orvalis::bridge {
 
 class CBridgeProcess {
 public:
@@ -43,3 +48,5 @@ private:
     int m_fromChild = -1;       // its standard output
     CBridgeLineBuffer m_lines;  // read but not yet returned
 };
+
+}  // namespace orvalis::bridge

@@ -4,6 +4,9 @@
 #include <cstdio>
 
 #include "encoding/Cp932.h"
+#include "engine/Square.h"
+
+namespace orvalis::bridge {
 
 namespace {
 
@@ -67,8 +70,7 @@ const char* CBridgeRoutine::Think(const char* position) {
         case CBridgeAnswer::Kind::Move:
             break;
     }
-    const std::string square{static_cast<char>('A' + answer.m_square % 8),
-                             static_cast<char>('1' + answer.m_square / 8)};
+    const std::string square = engine::SquareNameUpper(answer.m_square);
     // An illegal square is passed on as it is: the host reports it as the routine's error.
     std::string message = label;
     if (answer.m_hasValue) {
@@ -79,3 +81,5 @@ const char* CBridgeRoutine::Think(const char* position) {
     }
     return m_reply.Set(ReplyText(square, message, answer.m_hasValue ? answer.m_value : 0));
 }
+
+}  // namespace orvalis::bridge

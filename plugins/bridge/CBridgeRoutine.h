@@ -1,6 +1,9 @@
 // CBridgeRoutine: the reversi routine around one external engine — the settings of this copy
 // of the library, the connections counted, the move request turned into an engine question
 // and its answer into the routine's reply text. QtCore only (the settings store).
+//
+// Threads: one CBridgeRoutine is used by one thread at a time (the host never overlaps calls
+// into one plug-in); its reply and name texts stay valid until its next call.
 #pragma once
 
 #include <string>
@@ -8,6 +11,8 @@
 #include "plugins/bridge/CBridgeEngine.h"
 #include "plugins/bridge/CBridgeSettings.h"
 #include "plugins/common/CPluginReply.h"
+
+namespace orvalis::bridge {
 
 class CBridgeRoutine {
 public:
@@ -38,3 +43,5 @@ private:
     CPluginReply m_reply;
     CPluginReply m_info;
 };
+
+}  // namespace orvalis::bridge

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace orvalis::bridge {
+
 CBridgeSettings::CBridgeSettings() {
     ResetPluginSettings(kBridgeSettingTable, *this);
 }
@@ -37,3 +39,5 @@ std::string BridgeGroupOfFile(const std::string& path) {
     if (name.empty()) name = "Bridge";
     return name;
 }
+
+}  // namespace orvalis::bridge

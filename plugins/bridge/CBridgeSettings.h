@@ -3,11 +3,16 @@
 // stored names and defaults in one table. Each copy of the bridge library keeps them in the
 // plug-ins' settings store under a group named after its own file ("Bridge" for Bridge.rvs,
 // "Rhino" for a copy named Rhino.rvs).
+//
+// Threads: CBridgeSettings is a plain value, any thread may use its own copy; the store is read
+// and written by one thread at a time (each call opens it afresh).
 #pragma once
 
 #include <string>
 
 #include "plugins/common/PluginSettings.h"
+
+namespace orvalis::bridge {
 
 enum class CBridgeProtocol { Gtp = 0, Nboard = 1 };
 
@@ -47,3 +52,5 @@ bool WriteBridgeSettings(const std::string& group, const CBridgeSettings& settin
 // The group of a library file: its name without the folder and without ".rvs" (any case);
 // "Bridge" when nothing is left.
 std::string BridgeGroupOfFile(const std::string& path);
+
+}  // namespace orvalis::bridge

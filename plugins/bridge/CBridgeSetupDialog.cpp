@@ -16,6 +16,8 @@
 
 #include "plugins/bridge/CBridgeEngine.h"
 
+namespace orvalis::bridge {
+
 namespace {
 
 // A number box with the range of the setting's row.
@@ -146,3 +148,5 @@ int RunBridgeSetup(QWidget* window, const std::string& group, CBridgeSettings& s
     }
     return 1;
 }
+
+}  // namespace orvalis::bridge

@@ -1,6 +1,8 @@
 // The bridge's settings dialog: the engine's command line, its protocol, its strength, the
 // name shown for it, the time limit, and "テスト", which starts the engine with what the
 // dialog shows and reports its name and version or the exact failure.
+//
+// Threads: a window: made, shown and destroyed on the GUI thread only.
 #pragma once
 
 #include <QDialog>
@@ -15,6 +17,8 @@ class QLabel;
 class QLineEdit;
 class QSpinBox;
 class QWidget;
+
+namespace orvalis::bridge {
 
 class CBridgeSetupDialog : public QDialog {
 public:
@@ -42,3 +46,5 @@ private:
 // 0 after Cancel, else 1.
 int RunBridgeSetup(QWidget* window, const std::string& group, CBridgeSettings& settings,
                    const std::function<bool(const CBridgeSettings&)>& write);
+
+}  // namespace orvalis::bridge

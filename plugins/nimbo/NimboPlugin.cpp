@@ -120,8 +120,8 @@ namespace {
 bool IsPosition(const BookBoard& board) {
     for (std::size_t i = 0; i < board.cells.size(); ++i) {
         const int cell = board.cells[i];
-        const bool border = i < 10 || i > 80 || i % 9 == 0;
-        if (border ? cell != 100 : (cell < -1 || cell > 1)) return false;
+        if (!IsBookSquare(static_cast<int>(i)) ? cell != BOOK_BORDER : (cell < -1 || cell > 1))
+            return false;
     }
     return true;
 }

@@ -276,6 +276,14 @@ CPosition ToPosition(const unsigned char* board, int own, int opponent) {
 
 }  // namespace
 
+std::uint64_t RiloLegalMoves(std::uint64_t mover, std::uint64_t other) {
+    return LegalMoves(mover, other);
+}
+
+std::uint64_t RiloFlips(std::uint64_t mover, std::uint64_t other, int square) {
+    return Flips(mover, other, Bit(square));
+}
+
 int RiloSearchDepth(int stones) {
     return stones >= 54 ? 10 : stones >= 42 ? 4 : 3;
 }

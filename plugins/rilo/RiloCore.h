@@ -5,6 +5,7 @@
 // may choose a move at any time, several at once.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace orvalis::rilo {
@@ -32,6 +33,12 @@ int RiloEval(const unsigned char* board, int own, int opponent);
 // the node makes none (a pass, the end of the game, a cut-off on the first child).
 void RiloSearch(const unsigned char* board, int side, int& A, int& B, int depth, int own,
                 int opponent, int* move);
+
+// Rilo's own move rule, on bit masks whose bit numbers are the board's byte indices: the squares
+// `mover` may play against `other`, and the stones a move of `mover` on `square` turns (0 when
+// it turns none). The search uses the same rule inline.
+std::uint64_t RiloLegalMoves(std::uint64_t mover, std::uint64_t other);
+std::uint64_t RiloFlips(std::uint64_t mover, std::uint64_t other, int square);
 
 // What the root value tells: "敗勢" also for 9000, a drawn finish.
 enum class CRiloVerdict { Losing, Behind, Even, Ahead, Winning };

@@ -116,6 +116,7 @@ TEST(Position, SquareNumberings) {
         EXPECT_EQ(SquareOfThinkByte(c.think), c.square) << c.name;
         EXPECT_EQ(SquareName(c.square), c.name);
         EXPECT_EQ(ParseSquareName(c.name), c.square);
+        EXPECT_EQ(BookCellOfName(c.name), c.book);
         std::string upper = c.name;
         upper[0] = static_cast<char>(upper[0] - 'a' + 'A');
         EXPECT_EQ(SquareNameUpper(c.square), upper);
@@ -124,8 +125,10 @@ TEST(Position, SquareNumberings) {
     for (const int cell : {0, 10, 19, 90, 9, 99, 100, -1})
         EXPECT_EQ(SquareOfGridCell(cell), kNoSquare) << cell;
     for (const int cell : {0, 9, 18, 81, 90, 91, -1}) EXPECT_EQ(SquareOfBookCell(cell), kNoSquare);
-    for (const char* bad : {"", "a", "i1", "a9", "a0", "f55", "5f", "@1"})
+    for (const char* bad : {"", "a", "i1", "a9", "a0", "f55", "5f", "@1"}) {
         EXPECT_EQ(ParseSquareName(bad), kNoSquare) << bad;
+        EXPECT_EQ(BookCellOfName(bad), 0) << bad;  // a border cell
+    }
     EXPECT_EQ(SquareName(64), "--");
     EXPECT_EQ(SquareName(kNoSquare), "--");
 }

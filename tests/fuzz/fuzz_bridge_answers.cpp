@@ -8,6 +8,15 @@
 #include "plugins/bridge/CBridgeAnswer.h"
 #include "plugins/bridge/CBridgeGame.h"
 
+using orvalis::bridge::BridgeMoveOfText;
+using orvalis::bridge::CBridgeAnswer;
+using orvalis::bridge::CBridgeLineBuffer;
+using orvalis::bridge::CGtpAnswerReader;
+using orvalis::bridge::kBridgeAnswerBytes;
+using orvalis::bridge::kBridgePass;
+using orvalis::bridge::ReadNboardMove;
+using orvalis::bridge::TrimBridgeText;
+
 namespace {
 
 void Check(bool ok) {

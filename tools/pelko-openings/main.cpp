@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Square.h"
 #include "plugins/pelko/core/PelkoOpenings.h"
 #include "plugins/pelko/core/PelkoSearch.h"
 #include "tools/common/CToolCommandLine.h"
@@ -40,11 +41,6 @@ struct CLine {
     int m_side;  // to move
     int m_loss;  // evaluation units lost against the best move, summed over the line
 };
-
-std::string SquareName(int square) {
-    return {static_cast<char>('a' + BookSquareX(square) - 1),
-            static_cast<char>('0' + BookSquareY(square))};
-}
 
 // The value of each legal move of `line` for the side that plays it.
 std::vector<std::pair<int, int>> MoveValues(const CLine& line, int depth) {
@@ -77,7 +73,7 @@ std::vector<std::pair<int, int>> MoveValues(const CLine& line, int depth) {
 std::vector<CLine> Grow(const std::string& start, int wanted, int depth, int margin, int threads) {
     CLine first{"", BookStartBoard(), BOOK_BLACK, 0};
     for (std::size_t i = 0; i < start.size(); i += 2) {
-        PlaceBookStone(first.m_board, BookSquare(start[i] - 'a' + 1, start[i + 1] - '0'),
+        PlaceBookStone(first.m_board, orvalis::engine::BookCellOfName(start.substr(i, 2)),
                        first.m_side);
         first.m_side = -first.m_side;
     }
@@ -100,7 +96,8 @@ std::vector<CLine> Grow(const std::string& start, int wanted, int depth, int mar
                         CLine child = line;
                         PlaceBookStone(child.m_board, square, child.m_side);
                         child.m_side = -child.m_side;
-                        child.m_moves += SquareName(square);
+                        child.m_moves +=
+                            orvalis::engine::SquareName(orvalis::engine::SquareOfBookCell(square));
                         child.m_loss += best - v;
                         grown[i].push_back(child);
                     }

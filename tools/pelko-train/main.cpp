@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "analysis/CEndgameSolver.h"
+#include "engine/Layouts.h"
 #include "plugins/pelko/core/PelkoSearch.h"
 #include "plugins/pelko/core/PelkoTableRules.h"
 #include "plugins/pipa/PipaCore.h"
@@ -41,6 +42,11 @@ using orvalis::pelko::StaticOrder;
 using orvalis::pelko::TableByNumber;
 
 using orvalis::solver::CEndgameSolver;
+
+using orvalis::engine::CBlackWhite;
+using orvalis::engine::CPosition;
+using orvalis::engine::ToMover;
+using orvalis::engine::ToThinkBytes;
 
 using orvalis::pipa::PipaThink;
 using orvalis::rilo::RiloThink;
@@ -74,15 +80,6 @@ struct CSample {
     std::int8_t m_result;
 };
 
-std::uint64_t Bits(const BookBoard& board, int colour) {
-    std::uint64_t bits = 0;
-    for (int y = 1; y <= 8; ++y)
-        for (int x = 1; x <= 8; ++x)
-            if (board.cells[BookSquare(x, y)] == colour)
-                bits |= std::uint64_t{1} << ((x - 1) + 8 * (y - 1));
-    return bits;
-}
-
 std::vector<int> Legal(const BookBoard& board, int side) {
     std::vector<int> moves;
     for (int square : StaticOrder)
@@ -90,13 +87,16 @@ std::vector<int> Legal(const BookBoard& board, int side) {
     return moves;
 }
 
-// The think libraries' 64-byte board: column * 8 + row, 1 black, 2 white.
-void ThinkBoard(const BookBoard& board, unsigned char* bytes) {
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 8; ++y) {
-            const int cell = board.cells[BookSquare(x, y)];
-            bytes[(x - 1) * 8 + (y - 1)] = cell == BOOK_BLACK ? 1 : cell == BOOK_WHITE ? 2 : 0;
-        }
+// The book cell of the square a think library names by its byte.
+int BookCellOfThinkByte(int byte) {
+    return orvalis::engine::BookCellOf(orvalis::engine::SquareOfThinkByte(byte));
+}
+
+// A sample's 64 squares (a1, b1, ..., h8) on a book board.
+BookBoard SampleBoard(const CSample& sample) {
+    BookBoard board = EmptyBookBoard();
+    for (int i = 0; i < 64; ++i) board.cells[orvalis::engine::BookCellOf(i)] = sample.m_cells[i];
+    return board;
 }
 
 // Who plays against the engine in a game: itself, Pipa or Rilo.
@@ -136,21 +136,20 @@ void PlayGame(std::mt19937& random, CEndgameSolver& solver, const CPelkoTables& 
         for (int square : StaticOrder) empties += board.cells[square] == BOOK_EMPTY;
         int move;
         if (empties <= settings.m_solveFrom) {
-            const std::uint64_t own = Bits(board, side);
-            const std::uint64_t other = Bits(board, -side);
-            const CEndgameSolver::CResult result = solver.Solve(own, other);
-            move = BookSquare(result.move % 8 + 1, result.move / 8 + 1);
+            const CPosition p = ToMover(DiscsOf(board), side == BOOK_BLACK);
+            const CEndgameSolver::CResult result = solver.Solve(p.player, p.opponent);
+            move = orvalis::engine::BookCellOf(result.move);
         } else if (played < randomMoves ||
                    static_cast<int>(random() % 100) < settings.m_randomPercent ||
                    moves.size() == 1) {
             move = moves[random() % moves.size()];
         } else if (opponent != COpponent::Self && side != engineSide) {
             unsigned char bytes[64];
-            ThinkBoard(board, bytes);
+            ToThinkBytes(bytes, DiscsOf(board));
             const int own = side == BOOK_BLACK ? 1 : 2;
             const int square = opponent == COpponent::Pipa ? PipaThink(bytes, own).square
                                                            : RiloThink(bytes, 3 - own, own).square;
-            move = BookSquare(square / 8 + 1, square % 8 + 1);
+            move = BookCellOfThinkByte(square);
         } else {
             BookBoard black = board;
             if (side == BOOK_WHITE)
@@ -182,7 +181,7 @@ void PlayGame(std::mt19937& random, CEndgameSolver& solver, const CPelkoTables& 
         CSample sample;
         for (int i = 0; i < 64; ++i)
             sample.m_cells[i] =
-                static_cast<std::int8_t>(position.cells[BookSquare(i % 8 + 1, i / 8 + 1)] * mover);
+                static_cast<std::int8_t>(position.cells[orvalis::engine::BookCellOf(i)] * mover);
         sample.m_result = static_cast<std::int8_t>(diff * mover);
         out.push_back(sample);
     }
@@ -288,12 +287,12 @@ bool ParsePlayer(const std::string& text, CMatchPlayer& player) {
 int PlayerMove(const CMatchPlayer& player, CPelkoEngine& engine, const BookBoard& board, int side) {
     if (player.m_kind != CMatchPlayer::CKind::Pelko) {
         unsigned char bytes[64];
-        ThinkBoard(board, bytes);
+        ToThinkBytes(bytes, DiscsOf(board));
         const int own = side == BOOK_BLACK ? 1 : 2;
         const int square = player.m_kind == CMatchPlayer::CKind::Pipa
                                ? PipaThink(bytes, own).square
                                : RiloThink(bytes, 3 - own, own).square;
-        return BookSquare(square / 8 + 1, square % 8 + 1);
+        return BookCellOfThinkByte(square);
     }
     BookBoard black = board;
     if (side == BOOK_WHITE)
@@ -324,7 +323,7 @@ std::vector<std::vector<int>> ReadOpenings(const std::string& path) {
         std::vector<int> moves;
         for (int i = 0;
              text[i] >= 'a' && text[i] <= 'h' && text[i + 1] >= '1' && text[i + 1] <= '8'; i += 2)
-            moves.push_back(BookSquare(text[i] - 'a' + 1, text[i + 1] - '0'));
+            moves.push_back(orvalis::engine::BookCellOfName({text + i, 2}));
         if (!moves.empty()) lines.push_back(moves);
     }
     std::fclose(file);
@@ -494,12 +493,10 @@ int Label(const std::string& in, const std::string& out, long threads, const CPe
                     const CSample& sample = samples[s];
                     const int empties = EmptyCount(sample);
                     if (empties < settings.m_exactUpTo - 1) continue;
-                    BookBoard board = EmptyBookBoard();
-                    for (int i = 0; i < 64; ++i)
-                        board.cells[BookSquare(i % 8 + 1, i / 8 + 1)] = sample.m_cells[i];
+                    const BookBoard board = SampleBoard(sample);
                     if (empties > settings.m_exactUpTo && empties <= settings.m_solveUpTo) {
-                        value[s] =
-                            solver.Solve(Bits(board, BOOK_BLACK), Bits(board, BOOK_WHITE)).value;
+                        const CBlackWhite discs = DiscsOf(board);
+                        value[s] = solver.Solve(discs.black, discs.white).value;
                         continue;
                     }
                     const int count = static_cast<int>(Legal(board, BOOK_BLACK).size());
@@ -586,9 +583,7 @@ int Fit(const std::string& path, long iterations, long threads, int fewest, int 
     std::vector<CFeature> features(static_cast<std::size_t>(n) * 24);
     std::vector<float> fixed(n, 0.0f);  // the pinned entries' part of each prediction
     for (int s = 0; s < n; ++s) {
-        BookBoard board = EmptyBookBoard();
-        for (int i = 0; i < 64; ++i)
-            board.cells[BookSquare(i % 8 + 1, i / 8 + 1)] = samples[s].m_cells[i];
+        const BookBoard board = SampleBoard(samples[s]);
         for (int p = 0; p < 24; ++p) {
             const CPelkoPattern& pattern = kPelkoPatterns[p];
             const int index = PatternIndex(board, pattern) + CTableModel::kOffset;
@@ -669,9 +664,7 @@ int Fit(const std::string& path, long iterations, long threads, int fewest, int 
     double e2 = 0;
     double naive2 = 0;
     for (int s = 0; s < n; ++s) {
-        BookBoard board = EmptyBookBoard();
-        for (int i = 0; i < 64; ++i)
-            board.cells[BookSquare(i % 8 + 1, i / 8 + 1)] = samples[s].m_cells[i];
+        const BookBoard board = SampleBoard(samples[s]);
         const double r = PatternEval(board, tables) - target[s];
         e2 += r * r;
         const double rn = PatternEval(board, naive) - target[s];

@@ -7,6 +7,8 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/Bitboard.h"
+#include "engine/Square.h"
 #include "plugins/nimbo/core/NimboBits.h"
 
 // NIMBO_EVAL_PORTABLE leaves the SSE2 code out, so that the plain code that other
@@ -77,7 +79,7 @@ inline void AddAround(std::int8_t* crowd, int square, int diagonal, int orthogon
 // The 64 playable squares in number order, a1, b1, ..., h1, a2, ..., h8.
 constexpr std::array<std::int8_t, 64> MakeSquares() {
     std::array<std::int8_t, 64> squares{};
-    for (int i = 0; i < 64; ++i) squares[i] = static_cast<std::int8_t>(i % 8 + 1 + 9 * (i / 8 + 1));
+    for (int i = 0; i < 64; ++i) squares[i] = static_cast<std::int8_t>(engine::BookCellOf(i));
     return squares;
 }
 constexpr std::array<std::int8_t, 64> kSquares = MakeSquares();
@@ -304,7 +306,7 @@ inline CCount PlusTwice(const CCount& x, const CCount& y) {
 }
 
 constexpr std::uint64_t Bit(int column, int row) {
-    return std::uint64_t{1} << ((row - 1) * 8 + column - 1);
+    return engine::SquareBit(engine::SquareAt(column, row));
 }
 // The squares of the diagonals that are scanned: those of three squares or more.
 constexpr std::uint64_t kScannedDownRight =

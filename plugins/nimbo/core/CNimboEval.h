@@ -20,7 +20,7 @@ public:
     // does not matter.
     int Evaluate(const BookBoard& board);
     // The same value for a board whose 64 squares hold 1, -1 or 0 and whose other cells are
-    // all border cells, given with its stones as bitboards (bit (row - 1) * 8 + column - 1).
+    // all border cells, given with its stones as the position layer's bitboards (a1 = bit 0).
     int Evaluate(const BookBoard& board, std::uint64_t black, std::uint64_t white);
 
     // The parts of the last value: value = BlackMobility - WhiteMobility + WhiteExposure -

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "book/BookBoard.h"
+#include "engine/Square.h"
 #include "plugins/nimbo/core/NimboBoard.h"
 
 namespace orvalis::nimbo {
@@ -66,7 +67,7 @@ inline BookBoard PlayMoves(std::string_view moves) {
     BookBoard board = BookStartBoard();
     int side = 1;
     for (std::size_t i = 0; i + 1 < moves.size(); i += 2) {
-        const int square = BookSquare(moves[i] - 'a' + 1, moves[i + 1] - '0');
+        const int square = engine::BookCellOfName(moves.substr(i, 2));
         BookBoard next;
         if (!MakeMove(board, next, square, side)) {
             side = -side;

@@ -14,13 +14,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/Layouts.h"
+#include "engine/Position.h"
 #include "model/SquareText.h"
 #include "model/UiText.h"
 #include "plugins/nimbo/core/CNimboEval.h"
-#include "plugins/nimbo/core/NimboBits.h"
 #include "plugins/nimbo/core/NimboBoard.h"
 
 namespace orvalis::nimbo {
+
+using engine::CBlackWhite;
 
 namespace {
 constexpr int kNoBest = 10000;  // the starting best of a midgame node, and "no bound"
@@ -109,7 +112,7 @@ bool FitsTheFastSearch(const BookBoard& board, const EmptyList& list) {
         if (!IsBookSquare(cell)) {
             if (value != BOOK_BORDER) return false;
         } else if (value == 0) {
-            empties |= std::uint64_t{1} << BitOfSquare(cell);
+            empties |= engine::SquareBit(engine::SquareOfBookCell(cell));
         } else if (value != 1 && value != -1) {
             return false;
         }
@@ -117,7 +120,7 @@ bool FitsTheFastSearch(const BookBoard& board, const EmptyList& list) {
     if (list.m_count != std::popcount(empties)) return false;
     std::uint64_t listed = 0;
     for (int j = 0; j < list.m_count; ++j)
-        listed |= std::uint64_t{1} << BitOfSquare(list.m_squares[j]);
+        listed |= engine::SquareBit(engine::SquareOfBookCell(list.m_squares[j]));
     return listed == empties;
 }
 
@@ -139,22 +142,22 @@ struct CMoveOrder {
     }
 };
 
-// Alpha-beta on bitboards. Values are those of the one-bound search: a black node starts
-// from -10000 and a white one from 10000 (so no node reports beyond them by its own moves),
-// a pass costs a ply and hands the window on, and a finished game is +-9999 or 0. The result
-// is the node's value when that lies inside (alpha, beta), at most alpha or at least beta
-// otherwise.
+// Alpha-beta on the position layer's bitboards, with its move rule. Values are those of the
+// one-bound search: a black node starts from -10000 and a white one from 10000 (so no node reports
+// beyond them by its own moves), a pass costs a ply and hands the window on, and a finished game is
+// +-9999 or 0. The result is the node's value when that lies inside (alpha, beta), at most alpha or
+// at least beta otherwise.
 class CFastSearch {
 public:
-    int Midgame(const CNimboBits& bits, int side, int alpha, int beta, int depth, bool passed) {
+    int Midgame(const CBlackWhite& bits, int side, int alpha, int beta, int depth, bool passed) {
         CountNode();
         if (depth <= 0) return Leaf(bits);
-        const std::uint64_t own = side == 1 ? bits.m_black : bits.m_white;
-        const std::uint64_t other = side == 1 ? bits.m_white : bits.m_black;
-        std::uint64_t moves = LegalMoves(own, other);
+        const std::uint64_t own = side == 1 ? bits.black : bits.white;
+        const std::uint64_t other = side == 1 ? bits.white : bits.black;
+        std::uint64_t moves = engine::LegalMoves(own, other);
         if (moves == 0) {
             if (!passed) return Midgame(bits, -side, alpha, beta, depth - 1, true);
-            const int sum = std::popcount(bits.m_black) - std::popcount(bits.m_white);
+            const int sum = std::popcount(bits.black) - std::popcount(bits.white);
             return sum > 0 ? kGameWon : sum < 0 ? -kGameWon : 0;
         }
         CMoveOrder order;
@@ -162,7 +165,7 @@ public:
             // Best static value for the mover first; deeper subtrees repay the evaluations.
             for (; moves != 0; moves &= moves - 1) {
                 const std::uint64_t move = moves & (~moves + 1);
-                const CNimboBits child = Play(side, own, other, move);
+                const CBlackWhite child = Play(side, own, other, move);
                 order.Add(move, side * Leaf(child));
             }
         } else {
@@ -170,7 +173,7 @@ public:
         }
         int best = side == 1 ? -kNoBest : kNoBest;
         for (int k = 0; k < order.m_count; ++k) {
-            const CNimboBits child = Play(side, own, other, order.m_move[k]);
+            const CBlackWhite child = Play(side, own, other, order.m_move[k]);
             const int v = Midgame(child, -side, alpha, beta, depth - 1, false);
             if (side == 1) {
                 if (v > best) {
@@ -189,32 +192,32 @@ public:
 
     // The exact disc difference, as ExactSearch; black nodes start from -64, white ones
     // from 64, which no result passes.
-    int Exact(const CNimboBits& bits, int side, int alpha, int beta, bool passed) {
+    int Exact(const CBlackWhite& bits, int side, int alpha, int beta, bool passed) {
         CountNode();
-        const std::uint64_t own = side == 1 ? bits.m_black : bits.m_white;
-        const std::uint64_t other = side == 1 ? bits.m_white : bits.m_black;
-        std::uint64_t moves = LegalMoves(own, other);
+        const std::uint64_t own = side == 1 ? bits.black : bits.white;
+        const std::uint64_t other = side == 1 ? bits.white : bits.black;
+        std::uint64_t moves = engine::LegalMoves(own, other);
         if (moves == 0) {
-            if (passed) return std::popcount(bits.m_black) - std::popcount(bits.m_white);
+            if (passed) return std::popcount(bits.black) - std::popcount(bits.white);
             return Exact(bits, -side, alpha, beta, true);
         }
         CMoveOrder order;
-        const int empties = 64 - std::popcount(bits.m_black | bits.m_white);
+        const int empties = 64 - std::popcount(bits.black | bits.white);
         for (; moves != 0; moves &= moves - 1) {
             const std::uint64_t move = moves & (~moves + 1);
             int key = 0;
             if (empties > 5) {
                 // Fewest replies first.
-                const CNimboBits child = Play(side, own, other, move);
-                const std::uint64_t childOwn = side == 1 ? child.m_white : child.m_black;
-                const std::uint64_t childOther = side == 1 ? child.m_black : child.m_white;
-                key = -std::popcount(LegalMoves(childOwn, childOther));
+                const CBlackWhite child = Play(side, own, other, move);
+                const std::uint64_t childOwn = side == 1 ? child.white : child.black;
+                const std::uint64_t childOther = side == 1 ? child.black : child.white;
+                key = -std::popcount(engine::LegalMoves(childOwn, childOther));
             }
             order.Add(move, key);
         }
         int best = side == 1 ? -64 : 64;
         for (int k = 0; k < order.m_count; ++k) {
-            const CNimboBits child = Play(side, own, other, order.m_move[k]);
+            const CBlackWhite child = Play(side, own, other, order.m_move[k]);
             const int v = Exact(child, -side, alpha, beta, false);
             if (side == 1) {
                 if (v > best) {
@@ -232,16 +235,17 @@ public:
     }
 
 private:
-    static CNimboBits Play(int side, std::uint64_t own, std::uint64_t other, std::uint64_t move) {
-        const std::uint64_t flips = FlippedStones(own, other, move);
+    static CBlackWhite Play(int side, std::uint64_t own, std::uint64_t other, std::uint64_t move) {
+        const std::uint64_t flips = engine::Flips(std::countr_zero(move), own, other);
         const std::uint64_t mover = own | flips | move;
         const std::uint64_t rest = other & ~flips;
-        return side == 1 ? CNimboBits{mover, rest} : CNimboBits{rest, mover};
+        return side == 1 ? CBlackWhite{mover, rest} : CBlackWhite{rest, mover};
     }
 
-    int Leaf(const CNimboBits& bits) {
-        FillSquares(m_board, bits);
-        return m_eval.Evaluate(m_board, bits.m_black, bits.m_white);
+    // The evaluation reads the cells; only the 64 squares change between leaves.
+    int Leaf(const CBlackWhite& bits) {
+        engine::ToBookCells(m_board.cells.data(), bits);
+        return m_eval.Evaluate(m_board, bits.black, bits.white);
     }
 
     CNimboEval m_eval;
@@ -292,8 +296,8 @@ int MidgameSearch(const BookBoard& board, const EmptyList& list, int side, int b
     if (!FitsTheFastSearch(board, list))
         return BoundMidgameSearch(board, list, side, bound, depth, passed);
     CFastSearch search;
-    const int v = search.Midgame(BitsOf(board), side, AlphaOf(side, bound), BetaOf(side, bound),
-                                 depth, passed != 0);
+    const int v = search.Midgame(engine::FromBookCells(board.cells.data()), side,
+                                 AlphaOf(side, bound), BetaOf(side, bound), depth, passed != 0);
     // Only evaluations of 10000 or more either way can bring a value to +-10000 or beyond;
     // how far beyond then depends on where the one-bound search cuts, so it answers itself.
     if (v <= -kNoBest || v >= kNoBest)
@@ -308,8 +312,8 @@ int WldSearch(const BookBoard& board, const EmptyList& list, int side, int bound
 int ExactSearch(const BookBoard& board, const EmptyList& list, int side, int bound, int passed) {
     if (!FitsTheFastSearch(board, list)) return EndgameSearch<64>(board, list, side, bound, passed);
     CFastSearch search;
-    return search.Exact(BitsOf(board), side, AlphaOf(side, bound), BetaOf(side, bound),
-                        passed != 0);
+    return search.Exact(engine::FromBookCells(board.cells.data()), side, AlphaOf(side, bound),
+                        BetaOf(side, bound), passed != 0);
 }
 
 int KmhDepth(int empties, const CNimboSearchSettings& settings) {

@@ -1,6 +1,10 @@
 // The direction masks and the static order of Pelko's board.
 #include "plugins/pelko/core/PelkoBoard.h"
 
+#include <string_view>
+
+#include "engine/Square.h"
+
 namespace orvalis::pelko {
 
 namespace {
@@ -18,23 +22,22 @@ std::array<std::uint8_t, 91> MakeDirectionMask() {
     return mask;
 }
 
-constexpr int S(char column, int row) {
-    return BookSquare(column - 'a' + 1, row);
+// StaticOrder as square names, two characters each.
+constexpr std::string_view kStaticOrderNames =
+    "a1a8h1h8d3e3d6e6c4c5f4f5c3c6f3f6d2e2d7e7b4b5g4g5c2f2c7f7b3b6g3g6"
+    "c1f1c8f8a3a6h3h6d1e1d8e8a4a5h4h5b1g1b8g8a2a7h2h7b2b7g2g7d4d5e4e5";
+
+constexpr std::array<int, 64> MakeStaticOrder() {
+    std::array<int, 64> order{};
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = engine::BookCellOfName(kStaticOrderNames.substr(2 * i, 2));
+    return order;
 }
 
 }  // namespace
 
 const std::array<std::uint8_t, 91> DirectionMask = MakeDirectionMask();
 
-const std::array<int, 64> StaticOrder = {
-    S('a', 1), S('a', 8), S('h', 1), S('h', 8), S('d', 3), S('e', 3), S('d', 6), S('e', 6),
-    S('c', 4), S('c', 5), S('f', 4), S('f', 5), S('c', 3), S('c', 6), S('f', 3), S('f', 6),
-    S('d', 2), S('e', 2), S('d', 7), S('e', 7), S('b', 4), S('b', 5), S('g', 4), S('g', 5),
-    S('c', 2), S('f', 2), S('c', 7), S('f', 7), S('b', 3), S('b', 6), S('g', 3), S('g', 6),
-    S('c', 1), S('f', 1), S('c', 8), S('f', 8), S('a', 3), S('a', 6), S('h', 3), S('h', 6),
-    S('d', 1), S('e', 1), S('d', 8), S('e', 8), S('a', 4), S('a', 5), S('h', 4), S('h', 5),
-    S('b', 1), S('g', 1), S('b', 8), S('g', 8), S('a', 2), S('a', 7), S('h', 2), S('h', 7),
-    S('b', 2), S('b', 7), S('g', 2), S('g', 7), S('d', 4), S('d', 5), S('e', 4), S('e', 5),
-};
+const std::array<int, 64> StaticOrder = MakeStaticOrder();
 
 }  // namespace orvalis::pelko

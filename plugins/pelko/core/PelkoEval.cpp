@@ -1,13 +1,11 @@
 // PatternEval and the 24 patterns it reads.
 #include "plugins/pelko/core/PelkoEval.h"
 
+#include "engine/Square.h"
+
 namespace orvalis::pelko {
 
 namespace {
-
-constexpr int Sq(char column, int row) {
-    return BookSquare(column - 'a' + 1, row);
-}
 
 // A row from column a to h, or a column from row 1 to 8.
 constexpr CPelkoPattern Row(int table, int row) {
@@ -25,7 +23,7 @@ constexpr CPelkoPattern Column(int table, int column) {
 // `squares` is eight square names in a row ("a1b1c1d1a2b2c2d2").
 constexpr CPelkoPattern Corner(const char* squares) {
     CPelkoPattern p{4, {}};
-    for (int i = 0; i < 8; ++i) p.m_squares[i] = Sq(squares[2 * i], squares[2 * i + 1] - '0');
+    for (int i = 0; i < 8; ++i) p.m_squares[i] = engine::BookCellOfName({squares + 2 * i, 2});
     return p;
 }
 

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/Layouts.h"
+#include "engine/Position.h"
 #include "model/SquareText.h"
 #include "model/UiText.h"
 #include "plugins/pelko/core/PelkoSolver.h"
@@ -244,9 +246,11 @@ int CPelkoEngine::MidRoot(int side, int alpha, int beta, bool show, int preorder
 int CPelkoEngine::EndNode(int side, int alpha, int beta, int passed, int leftmost, int preorder,
                           int empties, int diff) {
     ++m_nodes;
-    const std::uint64_t player = PelkoStones(m_board, side);
-    const std::uint64_t opponent = PelkoStones(m_board, -side);
-    const std::uint64_t moves = PelkoMoves(player, opponent);
+    const engine::CPosition position =
+        engine::ToMover(engine::FromBookCells(m_board.cells.data()), side == BOOK_BLACK);
+    const std::uint64_t player = position.player;
+    const std::uint64_t opponent = position.opponent;
+    const std::uint64_t moves = engine::LegalMoves(player, opponent);
     if (moves == 0) {
         if (passed == 1) {
             if (diff == 64 - empties || diff == empties - 64) return kWipeoutEnd * Sign(diff);
@@ -266,8 +270,7 @@ int CPelkoEngine::EndNode(int side, int alpha, int beta, int passed, int leftmos
     bool special = empties <= 2;
     for (std::uint64_t rest = moves; rest != 0 && !special; rest &= rest - 1) {
         const int bit = std::countr_zero(rest);
-        const std::uint64_t flips = PelkoFlips(bit, player, opponent);
-        special = PelkoMoves(opponent & ~flips, player | flips | (std::uint64_t{1} << bit)) == 0;
+        special = engine::LegalMoves(engine::Play(position, bit)) == 0;
     }
     if (!special) return beta;
 
@@ -298,11 +301,13 @@ int CPelkoEngine::EndNode(int side, int alpha, int beta, int passed, int leftmos
             // Only a move whose value reaches beta cuts; the others leave the result alone
             // (alpha, which they may raise, does not enter the value of the cut below). The
             // cut is worth beta when the opponent can move, else the pass is followed.
-            const std::uint64_t p = PelkoStones(m_board, -side);
-            const std::uint64_t o = PelkoStones(m_board, side);
+            const engine::CPosition next =
+                engine::ToMover(engine::FromBookCells(m_board.cells.data()), side != BOOK_BLACK);
+            const std::uint64_t p = next.player;
+            const std::uint64_t o = next.opponent;
             if (m_solver.Solve(p, o, -beta, -beta + 1) > -beta)
                 v = alpha;
-            else if (PelkoMoves(p, o) != 0)
+            else if (engine::LegalMoves(p, o) != 0)
                 v = beta;
             else
                 v = -EndNode(-side, -beta, -alpha, 0, legal ? 0 : leftmost, preorder - 1,

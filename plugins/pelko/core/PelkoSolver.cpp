@@ -4,7 +4,12 @@
 
 #include <bit>
 
+#include "engine/Bitboard.h"
+
 namespace orvalis::pelko {
+
+using engine::Flips;
+using engine::LegalMoves;
 
 namespace {
 
@@ -24,60 +29,9 @@ inline int Final(std::uint64_t player, std::uint64_t opponent) {
 }
 
 inline std::uint64_t Hash(std::uint64_t player, std::uint64_t opponent) {
-    std::uint64_t h = player * 0x9e3779b97f4a7c15ULL ^ (opponent + 0x632be59bd9b4e019ULL) *
-                                                           0xc2b2ae3d27d4eb4fULL;
+    std::uint64_t h =
+        player * 0x9e3779b97f4a7c15ULL ^ (opponent + 0x632be59bd9b4e019ULL) * 0xc2b2ae3d27d4eb4fULL;
     return h ^ (h >> 29);
-}
-
-}  // namespace
-
-int PelkoBit(int square) {
-    return (BookSquareY(square) - 1) * 8 + (BookSquareX(square) - 1);
-}
-
-std::uint64_t PelkoStones(const BookBoard& board, int colour) {
-    std::uint64_t stones = 0;
-    for (int y = 1; y <= 8; ++y)
-        for (int x = 1; x <= 8; ++x)
-            if (board.cells[BookSquare(x, y)] == colour)
-                stones |= std::uint64_t{1} << ((y - 1) * 8 + (x - 1));
-    return stones;
-}
-
-namespace {
-
-// The squares beyond each square in each direction (0 to 7: +1, -1, +8, -8, +9, -9, +7, -7 in
-// bit numbers), nearest first along increasing bit numbers for the directions 0, 2, 4, 6 and
-// decreasing for 1, 3, 5, 7.
-struct CRays {
-    std::uint64_t m_rays[64][8];
-    CRays() {
-        const int dx[8] = {1, -1, 0, 0, 1, -1, -1, 1};
-        const int dy[8] = {0, 0, 1, -1, 1, -1, 1, -1};
-        for (int bit = 0; bit < 64; ++bit)
-            for (int d = 0; d < 8; ++d) {
-                std::uint64_t ray = 0;
-                for (int x = bit % 8 + dx[d], y = bit / 8 + dy[d]; x >= 0 && x < 8 && y >= 0 && y < 8;
-                     x += dx[d], y += dy[d])
-                    ray |= std::uint64_t{1} << (y * 8 + x);
-                m_rays[bit][d] = ray;
-            }
-    }
-};
-const CRays kRays;
-
-template <int Shift, std::uint64_t Mask>
-inline std::uint64_t MovesTowards(std::uint64_t player, std::uint64_t opponent,
-                                  std::uint64_t empty) {
-    const std::uint64_t o = opponent & Mask;
-    auto step = [](std::uint64_t b) { return Shift > 0 ? b << Shift : b >> -Shift; };
-    std::uint64_t run = step(player) & o;
-    run |= step(run) & o;
-    run |= step(run) & o;
-    run |= step(run) & o;
-    run |= step(run) & o;
-    run |= step(run) & o;
-    return step(run) & empty;
 }
 
 // Every row, column and diagonal of the board as a set of squares.
@@ -128,52 +82,7 @@ std::uint64_t StableStones(std::uint64_t stones, std::uint64_t occupied) {
     }
 }
 
-inline std::uint64_t Moves(std::uint64_t player, std::uint64_t opponent) {
-    const std::uint64_t empty = ~(player | opponent);
-    // The opponent's stones are masked so that no run crosses an edge: a horizontal or
-    // diagonal run never holds a stone of column a or h.
-    constexpr std::uint64_t kInner = kNotA & kNotH;
-    return MovesTowards<1, kInner>(player, opponent, empty) |
-           MovesTowards<-1, kInner>(player, opponent, empty) |
-           MovesTowards<8, ~std::uint64_t{0}>(player, opponent, empty) |
-           MovesTowards<-8, ~std::uint64_t{0}>(player, opponent, empty) |
-           MovesTowards<9, kInner>(player, opponent, empty) |
-           MovesTowards<-9, kInner>(player, opponent, empty) |
-           MovesTowards<7, kInner>(player, opponent, empty) |
-           MovesTowards<-7, kInner>(player, opponent, empty);
-}
-
-inline std::uint64_t Flips(int bit, std::uint64_t player, std::uint64_t opponent) {
-    if ((player | opponent) >> bit & 1) return 0;
-    const std::uint64_t* rays = kRays.m_rays[bit];
-    std::uint64_t flips = 0;
-    for (int d = 0; d < 8; d += 2) {
-        // Increasing bit numbers: the nearest stone that is not the opponent's is the lowest.
-        const std::uint64_t ray = rays[d];
-        const std::uint64_t stop = ray & ~opponent;
-        const std::uint64_t first = stop & (~stop + 1);
-        if (first & player) flips |= ray & (first - 1);
-    }
-    for (int d = 1; d < 8; d += 2) {
-        // Decreasing bit numbers: the nearest is the highest.
-        const std::uint64_t ray = rays[d];
-        const std::uint64_t stop = ray & ~opponent;
-        if (stop == 0) continue;
-        const std::uint64_t first = std::uint64_t{1} << (63 - std::countl_zero(stop));
-        if (first & player) flips |= ray & ~((first << 1) - 1);
-    }
-    return flips;
-}
-
 }  // namespace
-
-std::uint64_t PelkoMoves(std::uint64_t player, std::uint64_t opponent) {
-    return Moves(player, opponent);
-}
-
-std::uint64_t PelkoFlips(int bit, std::uint64_t player, std::uint64_t opponent) {
-    return Flips(bit, player, opponent);
-}
 
 CPelkoSolver::Entry& CPelkoSolver::Slot(std::uint64_t player, std::uint64_t opponent) {
     if (m_table.empty()) m_table.resize(std::size_t{1} << kTableBits);
@@ -197,7 +106,7 @@ int CPelkoSolver::Small(std::uint64_t player, std::uint64_t opponent, int alpha,
             return Final(player & ~f, opponent | f | (std::uint64_t{1} << bit));
         return Final(player, opponent);
     }
-    std::uint64_t moves = Moves(player, opponent);
+    std::uint64_t moves = LegalMoves(player, opponent);
     if (moves == 0) {
         if (passed) return Final(player, opponent);
         return -Small(opponent, player, -beta, -alpha, empties, true);
@@ -228,9 +137,9 @@ int CPelkoSolver::Search(std::uint64_t player, std::uint64_t opponent, int alpha
                          int empties) {
     if (empties < kOrderMin) return Small(player, opponent, alpha, beta, empties, false);
     ++m_nodes;
-    std::uint64_t moves = Moves(player, opponent);
+    std::uint64_t moves = LegalMoves(player, opponent);
     if (moves == 0) {
-        if (Moves(opponent, player) == 0) return Final(player, opponent);
+        if (LegalMoves(opponent, player) == 0) return Final(player, opponent);
         return -Search(opponent, player, -beta, -alpha, empties);
     }
 
@@ -270,7 +179,7 @@ int CPelkoSolver::Search(std::uint64_t player, std::uint64_t opponent, int alpha
         moves &= moves - 1;
         const std::uint64_t f = Flips(bit, player, opponent);
         const std::uint64_t next = player | f | (std::uint64_t{1} << bit);
-        const std::uint64_t replies = Moves(opponent & ~f, next);
+        const std::uint64_t replies = LegalMoves(opponent & ~f, next);
         int key = (std::popcount(replies) + std::popcount(replies & kCorners)) * 16;
         if (empties >= kDeepOrder) {
             // Far from the end, the squares next to the mover's stones count as well: the

@@ -1,4 +1,5 @@
-// A fast endgame solver on bitboards for Pelko's endgame searches: the game value of a
+// A fast endgame solver on the position layer's bitboards (engine/Bitboard.h, its move rule
+// too) for Pelko's endgame searches: the game value of a
 // position for the side to move, in discs, where a finished game is worth its disc difference
 // and a wipeout 64 (empty squares count for nobody). Alpha-beta, fail-soft, with fastest-first
 // move ordering and a transposition table of proven bounds. The value of a position depends on
@@ -6,24 +7,13 @@
 // it to answer exactly what its literal endgame search would answer.
 //
 // Threads: one Solve per CPelkoSolver at a time (its table and node count are its own); different
-// solvers may solve on different threads at once. The free functions may be called from any.
+// solvers may solve on different threads at once.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "book/BookBoard.h"
-
 namespace orvalis::pelko {
-
-// Bit (y - 1) * 8 + (x - 1) of a bitboard is the square of column x and row y.
-int PelkoBit(int square);
-// The stones of `colour` (1 black, -1 white) on `board` as a bitboard.
-std::uint64_t PelkoStones(const BookBoard& board, int colour);
-// The squares `player` can play against `opponent`.
-std::uint64_t PelkoMoves(std::uint64_t player, std::uint64_t opponent);
-// The stones a move of `player` on bit `bit` flips (0 when it flips none).
-std::uint64_t PelkoFlips(int bit, std::uint64_t player, std::uint64_t opponent);
 
 class CPelkoSolver {
 public:

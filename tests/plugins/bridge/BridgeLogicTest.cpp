@@ -14,6 +14,25 @@
 #include "plugins/bridge/CBridgeProcess.h"
 #include "plugins/bridge/CBridgeSettings.h"
 
+using orvalis::bridge::BridgeGroupOfFile;
+using orvalis::bridge::BridgeSquareOf;
+using orvalis::bridge::BridgeTooLongText;
+using orvalis::bridge::CBridgeAnswer;
+using orvalis::bridge::CBridgeBoard;
+using orvalis::bridge::CBridgeGame;
+using orvalis::bridge::CBridgeLineBuffer;
+using orvalis::bridge::CBridgeMove;
+using orvalis::bridge::CBridgeProcess;
+using orvalis::bridge::CGtpAnswerReader;
+using orvalis::bridge::DecodeBridgePosition;
+using orvalis::bridge::kBridgeAnswerBytes;
+using orvalis::bridge::kBridgeAnswerLines;
+using orvalis::bridge::kBridgeBlack;
+using orvalis::bridge::kBridgePass;
+using orvalis::bridge::kBridgeWhite;
+using orvalis::bridge::ReadNboardMove;
+using orvalis::bridge::SplitBridgeCommandLine;
+
 namespace {
 
 TEST(BridgeCommandLine, SplitsWithoutAShell) {

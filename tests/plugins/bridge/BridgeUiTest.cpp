@@ -10,6 +10,9 @@
 
 #include "plugins/bridge/CBridgeSetupDialog.h"
 
+using orvalis::bridge::CBridgeSettings;
+using orvalis::bridge::CBridgeSetupDialog;
+
 namespace {
 
 TEST(BridgeDialog, ShowsAndReturnsTheSettings) {

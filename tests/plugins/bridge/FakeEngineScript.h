@@ -122,7 +122,7 @@ struct CFakeEngine {
     }
 
     // The move text for `side` on `board` by the script; "" after hang or die never returns.
-    std::string Answer(const CBridgeBoard& board, int side) {
+    std::string Answer(const orvalis::bridge::CBridgeBoard& board, int side) {
         const std::string what = Next();
         if (what == "hang") Hang();
         if (what == "die") std::exit(4);
@@ -130,12 +130,12 @@ struct CFakeEngine {
         if (what == "garbage") return "xyzzy";
         if (what == "illegal") {
             for (int square = 0; square < 64; ++square)
-                if (board.At(square) >= 0) return Upper(BridgeSquareText(square));
+                if (board.At(square) >= 0) return Upper(orvalis::bridge::BridgeSquareText(square));
         }
         if (what == "legal") {
             const std::uint64_t moves = board.Moves(side);
             if (moves == 0) return "pass";
-            return Upper(BridgeSquareText(std::countr_zero(moves)));
+            return Upper(orvalis::bridge::BridgeSquareText(std::countr_zero(moves)));
         }
         return what;
     }

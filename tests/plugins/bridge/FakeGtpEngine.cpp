@@ -3,6 +3,13 @@
 // grhino-setup_board), so the bridge must tell it a game that leads to each position.
 #include "tests/plugins/bridge/FakeEngineScript.h"
 
+using orvalis::bridge::BridgeSquareOf;
+using orvalis::bridge::BridgeSquareText;
+using orvalis::bridge::CBridgeGame;
+using orvalis::bridge::kBridgeBlack;
+using orvalis::bridge::kBridgePass;
+using orvalis::bridge::kBridgeWhite;
+
 int main(int argc, char** argv) {
     CFakeEngine engine(argc, argv);
     CBridgeGame game;

@@ -2,6 +2,11 @@
 // (FakeEngineScript.h), with an evaluation of 1.5.
 #include "tests/plugins/bridge/FakeEngineScript.h"
 
+using orvalis::bridge::BridgeSquareOf;
+using orvalis::bridge::CBridgeBoard;
+using orvalis::bridge::kBridgeBlack;
+using orvalis::bridge::kBridgeWhite;
+
 namespace {
 
 // The board and side to move at the end of a GGF game; false when it cannot be read.
