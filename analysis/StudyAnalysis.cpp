@@ -7,7 +7,7 @@
 
 #include "model/UiText.h"
 
-using orvalis::solver::CEndgameSolver;
+using orvalis::engine::CEndgameSolver;
 
 namespace {
 

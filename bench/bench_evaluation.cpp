@@ -1,6 +1,7 @@
 // The study view's cost per leaf: one static evaluation of a bitboard position for the side to
-// move, as the move-value search calls it at every leaf, over the positions of
-// bench/data/study-view.txt (20, 26 and 40 empty squares) and their children.
+// move, as the move-value search calls it at every leaf (Nimbo's, through the evaluation
+// interface), over the positions of bench/data/study-view.txt (20, 26 and 40 empty squares) and
+// their children.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -8,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/CMoveValueSearch.h"
-
-using orvalis::solver::EvaluateForMover;
+#include "engine/IEvaluator.h"
+#include "plugins/nimbo/core/CNimboEvaluator.h"
 
 namespace {
 
@@ -44,10 +44,13 @@ void BM_StudyViewLeaf(benchmark::State& state) {
         state.SkipWithError("no positions in study-view.txt");
         return;
     }
+    const orvalis::nimbo::CNimboEvaluator nimbo;
+    const orvalis::engine::IEvaluator& evaluator = nimbo;
     std::size_t i = 0;
     for (auto _ : state) {
         const CLeaf& leaf = leaves[i];
-        benchmark::DoNotOptimize(EvaluateForMover(leaf.player, leaf.opponent, leaf.playerIsBlack));
+        benchmark::DoNotOptimize(
+            evaluator.Evaluate(leaf.player, leaf.opponent, leaf.playerIsBlack));
         i = i + 1 == leaves.size() ? 0 : i + 1;
     }
 }

@@ -14,10 +14,10 @@
 #include <thread>
 #include <vector>
 
-#include "analysis/CEndgameSolver.h"
+#include "engine/CEndgameSolver.h"
 
-using orvalis::solver::CEndgameSolver;
-using orvalis::solver::CEndRule;
+using orvalis::engine::CEndgameSolver;
+using orvalis::engine::CEndRule;
 
 namespace {
 

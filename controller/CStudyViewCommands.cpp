@@ -11,15 +11,15 @@
 #include "controller/StudyThreads.h"
 #include "model/UiText.h"
 
-using orvalis::solver::CEndRule;
-using orvalis::solver::CMoveValue;
-using orvalis::solver::CMoveValueEngine;
-using orvalis::solver::CMoveValueLimits;
-using orvalis::solver::CMoveValueSet;
-using orvalis::solver::EndRuleOf;
-using orvalis::solver::GraphMoveValueLimits;
-using orvalis::solver::LiveMoveValueLimits;
-using orvalis::solver::ReviewMoveValueLimits;
+using orvalis::engine::CEndRule;
+using orvalis::engine::CMoveValue;
+using orvalis::engine::CMoveValueEngine;
+using orvalis::engine::CMoveValueLimits;
+using orvalis::engine::CMoveValueSet;
+using orvalis::engine::EndRuleOf;
+using orvalis::engine::GraphMoveValueLimits;
+using orvalis::engine::LiveMoveValueLimits;
+using orvalis::engine::ReviewMoveValueLimits;
 
 namespace {
 
@@ -37,8 +37,9 @@ void ToBits(const CBoard& board, std::uint64_t& black, std::uint64_t& white) {
 }  // namespace
 
 CStudyViewCommands::CStudyViewCommands(CGameController& game, CBoardWndState& state, IUiPort& port,
-                                       CSettings& settings)
-    : m_game(game), m_state(state), m_port(port), m_settings(settings) {}
+                                       CSettings& settings,
+                                       const orvalis::engine::IEvaluator& evaluator)
+    : m_game(game), m_state(state), m_port(port), m_settings(settings), m_evaluator(evaluator) {}
 
 CStudyViewCommands::~CStudyViewCommands() {
     m_alive.reset();
@@ -80,13 +81,13 @@ CMoveValueEngine& CStudyViewCommands::Engine() {
     const int threads = std::max(1, StudyThreadCount(m_settings) - 1);
     if (!m_engine || m_engine->Threads() != threads) {
         m_engine.reset();
-        m_engine = std::make_unique<CMoveValueEngine>(threads);
+        m_engine = std::make_unique<CMoveValueEngine>(m_evaluator, threads);
     }
     return *m_engine;
 }
 
 CMoveValueEngine& CStudyViewCommands::ReviewEngine() {
-    if (!m_reviewEngine) m_reviewEngine = std::make_unique<CMoveValueEngine>(1, 20);
+    if (!m_reviewEngine) m_reviewEngine = std::make_unique<CMoveValueEngine>(m_evaluator, 1, 20);
     return *m_reviewEngine;
 }
 

@@ -16,11 +16,11 @@
 #include <thread>
 
 #include "engine/Bitboard.h"
-#include "analysis/CEndgameSolver.h"
+#include "engine/CEndgameSolver.h"
 #include "tools/common/CToolCommandLine.h"
 
-using orvalis::solver::CEndgameSolver;
-using orvalis::solver::CEndRule;
+using orvalis::engine::CEndgameSolver;
+using orvalis::engine::CEndRule;
 
 namespace {
 
