@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/IEvaluator.h"
+#include "engine/PositionLine.h"
 #include "plugins/nimbo/core/CNimboEvaluator.h"
 
 namespace {
@@ -25,15 +26,11 @@ std::vector<CLeaf> LoadLeaves() {
     std::ifstream in(ORVALIS_BENCH_DATA "/study-view.txt");
     std::string line;
     while (std::getline(in, line)) {
-        if (line.size() < 66 || line[0] == '#') continue;
-        std::uint64_t black = 0, white = 0;
-        for (int s = 0; s < 64; ++s) {
-            if (line[static_cast<std::size_t>(s)] == 'X') black |= std::uint64_t{1} << s;
-            if (line[static_cast<std::size_t>(s)] == 'O') white |= std::uint64_t{1} << s;
-        }
-        const bool blackToMove = line[65] == 'X';
-        leaves.push_back({blackToMove ? black : white, blackToMove ? white : black, blackToMove});
-        leaves.push_back({blackToMove ? white : black, blackToMove ? black : white, !blackToMove});
+        orvalis::engine::CPosition p;
+        bool blackToMove = true;
+        if (!orvalis::engine::ParsePositionLine(line, p, blackToMove)) continue;
+        leaves.push_back({p.player, p.opponent, blackToMove});
+        leaves.push_back({p.opponent, p.player, !blackToMove});
     }
     return leaves;
 }

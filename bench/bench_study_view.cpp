@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/CMoveValueSearch.h"
+#include "engine/PositionLine.h"
 #include "plugins/nimbo/core/CNimboEvaluator.h"
 
 using orvalis::engine::CEndgameSolver;
@@ -44,17 +45,11 @@ std::vector<CPosition> Load(const char* path) {
     std::ifstream in(path);
     std::string line;
     while (std::getline(in, line)) {
-        if (line.size() < 66 || line[0] == '#') continue;
-        std::uint64_t black = 0, white = 0;
-        for (int s = 0; s < 64; ++s) {
-            if (line[static_cast<std::size_t>(s)] == 'X') black |= std::uint64_t{1} << s;
-            if (line[static_cast<std::size_t>(s)] == 'O') white |= std::uint64_t{1} << s;
-        }
+        orvalis::engine::CPosition read;
         CPosition p;
-        p.playerIsBlack = line[65] == 'X';
-        p.player = p.playerIsBlack ? black : white;
-        p.opponent = p.playerIsBlack ? white : black;
-        p.empties = 64 - __builtin_popcountll(black | white);
+        if (!orvalis::engine::ParsePositionLine(line, read, p.playerIsBlack)) continue;
+        p = {read.player, read.opponent, p.playerIsBlack,
+             orvalis::engine::Count(orvalis::engine::Empties(read))};
         positions.push_back(p);
     }
     return positions;
