@@ -58,14 +58,9 @@ int BoardValue(const BookBoard& board) {
 }
 
 void ToBitboards(const BookBoard& board, std::uint64_t& ones, std::uint64_t& minusOnes) {
-    ones = minusOnes = 0;
-    for (int y = 1; y <= 8; ++y)
-        for (int x = 1; x <= 8; ++x) {
-            const std::uint64_t bit = std::uint64_t{1} << ((x - 1) + 8 * (y - 1));
-            const int cell = board.cells[BookSquare(x, y)];
-            if (cell == 1) ones |= bit;
-            if (cell == -1) minusOnes |= bit;
-        }
+    const orvalis::engine::CBlackWhite discs = DiscsOf(board);
+    ones = discs.black;
+    minusOnes = discs.white;
 }
 
 int LookaheadMove(IStudyHost& host, CStudySolver& solver, const BookBoard& board, int side, int x,

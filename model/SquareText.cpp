@@ -31,6 +31,6 @@ std::string PositionSquares(const CBoard& board) {
 void ReadPositionSquares(std::string_view squares, CBoard& board) {
     for (int i = 0; i < 64; ++i) {
         const char c = i < static_cast<int>(squares.size()) ? squares[i] : '\0';
-        board.Set(i % 8 + 1, i / 8 + 1, PositionSquareColor(c));
+        board.Set(orvalis::engine::SquareX(i), orvalis::engine::SquareY(i), PositionSquareColor(c));
     }
 }
