@@ -24,7 +24,8 @@ std::string PositionSquares(const CBoard& board) {
     std::string squares(64, '-');
     for (int y = 1; y <= 8; ++y)
         for (int x = 1; x <= 8; ++x)
-            squares[(y - 1) * 8 + (x - 1)] = PositionSquareChar(board.Get(x, y));
+            squares[static_cast<std::size_t>(orvalis::engine::SquareAt(x, y))] =
+                PositionSquareChar(board.Get(x, y));
     return squares;
 }
 
