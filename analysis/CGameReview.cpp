@@ -6,12 +6,13 @@
 #include <cstdlib>
 
 #include "engine/Bitboard.h"
+#include "engine/Square.h"
 #include "model/UiText.h"
 
-using orvalis::solver::CMoveValue;
-using orvalis::solver::CMoveValueSet;
-
 using orvalis::engine::Bits;
+using orvalis::engine::CMoveValue;
+using orvalis::engine::CMoveValueSet;
+using orvalis::engine::SquareName;
 
 std::vector<CReviewMove> ReviewMoves(std::uint64_t startBlack, std::uint64_t startWhite,
                                      const std::vector<int>& squares,
@@ -83,13 +84,6 @@ std::string FormatValue(int hundredths, bool exact) {
                           tenths % 10);
     }
     return text;
-}
-
-std::string SquareName(int square) {
-    std::string name;
-    name += static_cast<char>('a' + square % 8);
-    name += static_cast<char>('1' + square / 8);
-    return name;
 }
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/CMoveValueSearch.h"
+#include "engine/CMoveValueSearch.h"
 
 // One move of the record, as the review sees it.
 struct CReviewMove {
@@ -37,7 +37,7 @@ std::vector<CReviewMove> ReviewMoves(std::uint64_t startBlack, std::uint64_t sta
 
 // Fills the review fields of `move` from the values of its position; false when the set
 // holds no value for the played move.
-bool FillReview(CReviewMove& move, const orvalis::solver::CMoveValueSet& values);
+bool FillReview(CReviewMove& move, const orvalis::engine::CMoveValueSet& values);
 
 // The indexes of the `count` moves of `side` with the largest loss above zero, largest first
 // (the earlier move first among equals).
@@ -53,6 +53,3 @@ std::string ReviewLine(const CReviewMove& move);
 // The closing line of one side's worst moves: "黒の悪手: 第23手 c4 (損失 8), ..." or
 // "黒の悪手: なし".
 std::string WorstLine(const std::vector<CReviewMove>& moves, int side);
-
-// The text of a square: "a1".."h8".
-std::string SquareName(int square);

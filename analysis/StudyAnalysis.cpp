@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/Square.h"
 #include "model/UiText.h"
 
-using orvalis::solver::CEndgameSolver;
+using orvalis::engine::CEndgameSolver;
+using orvalis::engine::ColumnLetter;
 
 namespace {
 
@@ -19,7 +21,7 @@ std::string Format(const char* format, Args... args) {
 }
 
 char Letter(int square) {
-    return static_cast<char>(96 + BookSquareX(square));
+    return ColumnLetter(BookSquareX(square));
 }
 
 // The exact value, for side 1, of the position after side 1 has played: side -1 is to move.
@@ -58,14 +60,9 @@ int BoardValue(const BookBoard& board) {
 }
 
 void ToBitboards(const BookBoard& board, std::uint64_t& ones, std::uint64_t& minusOnes) {
-    ones = minusOnes = 0;
-    for (int y = 1; y <= 8; ++y)
-        for (int x = 1; x <= 8; ++x) {
-            const std::uint64_t bit = std::uint64_t{1} << ((x - 1) + 8 * (y - 1));
-            const int cell = board.cells[BookSquare(x, y)];
-            if (cell == 1) ones |= bit;
-            if (cell == -1) minusOnes |= bit;
-        }
+    const orvalis::engine::CBlackWhite discs = DiscsOf(board);
+    ones = discs.black;
+    minusOnes = discs.white;
 }
 
 int LookaheadMove(IStudyHost& host, CStudySolver& solver, const BookBoard& board, int side, int x,
@@ -73,7 +70,7 @@ int LookaheadMove(IStudyHost& host, CStudySolver& solver, const BookBoard& board
     BookBoard after = OrientBoard(board, side);
     solver.Abort() = false;
     PlaceBookStone(after, BookSquare(x, y), 1);
-    const char letter = static_cast<char>(96 + x);
+    const char letter = ColumnLetter(x);
     host.Status(Format(UiText("StudyAnalysis", "%c%d を調べています").c_str(), letter, y));
     value = SolveAfterMove(host, solver, after);
     if (solver.Abort()) return 0;
@@ -116,11 +113,10 @@ int AnalyseMove(IStudyHost& host, CStudySolver& solver, const BookBoard& board, 
     std::string line;
     if (best == gameValue) {
         line = Format(UiText("StudyAnalysis", "第%d手 %s %c%d： 最善手").c_str(), n, color.c_str(),
-                      static_cast<char>(96 + x), y);
+                      ColumnLetter(x), y);
     } else {
         line = Format(UiText("StudyAnalysis", "第%d手 %s %c%d： %c%d が最善手 ").c_str(), n,
-                      color.c_str(), static_cast<char>(96 + x), y, Letter(bestMove),
-                      BookSquareY(bestMove));
+                      color.c_str(), ColumnLetter(x), y, Letter(bestMove), BookSquareY(bestMove));
         gameValue = best;
     }
     if (gameValue > 0)
@@ -141,7 +137,7 @@ void ComputeEvaluations(IStudyHost& host, const BookBoard& board, int side,
             const int square = BookSquare(x, y);
             BookBoard trial = board;
             if (!PlaceBookStone(trial, square, side)) continue;
-            const char letter = static_cast<char>(96 + x);
+            const char letter = ColumnLetter(x);
             host.Status(Format(UiText("StudyAnalysis", "%c%d を調べています").c_str(), letter, y));
             int v = 0;
             host.Run([&] { v = posState(board, square, side); });

@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "analysis/CEndgameSolver.h"
 #include "book/BookBoard.h"
+#include "engine/CEndgameSolver.h"
 
 // For side 1 a plain copy; for side -1 every 1 becomes -1 and every -1 becomes 1. The tools
 // always search with the side to move as 1.
@@ -51,12 +51,12 @@ public:
     explicit CStudySolver(int threads, int tableBits = 20) : m_solver(threads, tableBits) {
         m_solver.SetStopFlag(&m_abort);
     }
-    orvalis::solver::CEndgameSolver& Solver() { return m_solver; }
+    orvalis::engine::CEndgameSolver& Solver() { return m_solver; }
     std::atomic<bool>& Abort() { return m_abort; }
 
 private:
     std::atomic<bool> m_abort{false};
-    orvalis::solver::CEndgameSolver m_solver;
+    orvalis::engine::CEndgameSolver m_solver;
 };
 
 // The exact final disc difference of the position after `side` plays (x, y) on board, for

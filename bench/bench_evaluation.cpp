@@ -1,6 +1,7 @@
 // The study view's cost per leaf: one static evaluation of a bitboard position for the side to
-// move, as the move-value search calls it at every leaf, over the positions of
-// bench/data/study-view.txt (20, 26 and 40 empty squares) and their children.
+// move, as the move-value search calls it at every leaf (Nimbo's, through the evaluation
+// interface), over the positions of bench/data/study-view.txt (20, 26 and 40 empty squares) and
+// their children.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -8,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/CMoveValueSearch.h"
-
-using orvalis::solver::EvaluateForMover;
+#include "engine/IEvaluator.h"
+#include "engine/PositionLine.h"
+#include "plugins/nimbo/core/CNimboEvaluator.h"
 
 namespace {
 
@@ -25,15 +26,11 @@ std::vector<CLeaf> LoadLeaves() {
     std::ifstream in(ORVALIS_BENCH_DATA "/study-view.txt");
     std::string line;
     while (std::getline(in, line)) {
-        if (line.size() < 66 || line[0] == '#') continue;
-        std::uint64_t black = 0, white = 0;
-        for (int s = 0; s < 64; ++s) {
-            if (line[static_cast<std::size_t>(s)] == 'X') black |= std::uint64_t{1} << s;
-            if (line[static_cast<std::size_t>(s)] == 'O') white |= std::uint64_t{1} << s;
-        }
-        const bool blackToMove = line[65] == 'X';
-        leaves.push_back({blackToMove ? black : white, blackToMove ? white : black, blackToMove});
-        leaves.push_back({blackToMove ? white : black, blackToMove ? black : white, !blackToMove});
+        orvalis::engine::CPosition p;
+        bool blackToMove = true;
+        if (!orvalis::engine::ParsePositionLine(line, p, blackToMove)) continue;
+        leaves.push_back({p.player, p.opponent, blackToMove});
+        leaves.push_back({p.opponent, p.player, !blackToMove});
     }
     return leaves;
 }
@@ -44,10 +41,13 @@ void BM_StudyViewLeaf(benchmark::State& state) {
         state.SkipWithError("no positions in study-view.txt");
         return;
     }
+    const orvalis::nimbo::CNimboEvaluator nimbo;
+    const orvalis::engine::IEvaluator& evaluator = nimbo;
     std::size_t i = 0;
     for (auto _ : state) {
         const CLeaf& leaf = leaves[i];
-        benchmark::DoNotOptimize(EvaluateForMover(leaf.player, leaf.opponent, leaf.playerIsBlack));
+        benchmark::DoNotOptimize(
+            evaluator.Evaluate(leaf.player, leaf.opponent, leaf.playerIsBlack));
         i = i + 1 == leaves.size() ? 0 : i + 1;
     }
 }

@@ -14,10 +14,11 @@
 #include <thread>
 #include <vector>
 
-#include "analysis/CEndgameSolver.h"
+#include "engine/CEndgameSolver.h"
+#include "engine/PositionLine.h"
 
-using orvalis::solver::CEndgameSolver;
-using orvalis::solver::CEndRule;
+using orvalis::engine::CEndgameSolver;
+using orvalis::engine::CEndRule;
 
 namespace {
 
@@ -36,18 +37,11 @@ std::vector<CPosition> Load(const std::string& file) {
     std::ifstream in(std::string(ORVALIS_BENCH_DATA "/") + file);
     std::string line;
     while (std::getline(in, line)) {
-        if (line.size() < 66 || line[0] == '#') continue;
-        CPosition p;
-        for (int i = 0; i < 64; ++i) {
-            const std::uint64_t bit = std::uint64_t{1} << i;
-            const char c = line[static_cast<std::size_t>(i)];
-            if (c == line[65])
-                p.player |= bit;
-            else if (c != '-')
-                p.opponent |= bit;
-            else
-                ++p.empties;
-        }
+        orvalis::engine::CPosition read;
+        bool blackToMove = true;
+        if (!orvalis::engine::ParsePositionLine(line, read, blackToMove)) continue;
+        CPosition p{read.player, read.opponent};
+        p.empties = orvalis::engine::Count(orvalis::engine::Empties(read));
         const std::size_t hash = line.rfind('#');
         if (hash != std::string::npos && hash > 65) {
             p.number = std::stoi(line.substr(hash + 1));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/StudyAnalysis.h"
+#include "engine/PositionLine.h"
 
 namespace {
 
@@ -25,17 +26,16 @@ std::vector<CFfoBoard> LoadFfoBoards(int first, int last) {
     std::ifstream in(ORVALIS_BENCH_DATA "/ffo40-59.txt");
     std::string line;
     while (std::getline(in, line)) {
-        if (line.size() < 66 || line[0] == '#') continue;
+        orvalis::engine::CBlackWhite discs;
+        bool blackToMove = true;
+        if (!orvalis::engine::ParsePositionLine(line, discs, blackToMove)) continue;
         const std::size_t hash = line.rfind('#');
         const int number = std::stoi(line.substr(hash + 1));
         if (number < first || number > last) continue;
         CFfoBoard p;
         p.board = EmptyBookBoard();
-        for (int i = 0; i < 64; ++i) {
-            const char c = line[static_cast<std::size_t>(i)];
-            p.board.cells[BookSquare(i % 8 + 1, i / 8 + 1)] = c == 'X' ? 1 : c == 'O' ? -1 : 0;
-        }
-        p.side = line[65] == 'X' ? 1 : -1;
+        SetDiscs(p.board, discs);
+        p.side = blackToMove ? 1 : -1;
         const std::size_t value = line.rfind(' ', hash - 2);
         p.value = std::stoi(line.substr(value + 1, hash - value - 2));
         positions.push_back(p);

@@ -4,7 +4,8 @@
 // depths reached in one second; on the board's share of the cores (all but two: one is the
 // program's, one the graph's) and on one core. Positions from bench/data/study-view.txt; --empties
 // N times only that set. With --calibrate FILE it fits the scale of Nimbo's evaluation to exact
-// disc differences instead (positions in the endgame-test form, solved here).
+// disc differences instead (positions in the endgame-test form, solved here). The leaves are
+// valued by Nimbo's evaluation, as in the program.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,18 +17,21 @@
 #include <thread>
 #include <vector>
 
-#include "analysis/CMoveValueSearch.h"
+#include "engine/CMoveValueSearch.h"
+#include "engine/PositionLine.h"
+#include "plugins/nimbo/core/CNimboEvaluator.h"
 
-using orvalis::solver::CEndgameSolver;
-using orvalis::solver::CMoveValueLimits;
-using orvalis::solver::CMoveValueSearch;
-using orvalis::solver::CMoveValueSet;
-using orvalis::solver::EvaluateForMover;
-using orvalis::solver::LiveMoveValueLimits;
+using orvalis::engine::CEndgameSolver;
+using orvalis::engine::CMoveValueLimits;
+using orvalis::engine::CMoveValueSearch;
+using orvalis::engine::CMoveValueSet;
+using orvalis::engine::LiveMoveValueLimits;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+const orvalis::nimbo::CNimboEvaluator kEvaluator;
 
 struct CPosition {
     std::uint64_t player = 0;
@@ -41,17 +45,11 @@ std::vector<CPosition> Load(const char* path) {
     std::ifstream in(path);
     std::string line;
     while (std::getline(in, line)) {
-        if (line.size() < 66 || line[0] == '#') continue;
-        std::uint64_t black = 0, white = 0;
-        for (int s = 0; s < 64; ++s) {
-            if (line[static_cast<std::size_t>(s)] == 'X') black |= std::uint64_t{1} << s;
-            if (line[static_cast<std::size_t>(s)] == 'O') white |= std::uint64_t{1} << s;
-        }
+        orvalis::engine::CPosition read;
         CPosition p;
-        p.playerIsBlack = line[65] == 'X';
-        p.player = p.playerIsBlack ? black : white;
-        p.opponent = p.playerIsBlack ? white : black;
-        p.empties = 64 - __builtin_popcountll(black | white);
+        if (!orvalis::engine::ParsePositionLine(line, read, p.playerIsBlack)) continue;
+        p = {read.player, read.opponent, p.playerIsBlack,
+             orvalis::engine::Count(orvalis::engine::Empties(read))};
         positions.push_back(p);
     }
     return positions;
@@ -64,7 +62,7 @@ double Seconds(Clock::time_point since) {
 // Time until the search reports every move exact (limits as the board uses at that count of
 // empty squares), and the time of its first report.
 void TimeExact(const std::vector<CPosition>& positions, int empties, int threads) {
-    CMoveValueSearch search(threads, 21);
+    CMoveValueSearch search(kEvaluator, threads, 21);
     std::vector<double> times, firsts;
     for (const CPosition& p : positions) {
         if (p.empties != empties) continue;
@@ -94,7 +92,7 @@ void TimeExact(const std::vector<CPosition>& positions, int empties, int threads
 
 // The midgame: time of the first report and the depth reached within one second.
 void TimeMidgame(const std::vector<CPosition>& positions, int threads) {
-    CMoveValueSearch search(threads, 21);
+    CMoveValueSearch search(kEvaluator, threads, 21);
     std::vector<double> firsts;
     std::vector<int> depths;
     for (const CPosition& p : positions) {
@@ -141,7 +139,7 @@ void Calibrate(const char* path) {
     int n = 0;
     for (const CPosition& p : positions) {
         // The fit is done on the scaled value, so the printed factor multiplies the scale.
-        const double x = EvaluateForMover(p.player, p.opponent, p.playerIsBlack) / 100.0;
+        const double x = kEvaluator.Evaluate(p.player, p.opponent, p.playerIsBlack) / 100.0;
         const double y = solver.Solve(p.player, p.opponent).value;
         sxy += x * y;
         sxx += x * x;

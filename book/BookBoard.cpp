@@ -62,7 +62,7 @@ bool DecodeBookPosition(const char* text, BookBoard& board, int& side) {
     if (text[0] != '*' && text[0] != '0') return false;
     BookBoard decoded = EmptyBookBoard();
     for (int i = 0; i < 64; ++i) {
-        const int square = BookSquare(i % 8 + 1, i / 8 + 1);
+        const int square = orvalis::engine::BookCellOf(i);
         switch (text[2 + i]) {
             case '*':
                 decoded.cells[square] = BOOK_BLACK;

@@ -33,7 +33,9 @@ std::string Printf(const char* format, int a, int b = 0) {
 
 }  // namespace
 
-CGameController::CGameController(IUiPort& port, CSettings& settings, std::unique_ptr<CBoard> live)
+CGameController::CGameController(IUiPort& port, CSettings& settings,
+                                 const orvalis::engine::IEvaluator& evaluator,
+                                 std::unique_ptr<CBoard> live)
     : m_port(port), m_settings(settings) {
     m_state.m_pRecord = std::make_unique<CGameRecord>(std::move(live));
     // Each family gets only the roles of the port it uses.
@@ -57,7 +59,7 @@ CGameController::CGameController(IUiPort& port, CSettings& settings, std::unique
     m_handlers.push_back(std::make_unique<CSettingsCommands>(*this, m_state, messages, board,
                                                              dialogs, m_settings, m_book));
     auto studyView = std::make_unique<CStudyViewCommands>(*this, m_state, messages, status, board,
-                                                          work, view, m_settings);
+                                                          work, view, m_settings, evaluator);
     m_pStudyView = studyView.get();
     m_handlers.push_back(std::move(studyView));
     using enum CommandId;

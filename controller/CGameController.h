@@ -15,6 +15,7 @@
 #include "controller/CommandId.h"
 #include "controller/ICommandHandler.h"
 #include "controller/IUiPort.h"
+#include "engine/IEvaluator.h"
 #include "model/CGameRecord.h"
 #include "players/CPlayer.h"
 #include "settings/CSettings.h"
@@ -30,8 +31,10 @@ enum class CPaintMode { None, Black, White, Erase };
 
 class CGameController {
 public:
-    // The live board is the window's drawing board (a plain CBoard in tests and tools).
+    // The live board is the window's drawing board (a plain CBoard in tests and tools). The
+    // study view's searches value their leaves with `evaluator`, which must outlive this object.
     CGameController(IUiPort& port, CSettings& settings,
+                    const orvalis::engine::IEvaluator& evaluator,
                     std::unique_ptr<CBoard> live = std::make_unique<CBoard>());
     ~CGameController();
     CGameController(const CGameController&) = delete;

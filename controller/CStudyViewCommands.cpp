@@ -9,37 +9,31 @@
 #include "controller/CGameController.h"
 #include "controller/CStudyHost.h"
 #include "controller/StudyThreads.h"
+#include "engine/Position.h"
+#include "engine/Square.h"
+#include "model/CBoard.h"
 #include "model/UiText.h"
 
-using orvalis::solver::CEndRule;
-using orvalis::solver::CMoveValue;
-using orvalis::solver::CMoveValueEngine;
-using orvalis::solver::CMoveValueLimits;
-using orvalis::solver::CMoveValueSet;
-using orvalis::solver::EndRuleOf;
-using orvalis::solver::GraphMoveValueLimits;
-using orvalis::solver::LiveMoveValueLimits;
-using orvalis::solver::ReviewMoveValueLimits;
-
-namespace {
-
-void ToBits(const CBoard& board, std::uint64_t& black, std::uint64_t& white) {
-    black = white = 0;
-    for (int y = 1; y <= 8; ++y)
-        for (int x = 1; x <= 8; ++x) {
-            const std::uint64_t bit = std::uint64_t{1} << ((x - 1) + 8 * (y - 1));
-            const int cell = board.Get(x, y);
-            if (cell == BLACK) black |= bit;
-            if (cell == WHITE) white |= bit;
-        }
-}
-
-}  // namespace
+using orvalis::engine::CBlackWhite;
+using orvalis::engine::CEndRule;
+using orvalis::engine::CMoveValue;
+using orvalis::engine::CMoveValueEngine;
+using orvalis::engine::CMoveValueLimits;
+using orvalis::engine::CMoveValueSet;
+using orvalis::engine::EndRuleOf;
+using orvalis::engine::GraphMoveValueLimits;
+using orvalis::engine::LiveMoveValueLimits;
+using orvalis::engine::ReviewMoveValueLimits;
+using orvalis::engine::SquareAt;
+using orvalis::engine::SquareX;
+using orvalis::engine::SquareY;
+using orvalis::engine::ToMover;
 
 CStudyViewCommands::CStudyViewCommands(CGameController& game, CBoardWndState& state,
                                        IMessagePort& messages, IStatusPort& status,
                                        IBoardPort& board, ILongWorkPort& work, IStudyViewPort& view,
-                                       CSettings& settings)
+                                       CSettings& settings,
+                                       const orvalis::engine::IEvaluator& evaluator)
     : m_game(game),
       m_state(state),
       m_messages(messages),
@@ -47,7 +41,8 @@ CStudyViewCommands::CStudyViewCommands(CGameController& game, CBoardWndState& st
       m_board(board),
       m_work(work),
       m_view(view),
-      m_settings(settings) {}
+      m_settings(settings),
+      m_evaluator(evaluator) {}
 
 CStudyViewCommands::~CStudyViewCommands() {
     m_alive.reset();
@@ -89,13 +84,13 @@ CMoveValueEngine& CStudyViewCommands::Engine() {
     const int threads = std::max(1, StudyThreadCount(m_settings) - 1);
     if (!m_engine || m_engine->Threads() != threads) {
         m_engine.reset();
-        m_engine = std::make_unique<CMoveValueEngine>(threads);
+        m_engine = std::make_unique<CMoveValueEngine>(m_evaluator, threads);
     }
     return *m_engine;
 }
 
 CMoveValueEngine& CStudyViewCommands::ReviewEngine() {
-    if (!m_reviewEngine) m_reviewEngine = std::make_unique<CMoveValueEngine>(1, 20);
+    if (!m_reviewEngine) m_reviewEngine = std::make_unique<CMoveValueEngine>(m_evaluator, 1, 20);
     return *m_reviewEngine;
 }
 
@@ -110,7 +105,9 @@ bool CStudyViewCommands::CurrentKey(CKey& key) const {
     const CGameRecord& record = m_state.Record();
     key.side = m_state.m_playing ? m_state.m_turn : SideToMove(record, m_state.m_firstColor);
     if (!record.HasMove(key.side)) return false;
-    ToBits(record.Live(), key.black, key.white);
+    const CBlackWhite discs = DiscsOf(record.Live());
+    key.black = discs.black;
+    key.white = discs.white;
     key.rule = Rule();
     return true;
 }
@@ -147,8 +144,7 @@ void CStudyViewCommands::PositionShown() {
 }
 
 void CStudyViewCommands::StartLive(const CKey& key) {
-    const std::uint64_t player = key.side == BLACK ? key.black : key.white;
-    const std::uint64_t opponent = key.side == BLACK ? key.white : key.black;
+    const auto [player, opponent] = ToMover({key.black, key.white}, key.side == BLACK);
     // An exact answer found before (by the review) is shown at once.
     const auto cached = m_cache.find({player, opponent, key.rule});
     if (cached != m_cache.end() &&
@@ -178,7 +174,7 @@ CUiMoveValues CStudyViewCommands::ToUi(const CKey& key, const CMoveValueSet& set
     const int best = set.Best();
     for (std::size_t i = 0; i < set.moves.size(); ++i) {
         const CMoveValue& m = set.moves[i];
-        ui.values.push_back({m.square % 8 + 1, m.square / 8 + 1, FormatValue(m.value, m.exact),
+        ui.values.push_back({SquareX(m.square), SquareY(m.square), FormatValue(m.value, m.exact),
                              m.exact, static_cast<int>(i) == best});
     }
     return ui;
@@ -199,15 +195,14 @@ void CStudyViewCommands::OnLive(int generation, const CMoveValueSet& set) {
 
 std::vector<CReviewMove> CStudyViewCommands::RecordMoves() const {
     const CGameRecord& record = m_state.Record();
-    std::uint64_t black = 0, white = 0;
-    ToBits(record.Start(), black, white);
+    const CBlackWhite start = DiscsOf(record.Start());
     std::vector<int> squares, sides;
     for (int i = 0; i < record.Length(); ++i) {
         const MoveEntry& move = record.Move(i);
-        squares.push_back((move.x - 1) + 8 * (move.y - 1));
+        squares.push_back(SquareAt(move.x, move.y));
         sides.push_back(move.color == BLACK ? 1 : -1);
     }
-    return ReviewMoves(black, white, squares, sides);
+    return ReviewMoves(start.black, start.white, squares, sides);
 }
 
 bool CStudyViewCommands::FillFromCache(std::vector<CReviewMove>& moves) const {

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "analysis/CGameReview.h"
-#include "analysis/CMoveValueSearch.h"
 #include "controller/CBoardWndState.h"
 #include "controller/IBoardPort.h"
 #include "controller/ICommandHandler.h"
@@ -19,15 +18,19 @@
 #include "controller/IMessagePort.h"
 #include "controller/IStatusPort.h"
 #include "controller/IStudyViewPort.h"
+#include "engine/CMoveValueSearch.h"
+#include "engine/IEvaluator.h"
 #include "settings/CSettings.h"
 
 class CGameController;
 
 class CStudyViewCommands : public ICommandHandler {
 public:
+    // The searches value their leaves with `evaluator`, which must outlive this object.
     CStudyViewCommands(CGameController& game, CBoardWndState& state, IMessagePort& messages,
                        IStatusPort& status, IBoardPort& board, ILongWorkPort& work,
-                       IStudyViewPort& view, CSettings& settings);
+                       IStudyViewPort& view, CSettings& settings,
+                       const orvalis::engine::IEvaluator& evaluator);
     ~CStudyViewCommands() override;
 
     std::vector<CCommandBinding> Commands() override;
@@ -54,42 +57,42 @@ private:
         std::uint64_t black = 0;
         std::uint64_t white = 0;
         int side = 0;
-        orvalis::solver::CEndRule rule =
-            orvalis::solver::CEndRule::American;  // the settings' count of the empties at the end
+        orvalis::engine::CEndRule rule =
+            orvalis::engine::CEndRule::American;  // the settings' count of the empties at the end
         bool operator==(const CKey&) const = default;
     };
     // A position's values in the cache: the mover's discs, the other side's, and the rule that
     // counted the empties.
-    using CCacheKey = std::tuple<std::uint64_t, std::uint64_t, orvalis::solver::CEndRule>;
+    using CCacheKey = std::tuple<std::uint64_t, std::uint64_t, orvalis::engine::CEndRule>;
 
     // The settings' rule and the limits of each search under it.
-    orvalis::solver::CEndRule Rule() const;
-    orvalis::solver::CMoveValueLimits WithRule(orvalis::solver::CMoveValueLimits limits) const;
+    orvalis::engine::CEndRule Rule() const;
+    orvalis::engine::CMoveValueLimits WithRule(orvalis::engine::CMoveValueLimits limits) const;
 
     // The shown position and side to move, false when no values belong on the board (off,
     // setup mode, no legal move).
     bool CurrentKey(CKey& key) const;
     void StartLive(const CKey& key);
-    void OnLive(int generation, const orvalis::solver::CMoveValueSet& set);
+    void OnLive(int generation, const orvalis::engine::CMoveValueSet& set);
     // With nothing running, the next record move the graph lacks.
     void Schedule();
-    void OnReview(int serial, orvalis::solver::CEndRule rule,
-                  const orvalis::solver::CMoveValueSet& set);
+    void OnReview(int serial, orvalis::engine::CEndRule rule,
+                  const orvalis::engine::CMoveValueSet& set);
     std::vector<CReviewMove> RecordMoves() const;
     // Fills each move from the cache; true when every move is known.
     bool FillFromCache(std::vector<CReviewMove>& moves) const;
     void UpdateGraph(bool force);
     // The live values' engine (every allowed core but one, which is the review's) and the
     // review's engine of one thread; with one core allowed the review waits for the values.
-    orvalis::solver::CMoveValueEngine& Engine();
-    orvalis::solver::CMoveValueEngine& ReviewEngine();
+    orvalis::engine::CMoveValueEngine& Engine();
+    orvalis::engine::CMoveValueEngine& ReviewEngine();
     bool OneCore() const;
     void StopAll();
     void FindMistakes();
-    CUiMoveValues ToUi(const CKey& key, const orvalis::solver::CMoveValueSet& set) const;
+    CUiMoveValues ToUi(const CKey& key, const orvalis::engine::CMoveValueSet& set) const;
     // Runs the engine's search of one position on a worker through the study host; Escape
     // stops it.
-    bool RunReview(const CReviewMove& move, orvalis::solver::CMoveValueSet& result);
+    bool RunReview(const CReviewMove& move, orvalis::engine::CMoveValueSet& result);
 
     CGameController& m_game;
     CBoardWndState& m_state;
@@ -99,8 +102,9 @@ private:
     ILongWorkPort& m_work;
     IStudyViewPort& m_view;
     CSettings& m_settings;
-    std::unique_ptr<orvalis::solver::CMoveValueEngine> m_engine;
-    std::unique_ptr<orvalis::solver::CMoveValueEngine> m_reviewEngine;
+    const orvalis::engine::IEvaluator& m_evaluator;
+    std::unique_ptr<orvalis::engine::CMoveValueEngine> m_engine;
+    std::unique_ptr<orvalis::engine::CMoveValueEngine> m_reviewEngine;
     // Lives as long as this object: posted results check it before they touch anything.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     int m_generation = 0;
@@ -111,7 +115,7 @@ private:
     bool m_liveDone = false;
     CKey m_liveKey;
     // The finished values of each position reviewed, under each rule they were found with.
-    std::map<CCacheKey, orvalis::solver::CMoveValueSet> m_cache;
+    std::map<CCacheKey, orvalis::engine::CMoveValueSet> m_cache;
     CUiGraph m_lastGraph;
     bool m_graphSent = false;
     bool m_mistakesShown = false;  // the graph marks the mistakes

@@ -24,13 +24,14 @@ std::string PositionSquares(const CBoard& board) {
     std::string squares(64, '-');
     for (int y = 1; y <= 8; ++y)
         for (int x = 1; x <= 8; ++x)
-            squares[(y - 1) * 8 + (x - 1)] = PositionSquareChar(board.Get(x, y));
+            squares[static_cast<std::size_t>(orvalis::engine::SquareAt(x, y))] =
+                PositionSquareChar(board.Get(x, y));
     return squares;
 }
 
 void ReadPositionSquares(std::string_view squares, CBoard& board) {
     for (int i = 0; i < 64; ++i) {
         const char c = i < static_cast<int>(squares.size()) ? squares[i] : '\0';
-        board.Set(i % 8 + 1, i / 8 + 1, PositionSquareColor(c));
+        board.Set(orvalis::engine::SquareX(i), orvalis::engine::SquareY(i), PositionSquareColor(c));
     }
 }

@@ -6,21 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Square.h"
 #include "model/AsciiCase.h"
 #include "model/Colors.h"
 
 class CBoard;
 
-// The column letter of x (1 = 'a'), lower or upper case, and the row digit of y (1 = '1').
-constexpr char ColumnLetter(int x) {
-    return static_cast<char>('a' + x - 1);
-}
-constexpr char ColumnLetterUpper(int x) {
-    return static_cast<char>('A' + x - 1);
-}
-constexpr char RowDigit(int y) {
-    return static_cast<char>('0' + y);
-}
+// The column letter of x (1 = 'a'), lower or upper case, and the row digit of y (1 = '1'): the
+// position layer's, under the names the host has always used.
+using orvalis::engine::ColumnLetter;
+using orvalis::engine::ColumnLetterUpper;
+using orvalis::engine::RowDigit;
 
 // The column of a letter of either case and the row of a digit; any other byte gives a number
 // outside 1..8 that callers reject. Bytes count as signed whatever the platform's char, so a

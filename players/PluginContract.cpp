@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "encoding/Cp932.h"
+#include "engine/Layouts.h"
+#include "model/CBoard.h"
 #include "model/SquareText.h"
 #include "players/contract/BtlInterface.h"
 #include "players/contract/RvsInterface.h"
@@ -68,11 +70,7 @@ std::string MakePositionString(const CBoard& board, int color) {
 
 std::array<unsigned char, 64> MakeThinkBoard(const CBoard& board) {
     std::array<unsigned char, 64> bytes{};
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 8; ++y) {
-            const int v = board.Get(x, y);
-            bytes[(x - 1) * 8 + (y - 1)] = v == BLACK ? 1 : v == WHITE ? 2 : 0;
-        }
+    orvalis::engine::ToThinkBytes(bytes.data(), DiscsOf(board));
     return bytes;
 }
 

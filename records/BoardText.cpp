@@ -1,6 +1,7 @@
 // The board text.
 #include "records/BoardText.h"
 
+#include "engine/Square.h"
 #include "model/AsciiCase.h"
 #include "model/SquareText.h"
 #include "records/PastedText.h"
@@ -118,7 +119,7 @@ bool ReadBoardText(std::string_view pasted, CBoard& board, int& side) {
         if (IsPastedBlank(text[i])) continue;
         const int value = SquareValue(text[i]);
         if (value < 0) return false;
-        read.Set(square % 8 + 1, square / 8 + 1, value);
+        read.Set(orvalis::engine::SquareX(square), orvalis::engine::SquareY(square), value);
         ++square;
     }
     std::string_view rest = text.substr(i);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/Square.h"
 #include "model/SquareText.h"
 #include "records/PastedText.h"
 #include "records/ReplaceFile.h"
@@ -188,7 +189,7 @@ CImportFailure ReadBoard(std::string_view bo, CBoard& board, int& side) {
             value = WHITE;
         else
             return ImportFailure(CImportError::BadBoard, Cut(bo, kTokenLimit));
-        start.Set(square % 8 + 1, square / 8 + 1, value);
+        start.Set(orvalis::engine::SquareX(square), orvalis::engine::SquareY(square), value);
         ++square;
     }
     const std::string_view rest = Trim(bo.substr(i));

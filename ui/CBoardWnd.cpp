@@ -111,7 +111,7 @@ CBoardWnd::CBoardWnd(IFrameView& frame, CSettings& settings, const QString& prog
       m_programDir(programDir),
       m_gate(std::make_unique<CInputGate>(*this)),
       m_clipboard(QGuiApplication::clipboard()) {
-    m_controller = std::make_unique<CGameController>(*this, settings,
+    m_controller = std::make_unique<CGameController>(*this, settings, m_evaluator,
                                                      std::make_unique<CViewBoard>(*this, settings));
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);

@@ -11,6 +11,7 @@
 
 #include "controller/CGameController.h"
 #include "controller/IUiPort.h"
+#include "plugins/nimbo/core/CNimboEvaluator.h"
 #include "ui/CClipboardWatch.h"
 #include "ui/board/CBoardPainter.h"
 #include "ui/board/IBoardPresenter.h"
@@ -133,6 +134,9 @@ private:
     IFrameView& m_frame;
     CSettings& m_settings;
     QString m_programDir;
+    // The study view's evaluation, handed to the controller: declared first, so that it
+    // outlives the controller's searches.
+    orvalis::nimbo::CNimboEvaluator m_evaluator;
     std::unique_ptr<CGameController> m_controller;
     std::unique_ptr<CInputGate> m_gate;
     CBoardBrushes m_brushes;

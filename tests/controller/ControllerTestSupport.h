@@ -15,6 +15,7 @@
 #include "controller/CGameController.h"
 #include "model/BoardGeometry.h"
 #include "model/SquareText.h"
+#include "plugins/nimbo/core/CNimboEvaluator.h"
 #include "records/MoveListText.h"
 #include "tests/controller/FakePort.h"
 
@@ -24,7 +25,7 @@ protected:
         m_settings.BlackPlayer = 0;  // human
         m_settings.WhitePlayer = 1;  // the standard routine
         m_settings.StartWarn = 0;
-        m_controller = std::make_unique<CGameController>(m_port, m_settings);
+        m_controller = std::make_unique<CGameController>(m_port, m_settings, m_evaluator);
         m_controller->Initialise();
     }
     CGameController& C() { return *m_controller; }
@@ -52,6 +53,7 @@ protected:
 
     CFakePort m_port;
     CSettings m_settings;
+    orvalis::nimbo::CNimboEvaluator m_evaluator;
     std::unique_ptr<CGameController> m_controller;
 };
 

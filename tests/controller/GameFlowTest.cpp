@@ -1,15 +1,15 @@
 // Turns, computer moves, passes, forced moves, the end of a game and the clocks.
 #include <gtest/gtest.h>
 
-#include "analysis/CEndgameSolver.h"
 #include "controller/CGameScore.h"
 #include "controller/CNullUiPort.h"
+#include "engine/CEndgameSolver.h"
 #include "model/SquareText.h"
 #include "tests/controller/ControllerTestSupport.h"
 
-using orvalis::solver::CEndgameSolver;
-using orvalis::solver::EndRuleOf;
-using orvalis::solver::FinalDifference;
+using orvalis::engine::CEndgameSolver;
+using orvalis::engine::EndRuleOf;
+using orvalis::engine::FinalDifference;
 
 namespace {
 
@@ -73,7 +73,7 @@ TEST_F(ControllerTest, MultiThreadPlaysTheSameGame) {
     CFakePort port;
     CSettings settings = m_settings;
     settings.MultiThread = 1;
-    CGameController threaded(port, settings);
+    CGameController threaded(port, settings, m_evaluator);
     threaded.Initialise();
     threaded.StartGame();
     std::string moves;
@@ -205,7 +205,8 @@ TEST(CNullUiPort, DeclinesQuestionsAndWaitsForTheWorker) {
     settings.BlackPlayer = settings.WhitePlayer = 1;
     settings.StartWarn = 0;
     settings.MultiThread = 1;
-    CGameController controller(port, settings);
+    const orvalis::nimbo::CNimboEvaluator evaluator;
+    CGameController controller(port, settings, evaluator);
     controller.Initialise();
     controller.Execute(CommandId::Start);
     EXPECT_TRUE(controller.Record().IsGameOver());

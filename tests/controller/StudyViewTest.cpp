@@ -5,29 +5,28 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/Bitboard.h"
 #include "analysis/CGameReview.h"
 #include "controller/CGameScore.h"
 #include "controller/CStudyViewCommands.h"
+#include "engine/Bitboard.h"
+#include "engine/Square.h"
+#include "model/CBoard.h"
 #include "model/SquareText.h"
 #include "tests/controller/ControllerTestSupport.h"
 
-using orvalis::solver::CEndgameSolver;
-using orvalis::solver::CEndRule;
-using orvalis::solver::EndRuleOf;
+using orvalis::engine::CEndgameSolver;
+using orvalis::engine::CEndRule;
+using orvalis::engine::EndRuleOf;
+using orvalis::engine::SquareName;
 
 namespace {
 
 using orvalis::engine::Bits;
 
 void ToBits(const CBoard& board, Bits& black, Bits& white) {
-    black = white = 0;
-    for (int y = 1; y <= 8; ++y)
-        for (int x = 1; x <= 8; ++x) {
-            const Bits bit = Bits{1} << ((x - 1) + 8 * (y - 1));
-            if (board.Get(x, y) == BLACK) black |= bit;
-            if (board.Get(x, y) == WHITE) white |= bit;
-        }
+    const orvalis::engine::CBlackWhite discs = DiscsOf(board);
+    black = discs.black;
+    white = discs.white;
 }
 
 int Empties(const CBoard& board) {

@@ -14,6 +14,7 @@
 #include "book/BookBoard.h"
 #include "engine/Layouts.h"
 #include "engine/Position.h"
+#include "engine/PositionLine.h"
 #include "engine/Square.h"
 #include "model/CBoard.h"
 #include "tests/engine/MoveRules.h"
@@ -183,6 +184,43 @@ TEST(Position, TheProgramsBoardTurnsDiscsDirectionByDirection) {
     recorder.CopyFrom(board);
     ASSERT_EQ(recorder.Put(4, 4, BLACK), 1);
     EXPECT_EQ(recorder.turned, "c3 b2 e4 f4 d5 ");
+}
+
+// The endgame-test line: the start position both ways, what may follow the side to move, and
+// the lines that are refused (which leave the output alone).
+TEST(Position, TheEndgameTestLineBothWaysAndItsErrors) {
+    const std::string start = "---------------------------OX------XO--------------------------- X";
+    EXPECT_EQ(orvalis::engine::PositionLine(kStartDiscs, true), start);
+    const struct {
+        std::string line;
+        bool read;
+    } cases[] = {
+        {start, true},
+        {start + " ; f5 +0", true},
+        {start + "\t#1", true},
+        {start + "\r", true},
+        {start + ";", true},
+        {start + "X", false},                  // the side runs on
+        {start.substr(0, 65), false},          // no side to move
+        {start.substr(0, 65) + "B", false},    // not X or O
+        {"x" + start.substr(1), false},        // lower case is not a disc
+        {start.substr(0, 64) + "\tX", false},  // a tab before the side
+        {start.substr(0, 63) + " X", false},   // 63 squares
+    };
+    for (const auto& c : cases) {
+        CBlackWhite discs{1, 2};
+        bool blackToMove = false;
+        EXPECT_EQ(orvalis::engine::ParsePositionLine(c.line, discs, blackToMove), c.read) << c.line;
+        EXPECT_EQ(discs, c.read ? kStartDiscs : (CBlackWhite{1, 2})) << c.line;
+        EXPECT_EQ(blackToMove, c.read) << c.line;
+    }
+    const CBlackWhite some{0x8100000000000001ULL, 0x0000000000000100ULL};  // a1 h8 a8 / a2
+    CBlackWhite back;
+    bool blackToMove = true;
+    ASSERT_TRUE(orvalis::engine::ParsePositionLine(orvalis::engine::PositionLine(some, false), back,
+                                                   blackToMove));
+    EXPECT_EQ(back, some);
+    EXPECT_FALSE(blackToMove);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "controller/CGameController.h"
 #include "controller/CGameScore.h"
 #include "players/PluginContract.h"
+#include "plugins/nimbo/core/CNimboEvaluator.h"
 #include "records/MoveListText.h"
 #include "records/RecordFile.h"
 #include "tools/common/CToolCommandLine.h"
@@ -215,7 +216,8 @@ int main(int argc, char** argv) {
     settings.FinishSound = 0;
 
     CHeadlessPort port;
-    CGameController controller(port, settings);
+    const orvalis::nimbo::CNimboEvaluator evaluator;
+    CGameController controller(port, settings, evaluator);
     controller.Initialise();
 
     // Each plug-in stays loaded for the whole run, so that seating it on the other color

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/PositionLine.h"
 #include "model/CBoard.h"
 #include "model/Colors.h"
 #include "model/SquareText.h"
@@ -115,13 +116,7 @@ bool PlayTo(int empties, std::mt19937& random, CBoard& board, int& color) {
 // The endgame-test form: 64 squares a1, b1, ..., h8 (X black, O white, - empty), a space and the
 // side to move.
 std::string EndgameLine(const CBoard& board, int color) {
-    std::string line;
-    for (int y = 1; y <= 8; ++y)
-        for (int x = 1; x <= 8; ++x) {
-            const int v = board.Get(x, y);
-            line += v == BLACK ? 'X' : v == WHITE ? 'O' : '-';
-        }
-    return line + (color == BLACK ? " X" : " O");
+    return orvalis::engine::PositionLine(DiscsOf(board), color == BLACK);
 }
 
 int Positions(long count, long low, long high, bool endgame, std::mt19937& random) {

@@ -16,11 +16,14 @@
 #include <thread>
 
 #include "engine/Bitboard.h"
-#include "analysis/CEndgameSolver.h"
+#include "engine/CEndgameSolver.h"
+#include "engine/PositionLine.h"
+#include "engine/Square.h"
 #include "tools/common/CToolCommandLine.h"
 
-using orvalis::solver::CEndgameSolver;
-using orvalis::solver::CEndRule;
+using orvalis::engine::CEndgameSolver;
+using orvalis::engine::CEndRule;
+using orvalis::engine::SquareName;
 
 namespace {
 
@@ -62,33 +65,17 @@ const char* RuleName(CEndRule rule) {
     return "?";
 }
 
-std::string SquareName(int square) {
-    return std::string{static_cast<char>('a' + square % 8), static_cast<char>('1' + square / 8)};
-}
-
 std::string Signed(int value) {
     return (value >= 0 ? "+" : "") + std::to_string(value);
 }
 
 // Reads the common endgame-test form into the discs of the side to move and of the other side.
 bool ParsePosition(const std::string& line, std::uint64_t& player, std::uint64_t& opponent) {
-    if (line.size() < 66 || line[64] != ' ' || (line[65] != 'X' && line[65] != 'O')) return false;
-    if (line.size() > 66 && line[66] != ' ' && line[66] != '\t' && line[66] != '\r' &&
-        line[66] != ';')
-        return false;
-    std::uint64_t black = 0;
-    std::uint64_t white = 0;
-    for (int i = 0; i < 64; ++i) {
-        const char c = line[static_cast<std::size_t>(i)];
-        if (c == 'X')
-            black |= std::uint64_t{1} << i;
-        else if (c == 'O')
-            white |= std::uint64_t{1} << i;
-        else if (c != '-')
-            return false;
-    }
-    player = line[65] == 'X' ? black : white;
-    opponent = line[65] == 'X' ? white : black;
+    orvalis::engine::CPosition position;
+    bool blackToMove = true;
+    if (!orvalis::engine::ParsePositionLine(line, position, blackToMove)) return false;
+    player = position.player;
+    opponent = position.opponent;
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "book/COpeningTree.h"
+#include "engine/Square.h"
 #include "model/CGameRecord.h"
 #include "model/SquareText.h"
 #include "players/CPlayer.h"
@@ -36,7 +37,7 @@ bool ReadBoard(const std::string& squares, CBoard& board) {
             v = EMPTY;
         else
             return false;
-        board.Set(i % 8 + 1, i / 8 + 1, v);
+        board.Set(orvalis::engine::SquareX(i), orvalis::engine::SquareY(i), v);
     }
     return true;
 }

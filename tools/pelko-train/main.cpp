@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "analysis/CEndgameSolver.h"
+#include "engine/CEndgameSolver.h"
 #include "engine/Layouts.h"
 #include "plugins/pelko/core/PelkoSearch.h"
 #include "plugins/pelko/core/PelkoTableRules.h"
@@ -41,7 +41,7 @@ using orvalis::pelko::PelkoLine;
 using orvalis::pelko::StaticOrder;
 using orvalis::pelko::TableByNumber;
 
-using orvalis::solver::CEndgameSolver;
+using orvalis::engine::CEndgameSolver;
 
 using orvalis::engine::CBlackWhite;
 using orvalis::engine::CPosition;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/Square.h"
 #include "settings/CSettings.h"
 
 namespace {
@@ -115,11 +116,11 @@ void CBoardPainter::DrawCoordinates(CBoardCanvas& canvas) const {
     const int s = m_s;
     const CColorRef color = SettingColor(m_settings.PosStrColor);
     for (int i = 0; i < 8; ++i) {
-        const std::string letter(1, static_cast<char>('a' + i));
+        const std::string letter(1, orvalis::engine::ColumnLetter(i + 1));
         canvas.Text(m + i * s + s / 2, (m - kLabelHeight) / 2, letter, kLabelHeight, true, color);
     }
     for (int j = 0; j < 8; ++j) {
-        const std::string digit(1, static_cast<char>('1' + j));
+        const std::string digit(1, orvalis::engine::RowDigit(j + 1));
         canvas.Text(m / 2, m - 8 + j * s + s / 2, digit, kLabelHeight, true, color);
     }
 }

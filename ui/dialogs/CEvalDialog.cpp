@@ -10,6 +10,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
+#include <string>
+
+#include "engine/Square.h"
 
 namespace {
 constexpr int kListWidth = 200;
@@ -41,10 +44,12 @@ CEvalDialog::CEvalDialog(std::vector<int> squares, std::vector<int> values, QWid
     m_list->header()->setSectionsMovable(false);
     for (std::size_t i = 0; i < m_squares.size() && i < m_values.size(); ++i) {
         const int n = m_squares[i];
-        const char square[3] = {static_cast<char>(96 + n % 9), static_cast<char>(48 + n / 9), 0};
+        const std::string square =
+            orvalis::engine::SquareName(orvalis::engine::SquareOfBookCell(n));
         char value[32];
         std::snprintf(value, sizeof value, "%+02.2f", m_values[i] * 0.01);
-        auto* row = new QTreeWidgetItem({QString::fromLatin1(square), QString::fromLatin1(value)});
+        auto* row =
+            new QTreeWidgetItem({QString::fromLatin1(square.c_str()), QString::fromLatin1(value)});
         row->setData(0, Qt::UserRole, n);
         m_list->addTopLevelItem(row);
     }

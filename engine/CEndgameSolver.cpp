@@ -25,7 +25,7 @@
 // goes straight back up to it. At the root the threads share the best move so far and the moves
 // already tested. The table only ever holds proved bounds, so every thread's result is exact; the
 // first thread to finish the root gives the answer and the others stop.
-#include "analysis/CEndgameSolver.h"
+#include "engine/CEndgameSolver.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -38,14 +38,9 @@
 #endif
 
 #include "engine/Bitboard.h"
+#include "engine/Position.h"
 
-namespace orvalis::solver {
-
-using orvalis::engine::Bits;
-using orvalis::engine::Count;
-using orvalis::engine::Flips;
-using orvalis::engine::LastFlipCount;
-using orvalis::engine::LegalMoves;
+namespace orvalis::engine {
 
 namespace {
 
@@ -233,13 +228,6 @@ Bits TryFlips(int square, Bits player, Bits opponent) {
     return Flips(square, player, opponent);
 }
 
-Bits Hash(Bits player, Bits opponent) {
-    Bits h =
-        player * 0x9E3779B97F4A7C15ULL ^ (opponent + 0x632BE59BD9B4E019ULL) * 0xC2B2AE3D27D4EB4FULL;
-    h ^= h >> 31;
-    return h * 0xBF58476D1CE4E5B9ULL;
-}
-
 }  // namespace
 
 // The transposition table shared by all threads: buckets of two entries, each a position and
@@ -372,7 +360,7 @@ private:
     }
 
     CBucket& Bucket(Bits player, Bits opponent) const {
-        return m_buckets[Hash(player, opponent) >> m_shift];
+        return m_buckets[HashPosition(player, opponent) >> m_shift];
     }
 
     struct CFree {
@@ -463,13 +451,13 @@ public:
 
     // Whether another thread is searching the position right now; Enter/Leave mark our own.
     bool Busy(Bits player, Bits opponent) const {
-        return m_share && m_busy.Contains(Hash(player, opponent));
+        return m_share && m_busy.Contains(HashPosition(player, opponent));
     }
     void Enter(Bits player, Bits opponent) {
-        if (m_share) m_busy.Enter(Hash(player, opponent));
+        if (m_share) m_busy.Enter(HashPosition(player, opponent));
     }
     void Leave(Bits player, Bits opponent) {
-        if (m_share) m_busy.Leave(Hash(player, opponent));
+        if (m_share) m_busy.Leave(HashPosition(player, opponent));
     }
 
 private:
@@ -1191,4 +1179,4 @@ CEndgameSolver::CMoveValues CEndgameSolver::SolveAll(std::uint64_t player, std::
     return result;
 }
 
-}  // namespace orvalis::solver
+}  // namespace orvalis::engine

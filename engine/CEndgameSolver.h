@@ -1,6 +1,7 @@
 // CEndgameSolver: the exact endgame solver. It finds the final disc difference under perfect play
 // and the best move, on one or several threads, with the squares left empty at the end counted
-// by one of the three rules of the program's settings.
+// by one of the three rules of the program's settings. In orvalis::engine with the position layer
+// it searches on (engine/Bitboard.h, engine/Position.h), as the move-value search is.
 //
 // Threads: one Solve or SolveAll per solver at a time, started from one thread (the solver runs its
 // own threads inside); SetStopFlag's flag and Progress may be used from any thread meanwhile.
@@ -13,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-namespace orvalis::solver {
+namespace orvalis::engine {
 
 // How the squares left empty at the end of a game count, numbered as the settings' Rule:
 // - Japanese (0): a side wiped out loses every square (the winner has 64); otherwise each side
@@ -120,4 +121,4 @@ private:
     std::atomic<int> m_rootMoves{0};
 };
 
-}  // namespace orvalis::solver
+}  // namespace orvalis::engine

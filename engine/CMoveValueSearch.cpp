@@ -1,34 +1,18 @@
 // The move-value search: a negamax alpha-beta with principal-variation windows and a small
 // table per thread for move ordering, deepened one ply at a time over every root move (the
 // threads share out the root moves), then the exact solver on every root move at once.
-#include "analysis/CMoveValueSearch.h"
+#include "engine/CMoveValueSearch.h"
 
 #include <algorithm>
 #include <bit>
 
 #include "engine/Bitboard.h"
-#include "book/BookBoard.h"
-#include "plugins/nimbo/core/CNimboEval.h"
 
-namespace orvalis::solver {
-
-using orvalis::nimbo::CNimboEval;
-
-using orvalis::engine::Bits;
-using orvalis::engine::Count;
-using orvalis::engine::Flips;
-using orvalis::engine::LegalMoves;
+namespace orvalis::engine {
 
 namespace {
 
 constexpr int kInfinity = 1000000;
-// Nimbo's units to hundredths of a disc: the least-squares slope (through the origin) of the
-// exact final disc difference on the static value, over 200 positions of 12 to 18 empty squares
-// from orvalis-positions (seed 5). bench/study_view_bench --calibrate FILE prints the factor by
-// which the scale below is still off (1.00 on that set).
-constexpr int kScaleNumerator = 9;
-constexpr int kScaleDenominator = 10;
-
 constexpr std::uint64_t kCorners = 0x8100000000000081ULL;
 
 int FinalValue(Bits player, Bits opponent, CEndRule rule) {
@@ -41,22 +25,6 @@ std::pair<Bits, Bits> Child(Bits player, Bits opponent, int square) {
 }
 
 }  // namespace
-
-int EvaluateForMover(Bits player, Bits opponent, bool playerIsBlack) {
-    thread_local CNimboEval eval;
-    thread_local BookBoard board = EmptyBookBoard();
-    const Bits black = playerIsBlack ? player : opponent;
-    const Bits white = playerIsBlack ? opponent : player;
-    for (int s = 0; s < 64; ++s) {
-        const Bits bit = Bits{1} << s;
-        board.cells[static_cast<std::size_t>(BookSquare(s % 8 + 1, s / 8 + 1))] =
-            static_cast<std::int8_t>((black & bit)   ? 1
-                                     : (white & bit) ? -1
-                                                     : 0);
-    }
-    const int v = eval.Evaluate(board, black, white) * kScaleNumerator / kScaleDenominator;
-    return playerIsBlack ? v : -v;
-}
 
 CMoveValueLimits LiveMoveValueLimits() {
     CMoveValueLimits limits;
@@ -102,7 +70,8 @@ bool CMoveValueSet::ValueOf(int square, CMoveValue& value) const {
 // One thread's midgame search with its own ordering table.
 class CMoveValueSearch::CMidgame {
 public:
-    CMidgame() : m_table(std::size_t{1} << kTableBits) {}
+    explicit CMidgame(const IEvaluator& evaluator)
+        : m_evaluator(evaluator), m_table(std::size_t{1} << kTableBits) {}
 
     // The table is kept from one search to the next, but its values of finished games belong
     // to one rule: another rule empties it.
@@ -128,7 +97,7 @@ public:
                 return FinalValue(player, opponent, m_rule);
             return -Search(opponent, player, !playerIsBlack, depth, -beta, -alpha, true);
         }
-        if (depth <= 0) return EvaluateForMover(player, opponent, playerIsBlack);
+        if (depth <= 0) return m_evaluator.Evaluate(player, opponent, playerIsBlack);
 
         const std::uint64_t key = Hash(player, opponent);
         CEntry& entry = m_table[key & ((std::size_t{1} << kTableBits) - 1)];
@@ -187,6 +156,8 @@ private:
         std::int8_t kind = kExact;
     };
 
+    // Not the solver's HashPosition: an entry searched deeper answers a shallower search here,
+    // so which entries share a slot decides some midgame values; this mix keeps them as shown.
     static std::uint64_t Hash(Bits player, Bits opponent) {
         std::uint64_t h = player * 0x9E3779B97F4A7C15ULL;
         h ^= std::rotl(opponent * 0xC2B2AE3D27D4EB4FULL, 31);
@@ -221,6 +192,7 @@ private:
         }
     }
 
+    const IEvaluator& m_evaluator;
     std::vector<CEntry> m_table;
     const std::atomic<bool>* m_stop = nullptr;
     CEndRule m_rule = CEndRule::American;
@@ -228,9 +200,12 @@ private:
     std::uint64_t m_nodes = 0;
 };
 
-CMoveValueSearch::CMoveValueSearch(int threads, int tableBits)
-    : m_threads(std::max(threads, 1)), m_solver(std::max(threads, 1), tableBits) {
-    for (int i = 0; i < m_threads; ++i) m_midgame.push_back(std::make_unique<CMidgame>());
+CMoveValueSearch::CMoveValueSearch(const IEvaluator& evaluator, int threads, int tableBits)
+    : m_evaluator(evaluator),
+      m_threads(std::max(threads, 1)),
+      m_solver(std::max(threads, 1), tableBits) {
+    for (int i = 0; i < m_threads; ++i)
+        m_midgame.push_back(std::make_unique<CMidgame>(m_evaluator));
 }
 
 CMoveValueSearch::~CMoveValueSearch() = default;
@@ -340,7 +315,8 @@ bool CMoveValueSearch::Run(Bits player, Bits opponent, bool playerIsBlack,
     return true;
 }
 
-CMoveValueEngine::CMoveValueEngine(int threads, int tableBits) : m_search(threads, tableBits) {
+CMoveValueEngine::CMoveValueEngine(const IEvaluator& evaluator, int threads, int tableBits)
+    : m_search(evaluator, threads, tableBits) {
     m_search.SetStopFlag(&m_stop);
 }
 
@@ -375,4 +351,4 @@ bool CMoveValueEngine::RunHere(Bits player, Bits opponent, bool playerIsBlack,
     return m_search.Run(player, opponent, playerIsBlack, limits, update, result);
 }
 
-}  // namespace orvalis::solver
+}  // namespace orvalis::engine

@@ -1,21 +1,24 @@
 // The study view's move values against the exact solver, the midgame search run to the end of
-// the game against it too, the stop flag, and the game review's positions, losses and texts.
+// the game against it too, and the stop flag; the leaves valued by Nimbo's evaluation, as in the
+// program.
 #include <gtest/gtest.h>
 
 #include <random>
 #include <thread>
 
 #include "engine/Bitboard.h"
-#include "analysis/CGameReview.h"
-#include "analysis/CMoveValueSearch.h"
+#include "engine/CMoveValueSearch.h"
+#include "engine/Square.h"
+#include "plugins/nimbo/core/CNimboEvaluator.h"
 
-using orvalis::solver::CEndgameSolver;
-using orvalis::solver::CEndRule;
-using orvalis::solver::CMoveValue;
-using orvalis::solver::CMoveValueEngine;
-using orvalis::solver::CMoveValueLimits;
-using orvalis::solver::CMoveValueSearch;
-using orvalis::solver::CMoveValueSet;
+using orvalis::engine::CEndgameSolver;
+using orvalis::engine::CEndRule;
+using orvalis::engine::CMoveValue;
+using orvalis::engine::CMoveValueEngine;
+using orvalis::engine::CMoveValueLimits;
+using orvalis::engine::CMoveValueSearch;
+using orvalis::engine::CMoveValueSet;
+using orvalis::engine::SquareName;
 
 namespace {
 
@@ -23,6 +26,8 @@ using orvalis::engine::Bits;
 
 constexpr Bits kStartBlack = (Bits{1} << 28) | (Bits{1} << 35);  // e4, d5
 constexpr Bits kStartWhite = (Bits{1} << 27) | (Bits{1} << 36);  // d4, e5
+
+const orvalis::nimbo::CNimboEvaluator kEvaluator;
 
 struct CPlayed {
     Bits player = 0;
@@ -45,7 +50,8 @@ bool RandomPosition(int empties, unsigned seed, CPlayed& out) {
             blackToMove = !blackToMove;
             continue;
         }
-        int pick = static_cast<int>(random() % static_cast<unsigned>(orvalis::engine::Count(moves)));
+        int pick =
+            static_cast<int>(random() % static_cast<unsigned>(orvalis::engine::Count(moves)));
         while (pick-- > 0) moves &= moves - 1;
         const int s = std::countr_zero(moves);
         const Bits f = orvalis::engine::Flips(s, mine, theirs);
@@ -90,7 +96,7 @@ void ExpectExactValues(const CMoveValueSet& set, const CPlayed& p,
 // Up to 14 empty squares every value shown is the solver's exact value, the last report is
 // complete, and every report lists the moves in a1..h8 order.
 TEST(MoveValueSearch, ValuesAreTheSolversExactValuesUpTo14Empties) {
-    CMoveValueSearch search(2, 16);
+    CMoveValueSearch search(kEvaluator, 2, 16);
     for (const CPlayed& p : EndgamePositions()) {
         CMoveValueSet result;
         int reports = 0;
@@ -111,7 +117,7 @@ TEST(MoveValueSearch, ValuesAreTheSolversExactValuesUpTo14Empties) {
 // The midgame search alone, deep enough to reach the end of every line, gives the exact values
 // as well: its pass, end-of-game and window handling are right.
 TEST(MoveValueSearch, AMidgameSearchToTheEndIsExact) {
-    CMoveValueSearch search(3, 16);
+    CMoveValueSearch search(kEvaluator, 3, 16);
     CMoveValueLimits limits;
     limits.exactEmpties = 0;
     limits.maxDepth = 20;
@@ -139,7 +145,7 @@ TEST(MoveValueSearch, ValuesCountTheEmptiesByTheRule) {
         p.opponent &= ~keep;
         if (orvalis::engine::LegalMoves(p.player, p.opponent)) positions.push_back(p);
     }
-    CMoveValueSearch search(2, 16);
+    CMoveValueSearch search(kEvaluator, 2, 16);
     CMoveValueLimits toTheEnd;
     toTheEnd.exactEmpties = 0;
     toTheEnd.maxDepth = 20;
@@ -168,7 +174,7 @@ TEST(MoveValueSearch, ValuesCountTheEmptiesByTheRule) {
 TEST(MoveValueSearch, MidgameReportsDeepenAndAreEstimates) {
     CPlayed p;
     ASSERT_TRUE(RandomPosition(40, 7, p));
-    CMoveValueSearch search(2, 16);
+    CMoveValueSearch search(kEvaluator, 2, 16);
     CMoveValueLimits limits;
     limits.maxDepth = 4;
     std::vector<int> depths;
@@ -194,7 +200,7 @@ TEST(MoveValueSearch, TheStopFlagEndsTheSearch) {
     for (const int empties : {40, 18}) {
         CPlayed p;
         ASSERT_TRUE(RandomPosition(empties, 3, p));
-        CMoveValueSearch search(2, 16);
+        CMoveValueSearch search(kEvaluator, 2, 16);
         std::atomic<bool> stop{true};
         search.SetStopFlag(&stop);
         CMoveValueLimits limits;
@@ -210,7 +216,7 @@ TEST(MoveValueEngine, StartReplacesTheRunningSearch) {
     CPlayed deep, small;
     ASSERT_TRUE(RandomPosition(44, 11, deep));
     ASSERT_TRUE(RandomPosition(8, 12, small));
-    CMoveValueEngine engine(2, 16);
+    CMoveValueEngine engine(kEvaluator, 2, 16);
     std::atomic<int> deepComplete{0};
     CMoveValueLimits limits;
     limits.maxDepth = 60;
@@ -233,85 +239,4 @@ TEST(MoveValueEngine, StartReplacesTheRunningSearch) {
     ASSERT_TRUE(done);
     EXPECT_EQ(last.player, small.player);
     ExpectExactValues(last, small);
-}
-
-// The record's positions follow its moves; an illegal move ends the list there.
-TEST(GameReview, MovesFollowTheRecord) {
-    // f5 d6 c3, then an illegal a1.
-    const std::vector<int> squares = {37, 43, 18, 0};
-    const std::vector<int> sides = {1, -1, 1, -1};
-    const std::vector<CReviewMove> moves = ReviewMoves(kStartBlack, kStartWhite, squares, sides);
-    ASSERT_EQ(moves.size(), 3u);
-    EXPECT_EQ(moves[0].player, kStartBlack);
-    EXPECT_EQ(moves[0].opponent, kStartWhite);
-    EXPECT_EQ(moves[1].side, -1);
-    EXPECT_EQ(moves[1].number, 2);
-    // After f5 black holds d5, e4, e5, f5; white only d4.
-    EXPECT_EQ(moves[1].player, Bits{1} << 27);
-    EXPECT_EQ(moves[1].opponent,
-              (Bits{1} << 28) | (Bits{1} << 35) | (Bits{1} << 36) | (Bits{1} << 37));
-}
-
-// Losses, the worst three of a side and the lines written for them.
-TEST(GameReview, LossesWorstMovesAndLines) {
-    CMoveValueSet values;
-    values.moves = {{18, 200, true}, {26, -400, true}, {44, 200, true}};
-    struct CCase {
-        int square;
-        bool fills;
-        int loss;
-        const char* line;
-    };
-    const CCase cases[] = {
-        {18, true, 0, "第12手 白 c3： 最善手 (+2)"},
-        {44, true, 0, "第12手 白 e6： 最善手 (+2)"},
-        {26, true, 600, "第12手 白 c4： c3 が最善手  損失 6 (c3 +2, c4 -4)"},
-        {0, false, 0, ""},
-    };
-    for (const CCase& c : cases) {
-        SCOPED_TRACE(c.square);
-        CReviewMove move;
-        move.number = 12;
-        move.side = -1;
-        move.square = c.square;
-        ASSERT_EQ(FillReview(move, values), c.fills);
-        if (!c.fills) continue;
-        EXPECT_EQ(move.Loss(), c.loss);
-        EXPECT_EQ(ReviewLine(move), c.line);
-        EXPECT_EQ(move.BlackValueAfter(), -move.played);
-    }
-
-    std::vector<CReviewMove> game(8);
-    const int losses[8] = {0, 300, 150, 900, 150, 50, 700, 0};
-    for (int i = 0; i < 8; ++i) {
-        game[i].number = i + 1;
-        game[i].side = i % 2 ? -1 : 1;
-        game[i].square = i;
-        game[i].known = true;
-        game[i].best = 100;
-        game[i].played = 100 - losses[i];
-    }
-    // Black: moves 1 3 5 7 (losses 0, 150, 150, 700); white: 2 4 6 8 (300, 900, 50, 0).
-    EXPECT_EQ(WorstMoves(game, 1), (std::vector<int>{6, 2, 4}));
-    EXPECT_EQ(WorstMoves(game, -1), (std::vector<int>{3, 1, 5}));
-    EXPECT_EQ(WorstLine(game, 1),
-              "黒の悪手: 第7手 g1 (損失 7.0), 第3手 c1 (損失 1.5), 第5手 e1 (損失 1.5)");
-    EXPECT_EQ(WorstLine(game, -1),
-              "白の悪手: 第4手 d1 (損失 9.0), 第2手 b1 (損失 3.0), 第6手 f1 (損失 0.5)");
-    for (CReviewMove& m : game) m.played = m.best;
-    EXPECT_EQ(WorstLine(game, 1), "黒の悪手: なし");
-}
-
-TEST(GameReview, ValueTexts) {
-    const struct {
-        int hundredths;
-        bool exact;
-        const char* text;
-    } cases[] = {
-        {400, true, "+4"},    {-1200, true, "-12"},  {0, true, "0"},
-        {351, false, "+3.5"}, {-349, false, "-3.5"}, {-4, false, "0.0"},
-        {5, false, "+0.1"},   {6400, true, "+64"},   {-1234, false, "-12.3"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(FormatValue(c.hundredths, c.exact), c.text) << c.hundredths;
 }

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "engine/Bitboard.h"
-#include "analysis/CEndgameSolver.h"
+#include "engine/CEndgameSolver.h"
 
-using orvalis::solver::CEndgameSolver;
-using orvalis::solver::CEndRule;
+using orvalis::engine::CEndgameSolver;
+using orvalis::engine::CEndRule;
 
 namespace {
 
@@ -219,7 +219,8 @@ TEST(EndgameSolver, BitboardMovesMatchTheArrayBoard) {
             }
             legal |= std::uint64_t{1} << s;
             if (cells[s] == 0) {
-                EXPECT_EQ(orvalis::engine::Flips(s, player, opponent), Bits(next, 1) & opponent) << s;
+                EXPECT_EQ(orvalis::engine::Flips(s, player, opponent), Bits(next, 1) & opponent)
+                    << s;
             }
         }
         EXPECT_EQ(orvalis::engine::LegalMoves(player, opponent), legal);

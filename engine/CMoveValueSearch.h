@@ -1,10 +1,11 @@
 // CMoveValueSearch: the value of every legal move of one position, refined step by step —
-// an iterative-deepening alpha-beta search over bitboards with Nimbo's evaluation, then, from
-// a number of empty squares down, the exact solver on every move at once. CMoveValueEngine
-// runs it on a thread of its own and stops it at once. Standard C++ only.
+// an iterative-deepening alpha-beta search over bitboards with the caller's evaluation
+// (engine/IEvaluator.h), then, from a number of empty squares down, the exact solver on every
+// move at once. CMoveValueEngine runs it on a thread of its own and stops it at once. Standard
+// C++ only; in orvalis::engine, as the solver and the position layer.
 //
-// Threads: one search per CMoveValueSearch at a time, on any thread (its evaluation scratch is
-// thread_local); CMoveValueEngine is started and stopped from one thread (see below).
+// Threads: one search per CMoveValueSearch at a time, on any thread (the evaluator is called
+// from its threads at once); CMoveValueEngine is started and stopped from one thread (below).
 #pragma once
 
 #include <array>
@@ -15,9 +16,10 @@
 #include <thread>
 #include <vector>
 
-#include "analysis/CEndgameSolver.h"
+#include "engine/CEndgameSolver.h"
+#include "engine/IEvaluator.h"
 
-namespace orvalis::solver {
+namespace orvalis::engine {
 
 // One legal move's value for the side that plays it, in hundredths of a disc (an exact value
 // is a whole number of discs times 100).
@@ -61,14 +63,11 @@ CMoveValueLimits ReviewMoveValueLimits();
 // position takes a second or two, 8 plies above.
 CMoveValueLimits GraphMoveValueLimits();
 
-// Evaluation of a position with `player` to move, in hundredths of a disc for that side:
-// Nimbo's static evaluation, scaled.
-int EvaluateForMover(std::uint64_t player, std::uint64_t opponent, bool playerIsBlack);
-
 class CMoveValueSearch {
 public:
-    // `threads` search at once (at least 1); the solver's table has 2^tableBits entries.
-    explicit CMoveValueSearch(int threads, int tableBits = 20);
+    // `threads` search at once (at least 1), each leaf valued by `evaluator` (which must
+    // outlive the search); the solver's table has 2^tableBits entries.
+    CMoveValueSearch(const IEvaluator& evaluator, int threads, int tableBits = 20);
     ~CMoveValueSearch();
     CMoveValueSearch(const CMoveValueSearch&) = delete;
     CMoveValueSearch& operator=(const CMoveValueSearch&) = delete;
@@ -95,6 +94,7 @@ private:
     bool MidgameDepth(std::uint64_t player, std::uint64_t opponent, bool playerIsBlack, int depth,
                       CEndRule rule, std::vector<CMoveValue>& moves);
 
+    const IEvaluator& m_evaluator;
     int m_threads;
     const std::atomic<bool>* m_stop = nullptr;
     CEndgameSolver m_solver;
@@ -107,7 +107,8 @@ private:
 // (the user-interface thread); the update callback runs on the engine's threads.
 class CMoveValueEngine {
 public:
-    explicit CMoveValueEngine(int threads, int tableBits = 21);
+    // The evaluator must outlive the engine.
+    CMoveValueEngine(const IEvaluator& evaluator, int threads, int tableBits = 21);
     ~CMoveValueEngine();
     CMoveValueEngine(const CMoveValueEngine&) = delete;
     CMoveValueEngine& operator=(const CMoveValueEngine&) = delete;
@@ -131,4 +132,4 @@ private:
     std::thread m_thread;
 };
 
-}  // namespace orvalis::solver
+}  // namespace orvalis::engine
