@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "plugins/bridge/BridgeCommandLine.h"
+#include "records/GgfFile.h"
 
 namespace {
 
@@ -27,25 +28,24 @@ std::string StartKey(const CBridgeSettings& s) {
 }  // namespace
 
 std::string NboardGameText(const CBridgeGame& game, int clockSeconds) {
-    std::string ggf = "(;GM[Othello]PC[Orvalis]PB[Orvalis]PW[Orvalis]RE[?]";
-    char time[32];
-    std::snprintf(time, sizeof time, "TI[%d:%02d]", clockSeconds / 60, clockSeconds % 60);
-    ggf += time;
-    ggf += "TY[8]BO[8 ";
+    const auto color = [](int side) { return side == kBridgeBlack ? BLACK : WHITE; };
+    CGgfGameText ggf;
+    char clock[32];
+    std::snprintf(clock, sizeof clock, "%d:%02d", clockSeconds / 60, clockSeconds % 60);
+    ggf.properties = {{"PC", "Orvalis"}, {"PB", "Orvalis"}, {"PW", "Orvalis"},
+                      {"RE", "?"},       {"TI", clock},     {"TY", "8"}};
     for (int square = 0; square < 64; ++square) {
         const int at = game.StartBoard().At(square);
-        ggf += at == kBridgeBlack ? '*' : at == kBridgeWhite ? 'O' : '-';
+        ggf.start.Set(square % 8 + 1, square / 8 + 1, at < 0 ? EMPTY : color(at));
     }
-    ggf += game.StartSide() == kBridgeBlack ? " *]" : " O]";
+    ggf.side = color(game.StartSide());
     for (const CBridgeMove& move : game.Moves()) {
-        ggf += move.m_side == kBridgeBlack ? "B[" : "W[";
-        const std::string text = BridgeSquareText(move.m_square);
-        ggf += move.m_square == kBridgePass ? std::string("PA")
-                                            : std::string{static_cast<char>(text[0] - 32), text[1]};
-        ggf += ']';
+        if (move.m_square == kBridgePass)
+            ggf.moves.push_back({0, 0, color(move.m_side)});
+        else
+            ggf.moves.push_back({move.m_square % 8 + 1, move.m_square / 8 + 1, color(move.m_side)});
     }
-    ggf += ";)";
-    return ggf;
+    return FormatGgfText(ggf, {.boardInOneRun = true});
 }
 
 CBridgeAnswer CBridgeEngine::Fail(std::string error) {
