@@ -233,14 +233,13 @@ void CGameExchange::PasteGgf(const CTextRead& read) {
         return;
     }
     int chosen = 0;
-    if (!Choose(read.games, static_cast<int>(read.failures.size()), read.notRead, chosen))
-        return;
+    if (!Choose(read.games, static_cast<int>(read.failures.size()), read.notRead, chosen)) return;
     const CImportedGame& game = read.games[chosen];
     std::string about = GameInfoText(game.info);
     about += (about.empty() ? "" : ", ") +
              Format(UiText("CGameExchange", "%d手").c_str(), static_cast<int>(game.moves.size()));
-    LoadIfAgreed(game, "[GGF: " + about +
-                           UiText("CRecordFileCommands", "]\n\nこの棋譜を読み込みますか？"));
+    LoadIfAgreed(
+        game, "[GGF: " + about + UiText("CRecordFileCommands", "]\n\nこの棋譜を読み込みますか？"));
 }
 
 void CGameExchange::PastePosition(const CTextRead& read) {
@@ -259,8 +258,8 @@ void CGameExchange::PasteMoves(const CTextRead& read) {
         return;
     }
     const CImportedGame& game = read.games.front();
-    LoadIfAgreed(game,
-                 "[" + MovesText(game) + UiText("CRecordFileCommands", "]\n\nこの棋譜を読み込みますか？"));
+    LoadIfAgreed(game, "[" + MovesText(game) +
+                           UiText("CRecordFileCommands", "]\n\nこの棋譜を読み込みますか？"));
 }
 
 void CGameExchange::PasteMoveList(const CTextRead& read, std::string_view clipboard) {
@@ -285,8 +284,7 @@ void CGameExchange::Paste(std::string_view clipboard) {
     const bool large = clipboard.size() > kPasteTextLimit;
     // The formats in the order of their table; the move list, last, takes every text.
     for (const IRecordFormat* format : RecordFormats()) {
-        if (!format->ReadsText() || (large && format->Id() != CRecordFormatId::MoveList))
-            continue;
+        if (!format->ReadsText() || (large && format->Id() != CRecordFormatId::MoveList)) continue;
         const CTextRead read = format->ReadText(clipboard);
         if (!read.taken) continue;
         switch (format->Id()) {

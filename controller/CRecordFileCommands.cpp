@@ -46,7 +46,8 @@ void CRecordFileCommands::Open() {
 }
 
 void CRecordFileCommands::Copy() {
-    ReportCopy(m_port.SetClipboardText(m_exchange.WriteText(RecordFormat(CRecordFormatId::MoveList))));
+    ReportCopy(
+        m_port.SetClipboardText(m_exchange.WriteText(RecordFormat(CRecordFormatId::MoveList))));
 }
 
 void CRecordFileCommands::CopyPosition() {

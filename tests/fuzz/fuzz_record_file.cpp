@@ -27,8 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!result.opened) std::abort();
     LoadImportedGame(result.game, back, backColor);
     if (result.game.movesLeftOut || result.game.currentLeftOut ||
-        back.Length() != record.Length() ||
-        back.Current() != record.Current())
+        back.Length() != record.Length() || back.Current() != record.Current())
         std::abort();
     for (int i = 0; i < back.Length(); ++i)
         if (back.Move(i).x != record.Move(i).x || back.Move(i).y != record.Move(i).y ||

@@ -122,8 +122,7 @@ TEST(RecordFormats, WhatAFormatWritesReadsBackAsTheGame) {
     // The others only read.
     for (const CRecordFormatId id : {CRecordFormatId::GgfBoard, CRecordFormatId::Transcript}) {
         EXPECT_FALSE(RecordFormat(id).Writes());
-        EXPECT_FALSE(
-            RecordFormat(id).WriteFile(game, (dir / "orvalis_formats_none.txt").string()));
+        EXPECT_FALSE(RecordFormat(id).WriteFile(game, (dir / "orvalis_formats_none.txt").string()));
         EXPECT_FALSE(std::filesystem::exists(dir / "orvalis_formats_none.txt"));
     }
 }

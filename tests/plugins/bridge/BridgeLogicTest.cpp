@@ -226,8 +226,8 @@ TEST(BridgeGame, NboardEnginesAreSentTheGameInTheirGgfForm) {
     played.Append({BridgeSquareOf("c3"), kBridgeWhite});
 
     CBridgeBoard corners;
-    corners.m_discs[kBridgeBlack] = 1;                     // a1
-    corners.m_discs[kBridgeWhite] = 2 | (1ull << 63);      // b1, h8
+    corners.m_discs[kBridgeBlack] = 1;                 // a1
+    corners.m_discs[kBridgeWhite] = 2 | (1ull << 63);  // b1, h8
     CBridgeGame setUp;
     setUp.SetUp(corners, kBridgeWhite);
     setUp.Append({BridgeSquareOf("c1"), kBridgeWhite});
