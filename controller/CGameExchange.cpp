@@ -262,14 +262,15 @@ void CGameExchange::PasteMoves(const CTextRead& read) {
                            UiText("CRecordFileCommands", "]\n\nこの棋譜を読み込みますか？"));
 }
 
-void CGameExchange::PasteMoveList(const CTextRead& read, std::string_view clipboard) {
-    // The move list asks about the text as it is read, even one that cannot be read.
+void CGameExchange::PasteMoveList(const IRecordFormat& moveList, std::string_view clipboard) {
+    // The move list asks about the text before it is read, even one that cannot be read.
     if (m_port.Ask("[" + PrepareMoveListText(clipboard) +
                        UiText("CRecordFileCommands", "]\n\nこの棋譜を読み込みますか？"),
                    CUiButtons::YesNo, CUiIcon::Warning) != CUiAnswer::Yes)
         return;
     // A text that fails leaves the game, the position shown and a running game exactly as
     // they were.
+    const CTextRead read = moveList.ReadText(clipboard);
     if (read.games.empty()) {
         m_port.Ask(UiText("CRecordFileCommands", "記譜の読み込みに失敗しました"), CUiButtons::Ok,
                    CUiIcon::None);
@@ -284,7 +285,10 @@ void CGameExchange::Paste(std::string_view clipboard) {
     const bool large = clipboard.size() > kPasteTextLimit;
     // The formats in the order of their table; the move list, last, takes every text.
     for (const IRecordFormat* format : RecordFormats()) {
-        if (!format->ReadsText() || (large && format->Id() != CRecordFormatId::MoveList)) continue;
+        if (!format->ReadsText()) continue;
+        // The move list takes every text and reads it once the user has agreed.
+        if (format->Id() == CRecordFormatId::MoveList) return PasteMoveList(*format, clipboard);
+        if (large) continue;
         const CTextRead read = format->ReadText(clipboard);
         if (!read.taken) continue;
         switch (format->Id()) {
@@ -295,9 +299,8 @@ void CGameExchange::Paste(std::string_view clipboard) {
                 return PastePosition(read);
             case CRecordFormatId::Transcript:
                 return PasteMoves(read);
-            case CRecordFormatId::MoveList:
-                return PasteMoveList(read, clipboard);
             case CRecordFormatId::Kif:
+            case CRecordFormatId::MoveList:
                 return;
         }
     }

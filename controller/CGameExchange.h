@@ -46,7 +46,7 @@ private:
     void PasteGgf(const CTextRead& read);
     void PastePosition(const CTextRead& read);  // a GGF board or a board text
     void PasteMoves(const CTextRead& read);     // a transcript
-    void PasteMoveList(const CTextRead& read, std::string_view clipboard);
+    void PasteMoveList(const IRecordFormat& moveList, std::string_view clipboard);
     void ReportFailure(const CImportFailure& failure);
     // The game to load of one or more: the chooser when there are several; false on cancel.
     // refused: games that could not be read; notRead: games past the most that are read.

@@ -51,7 +51,7 @@ public:
     // Whether a pasted text is tried in this format.
     virtual bool ReadsText() const { return false; }
     // The text (already cut at a NUL) read in this format. The move list takes every text and
-    // reads it as PrepareMoveListText leaves it; the caller asks the user before loading it.
+    // reads it as PrepareMoveListText leaves it; a paste asks the user before it reads it.
     virtual CTextRead ReadText(std::string_view text) const;
     // Its file read into games (the record file's one game; GGF's games). Formats without
     // files are not opened.
