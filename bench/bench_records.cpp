@@ -41,7 +41,11 @@ void BM_RecordReadFile(benchmark::State& state) {
     WriteRecordFile(r, BLACK, path);
     CGameRecord back;
     int firstColor = BLACK;
-    for (auto _ : state) benchmark::DoNotOptimize(ReadRecordFile(back, firstColor, path));
+    for (auto _ : state) {
+        const CRecordFileRead read = ReadRecordFile(path);
+        LoadImportedGame(read.game, back, firstColor);
+        benchmark::DoNotOptimize(back.Length());
+    }
     state.counters["moves"] = back.Length();
     std::filesystem::remove(path);
 }

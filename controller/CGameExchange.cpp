@@ -1,4 +1,4 @@
-// CGameExchange: GGF files, and GGF games, board texts and transcripts from the clipboard.
+// CGameExchange: record files of every format, and texts of every format from the clipboard.
 #include "controller/CGameExchange.h"
 
 #include <cstdio>
@@ -10,12 +10,13 @@
 #include "model/UiText.h"
 #include "records/BoardText.h"
 #include "records/GgfFile.h"
+#include "records/MoveListText.h"
 #include "records/RecordFormats.h"
 
 namespace {
 
-// Clipboard texts longer than this are left to the move-list reading, which looks at their
-// first bytes only.
+// Clipboard texts longer than this are left to the move list, which looks at their first bytes
+// only.
 constexpr std::size_t kPasteTextLimit = 1u << 20;
 
 std::string Format(const char* format, int number, const std::string& text = {}) {
@@ -120,10 +121,18 @@ void CGameExchange::Load(const CImportedGame& game) {
     m_game.ResetGame();
     LoadImportedGame(game, *m_state.m_pRecord, m_state.m_firstColor);
     m_loaded = game;
+    // What the record file's reader left out is told once the game is on the board.
+    if (game.movesLeftOut) {
+        m_messages.Ask(UiText("CRecordFileCommands", "記譜の読み込みに失敗しました"), CUiButtons::Ok,
+                   CUiIcon::None);
+        // The clocks and the game state start afresh after the message's wait.
+        m_game.ResetGame();
+    }
+    if (game.currentLeftOut)
+        m_messages.Ask(UiText("CRecordFileCommands", "手番設定に失敗しました"), CUiButtons::Ok,
+                   CUiIcon::None);
     m_state.m_playing = 0;
-    // The side to move follows the game at once, so that a pasted position is shown with
-    // the side it names.
-    m_game.UpdateTurn();
+    if (game.setsSideToMove) m_game.UpdateTurn();
     const std::string info = GameInfoText(game.info);
     if (!info.empty()) {
         // The lines of a hidden output window are lost.
@@ -131,6 +140,10 @@ void CGameExchange::Load(const CImportedGame& game) {
         m_messages.AppendOutput(UiText("CGameExchange", "棋譜情報> ") + info);
     }
     m_board.Redraw();
+}
+
+void CGameExchange::LoadIfAgreed(const CImportedGame& game, const std::string& question) {
+    if (m_messages.Ask(question, CUiButtons::YesNo, CUiIcon::Warning) == CUiAnswer::Yes) Load(game);
 }
 
 bool CGameExchange::Choose(const std::vector<CImportedGame>& games, int refused, int notRead,
@@ -155,11 +168,13 @@ void CGameExchange::ReportFailure(const CImportFailure& failure) {
                    CUiButtons::Ok, CUiIcon::None);
 }
 
-void CGameExchange::ReadGgf(const std::string& path) {
-    const CFileRead file = RecordFormat(CRecordFormatId::Ggf).ReadFile(path);
+void CGameExchange::ReadFile(const std::string& path) {
+    // By extension; a name the table does not know is read as a record file.
+    const CFileRead file = FormatOfPath(path).ReadFile(path);
     if (!file.opened) {
+        // Nothing has changed.
         m_messages.Ask(path + UiText("CRecordFileCommands", "が開けません"), CUiButtons::Ok,
-                       CUiIcon::None);
+                   CUiIcon::None);
         return;
     }
     const CTextRead& read = file.read;
@@ -170,12 +185,6 @@ void CGameExchange::ReadGgf(const std::string& path) {
     int chosen = 0;
     if (Choose(read.games, static_cast<int>(read.failures.size()), read.notRead, chosen))
         Load(read.games[chosen]);
-}
-
-void CGameExchange::SaveGgf() {
-    std::string path;
-    const std::string_view extension = RecordFormat(CRecordFormatId::Ggf).Extensions().front();
-    if (m_files.AskSaveGgfPath(DatedFileName(extension), path)) WriteGgf(path);
 }
 
 CGgfOwnGame CGameExchange::OwnGame() const {
@@ -197,65 +206,89 @@ CGgfOwnGame CGameExchange::OwnGame() const {
     return own;
 }
 
-void CGameExchange::WriteGgf(const std::string& path) {
-    const CImportedGame* source = m_loaded.ggf.empty() ? nullptr : &m_loaded;
-    if (!WriteGgfFile(m_state.Record(), m_state.m_firstColor, source, OwnGame(), path))
-        m_messages.Ask(path + UiText("CRecordFileCommands", "が開けません"), CUiButtons::Ok,
-                       CUiIcon::None);
+CRecordToWrite CGameExchange::ToWrite() const {
+    return {m_state.Record(), m_state.m_firstColor, m_loaded.ggf.empty() ? nullptr : &m_loaded,
+            OwnGame()};
 }
 
-bool CGameExchange::PasteGgf(const CTextRead& read) {
+std::string CGameExchange::WriteText(const IRecordFormat& format) const {
+    return format.WriteText(ToWrite());
+}
+
+void CGameExchange::WriteFile(const IRecordFormat& format, const std::string& path) {
+    if (!format.WriteFile(ToWrite(), path))
+        m_messages.Ask(path + UiText("CRecordFileCommands", "が開けません"), CUiButtons::Ok,
+                   CUiIcon::None);
+}
+
+void CGameExchange::SaveGgf() {
+    const IRecordFormat& ggf = RecordFormat(CRecordFormatId::Ggf);
+    std::string path;
+    if (m_files.AskSaveGgfPath(DatedFileName(ggf.Extensions().front()), path)) WriteFile(ggf, path);
+}
+
+void CGameExchange::PasteGgf(const CTextRead& read) {
     if (read.games.empty()) {
         ReportFailure(FirstFailure(read.failures));
-        return true;
+        return;
     }
     int chosen = 0;
-    if (!Choose(read.games, static_cast<int>(read.failures.size()), read.notRead, chosen))
-        return true;
+    if (!Choose(read.games, static_cast<int>(read.failures.size()), read.notRead, chosen)) return;
     const CImportedGame& game = read.games[chosen];
     std::string about = GameInfoText(game.info);
     about += (about.empty() ? "" : ", ") +
              Format(UiText("CGameExchange", "%d手").c_str(), static_cast<int>(game.moves.size()));
-    if (m_messages.Ask(
-            "[GGF: " + about + UiText("CRecordFileCommands", "]\n\nこの棋譜を読み込みますか？"),
-            CUiButtons::YesNo, CUiIcon::Warning) == CUiAnswer::Yes)
-        Load(game);
-    return true;
+    LoadIfAgreed(
+        game, "[GGF: " + about + UiText("CRecordFileCommands", "]\n\nこの棋譜を読み込みますか？"));
 }
 
-bool CGameExchange::PastePosition(const CTextRead& read) {
+void CGameExchange::PastePosition(const CTextRead& read) {
     if (read.games.empty()) {
         ReportFailure(read.failures.front());
-        return true;
+        return;
     }
     const CImportedGame& game = read.games.front();
-    if (m_messages.Ask("[" + FormatBoardText(game.start, game.firstColor) +
-                           UiText("CGameExchange", "]\n\nこの局面を読み込みますか？"),
-                       CUiButtons::YesNo, CUiIcon::Warning) == CUiAnswer::Yes)
-        Load(game);
-    return true;
+    LoadIfAgreed(game, "[" + FormatBoardText(game.start, game.firstColor) +
+                           UiText("CGameExchange", "]\n\nこの局面を読み込みますか？"));
 }
 
-bool CGameExchange::PasteMoves(const CTextRead& read) {
+void CGameExchange::PasteMoves(const CTextRead& read) {
     if (read.games.empty()) {
         ReportFailure(read.failures.front());
-        return true;
+        return;
     }
     const CImportedGame& game = read.games.front();
-    if (m_messages.Ask("[" + MovesText(game) +
-                           UiText("CRecordFileCommands", "]\n\nこの棋譜を読み込みますか？"),
-                       CUiButtons::YesNo, CUiIcon::Warning) == CUiAnswer::Yes)
-        Load(game);
-    return true;
+    LoadIfAgreed(game, "[" + MovesText(game) +
+                           UiText("CRecordFileCommands", "]\n\nこの棋譜を読み込みますか？"));
 }
 
-bool CGameExchange::TryPaste(std::string_view clipboard) {
+void CGameExchange::PasteMoveList(const IRecordFormat& moveList, std::string_view clipboard) {
+    // The move list asks about the text before it is read, even one that cannot be read.
+    if (m_messages.Ask("[" + PrepareMoveListText(clipboard) +
+                       UiText("CRecordFileCommands", "]\n\nこの棋譜を読み込みますか？"),
+                   CUiButtons::YesNo, CUiIcon::Warning) != CUiAnswer::Yes)
+        return;
+    // A text that fails leaves the game, the position shown and a running game exactly as
+    // they were.
+    const CTextRead read = moveList.ReadText(clipboard);
+    if (read.games.empty()) {
+        m_messages.Ask(UiText("CRecordFileCommands", "記譜の読み込みに失敗しました"), CUiButtons::Ok,
+                   CUiIcon::None);
+        return;
+    }
+    Load(read.games.front());
+}
+
+void CGameExchange::Paste(std::string_view clipboard) {
     const std::size_t nul = clipboard.find('\0');
     if (nul != std::string_view::npos) clipboard = clipboard.substr(0, nul);
-    if (clipboard.size() > kPasteTextLimit) return false;
-    // The formats in the order of their table; the move list, last, is read by the caller.
+    const bool large = clipboard.size() > kPasteTextLimit;
+    // The formats in the order of their table; the move list, last, takes every text.
     for (const IRecordFormat* format : RecordFormats()) {
-        if (!format->ReadsText() || format->Id() == CRecordFormatId::MoveList) continue;
+        if (!format->ReadsText()) continue;
+        // The move list takes every text and reads it once the user has agreed.
+        if (format->Id() == CRecordFormatId::MoveList) return PasteMoveList(*format, clipboard);
+        if (large) continue;
         const CTextRead read = format->ReadText(clipboard);
         if (!read.taken) continue;
         switch (format->Id()) {
@@ -268,8 +301,7 @@ bool CGameExchange::TryPaste(std::string_view clipboard) {
                 return PasteMoves(read);
             case CRecordFormatId::Kif:
             case CRecordFormatId::MoveList:
-                break;
+                return;
         }
     }
-    return false;
 }

@@ -1,6 +1,7 @@
-// CGameExchange: games in other programs' texts — GGF files opened and saved, and GGF games,
-// board texts and transcripts pasted — and the game information (players, result) that a GGF
-// game brings, kept for as long as the record holds that game.
+// CGameExchange: the record in the formats of the table — files opened and saved, texts
+// pasted and copied — with the one place where a game read replaces the record, and the game
+// information (players, result) that a GGF game brings, kept for as long as the record holds
+// that game.
 #pragma once
 
 #include <string>
@@ -23,43 +24,46 @@ public:
                   IFilePort& files, IBoardPort& board)
         : m_game(game), m_state(state), m_messages(messages), m_files(files), m_board(board) {}
 
-    // Opens a GGF file: its one game, or the game chosen among several. Failures are reported
-    // and leave the current game as it was.
-    void ReadGgf(const std::string& path);
-    // The save dialog, then WriteGgf.
+    // Opens a file in the format its name gives (FormatOfPath): its one game, or the game
+    // chosen among several. A file that cannot be opened or holds no game that can be read is
+    // reported and leaves the current game as it was.
+    void ReadFile(const std::string& path);
+    // The record in `format` into the file at path; a failure is reported.
+    void WriteFile(const IRecordFormat& format, const std::string& path);
+    // The record in `format` as a text (for the clipboard).
+    std::string WriteText(const IRecordFormat& format) const;
+    // The save dialog for GGF, then WriteFile.
     void SaveGgf();
-    void WriteGgf(const std::string& path);
 
-    // Clipboard text that is a GGF game, a board text, or a transcript with more than bare
-    // moves (numbers, separators, passes, full-width characters): asks, loads it and returns
-    // true. false for every other text, which the move-list reading then takes as it always
-    // has.
-    bool TryPaste(std::string_view clipboard);
-
-    // The record no longer comes from the game loaded last (a record file or move list was
-    // read): saving as GGF keeps nothing of it.
-    void Forget() { m_loaded = CImportedGame{}; }
+    // Clipboard text, tried in the formats of the table in their order (a GGF game or board,
+    // a board text, a transcript with more than bare moves; any other text as a move list):
+    // asks, then loads it or reports why it cannot be read.
+    void Paste(std::string_view clipboard);
 
 private:
     // Replaces the game: the record, the game state, the kept information and the screen.
     void Load(const CImportedGame& game);
+    // Asks `question` and loads the game if the user agrees.
+    void LoadIfAgreed(const CImportedGame& game, const std::string& question);
     // A pasted text that a format took: asks and loads it, or reports why it cannot be read.
-    bool PasteGgf(const CTextRead& read);
-    bool PastePosition(const CTextRead& read);  // a GGF board or a board text
-    bool PasteMoves(const CTextRead& read);     // a transcript
+    void PasteGgf(const CTextRead& read);
+    void PastePosition(const CTextRead& read);  // a GGF board or a board text
+    void PasteMoves(const CTextRead& read);     // a transcript
+    void PasteMoveList(const IRecordFormat& moveList, std::string_view clipboard);
     void ReportFailure(const CImportFailure& failure);
     // The game to load of one or more: the chooser when there are several; false on cancel.
     // refused: games that could not be read; notRead: games past the most that are read.
     bool Choose(const std::vector<CImportedGame>& games, int refused, int notRead, int& chosen);
     // What a saved game gives of this program: the players' names, the result, the date.
     CGgfOwnGame OwnGame() const;
+    CRecordToWrite ToWrite() const;
 
     CGameController& m_game;
     CBoardWndState& m_state;
     IMessagePort& m_messages;
     IFilePort& m_files;
     IBoardPort& m_board;
-    CImportedGame m_loaded;  // the last game loaded from another program's text
+    CImportedGame m_loaded;  // the game loaded last
 };
 
 // The message for a text that could not be read as a game.

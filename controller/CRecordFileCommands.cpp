@@ -1,13 +1,10 @@
-// CRecordFileCommands: record files and the clipboard's move-list text.
+// CRecordFileCommands: the commands of record files and of the clipboard.
 #include "controller/CRecordFileCommands.h"
 
 #include <cstdio>
 
 #include "controller/CGameController.h"
 #include "model/UiText.h"
-#include "records/BoardText.h"
-#include "records/MoveListText.h"
-#include "records/RecordFile.h"
 #include "records/RecordFormats.h"
 
 std::vector<CCommandBinding> CRecordFileCommands::Commands() {
@@ -30,36 +27,11 @@ std::vector<CCommandBinding> CRecordFileCommands::Commands() {
 }
 
 void CRecordFileCommands::WriteRecord(const std::string& path) {
-    if (!WriteRecordFile(m_state.Record(), m_state.m_firstColor, path))
-        m_messages.Ask(path + UiText("CRecordFileCommands", "が開けません"), CUiButtons::Ok,
-                       CUiIcon::None);
+    m_exchange.WriteFile(RecordFormat(CRecordFormatId::Kif), path);
 }
 
 void CRecordFileCommands::ReadRecord(const std::string& path) {
-    // By extension; a name the table does not know is read as a record file.
-    if (FormatOfPath(path).Id() == CRecordFormatId::Ggf) {
-        m_exchange.ReadGgf(path);
-        return;
-    }
-    const CRecordReadResult result = ReadRecordFile(*m_state.m_pRecord, m_state.m_firstColor, path);
-    if (!result.opened) {
-        // Nothing has changed.
-        m_messages.Ask(path + UiText("CRecordFileCommands", "が開けません"), CUiButtons::Ok,
-                       CUiIcon::None);
-        return;
-    }
-    m_exchange.Forget();
-    m_game.ResetGame();
-    if (result.movesFailed) {
-        m_messages.Ask(UiText("CRecordFileCommands", "記譜の読み込みに失敗しました"),
-                       CUiButtons::Ok, CUiIcon::None);
-        m_game.ResetGame();
-    }
-    if (result.indexFailed)
-        m_messages.Ask(UiText("CRecordFileCommands", "手番設定に失敗しました"), CUiButtons::Ok,
-                       CUiIcon::None);
-    m_state.m_playing = 0;
-    m_board.Redraw();
+    m_exchange.ReadFile(path);
 }
 
 void CRecordFileCommands::Save() {
@@ -74,13 +46,13 @@ void CRecordFileCommands::Open() {
 }
 
 void CRecordFileCommands::Copy() {
-    ReportCopy(m_files.SetClipboardText(CopyMoveListText(m_state.Record())));
+    ReportCopy(
+        m_files.SetClipboardText(m_exchange.WriteText(RecordFormat(CRecordFormatId::MoveList))));
 }
 
 void CRecordFileCommands::CopyPosition() {
-    const CGameRecord& record = m_state.Record();
-    ReportCopy(m_files.SetClipboardText(
-        FormatBoardText(record.Live(), SideToMove(record, m_state.m_firstColor))));
+    ReportCopy(
+        m_files.SetClipboardText(m_exchange.WriteText(RecordFormat(CRecordFormatId::BoardText))));
 }
 
 void CRecordFileCommands::ReportCopy(CClipboardResult result) {
@@ -119,24 +91,5 @@ void CRecordFileCommands::Paste() {
         return;
     }
     if (!hasText) return;
-    // The formats of the table in their order (a GGF game or board, a board text, a
-    // transcript); a text none of them takes is read as a move list, the table's last.
-    if (m_exchange.TryPaste(clipboard)) return;
-    const std::string text = PrepareMoveListText(clipboard);
-    if (m_messages.Ask(
-            "[" + text + UiText("CRecordFileCommands", "]\n\nこの棋譜を読み込みますか？"),
-            CUiButtons::YesNo, CUiIcon::Warning) != CUiAnswer::Yes)
-        return;
-    // The text is read in full before anything is replaced: one that fails leaves the game,
-    // the position shown and a running game exactly as they were.
-    if (!ReadMoveListText(*m_state.m_pRecord, text)) {
-        m_messages.Ask(UiText("CRecordFileCommands", "記譜の読み込みに失敗しました"),
-                       CUiButtons::Ok, CUiIcon::None);
-        return;
-    }
-    m_game.ResetGame();
-    m_state.m_playing = 0;
-    // The record is no longer a game that came with GGF properties.
-    m_exchange.Forget();
-    m_board.Redraw();
+    m_exchange.Paste(clipboard);
 }

@@ -1,6 +1,6 @@
-// CRecordFileCommands: the record as a file and as move-list text on the clipboard — open,
-// save, copy and paste, and reading or writing a named file — with their enabling rules; GGF
-// files, the position as a board text, and other programs' texts pasted go through CGameExchange.
+// CRecordFileCommands: the record as a file and as text on the clipboard — open, save, copy and
+// paste, and reading or writing a named file — with their enabling rules; what is read, written
+// and pasted goes through CGameExchange and the table of record formats.
 #pragma once
 
 #include <string>

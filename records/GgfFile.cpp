@@ -337,11 +337,12 @@ void Property(std::string& out, std::string_view name, std::string_view value, b
     out += ']';
 }
 
-// BO of a position: "8", the rows, the side to move.
-std::string BoardValue(const CBoard& board, int side) {
-    std::string out = "8";
+// BO of a position: "8", the squares row by row, the side to move. The rows stand apart, as
+// people read them, or in one run of 64.
+std::string BoardValue(const CBoard& board, int side, bool oneRun = false) {
+    std::string out = oneRun ? "8 " : "8";
     for (int y = 1; y <= 8; ++y) {
-        out += ' ';
+        if (!oneRun) out += ' ';
         for (int x = 1; x <= 8; ++x) {
             const int v = board.Get(x, y);
             out += v == BLACK ? '*' : v == WHITE ? 'O' : '-';
@@ -349,6 +350,13 @@ std::string BoardValue(const CBoard& board, int side) {
     }
     out += side == WHITE ? " O" : " *";
     return out;
+}
+
+// One move as written, "B[F5]", or a pass, "W[PA]".
+void WriteMove(std::string& out, const MoveEntry& m) {
+    out += m.color == BLACK ? "B[" : "W[";
+    out += m.x == 0 ? std::string("PA") : SquareTextUpper(m.x, m.y);
+    out += ']';
 }
 
 // The side that moves first in the record: the colour of its first move; without moves the
@@ -362,34 +370,28 @@ int FirstMoverOf(const CGameRecord& record, int firstColor) {
     return !start.HasMove(side) && start.HasMove(Opponent(side)) ? Opponent(side) : side;
 }
 
-// The record's moves from `from` on, "PA" for the side to move wherever the other one moves.
-void WriteMoves(std::string& out, const CGameRecord& record, int from, int& toMove) {
+// The record's moves from `from` on with a pass of the side to move wherever the other one
+// moves.
+std::vector<MoveEntry> MovesWithPasses(const CGameRecord& record, int from, int& toMove) {
+    std::vector<MoveEntry> moves;
     for (int i = from; i < record.Length(); ++i) {
         const MoveEntry& m = record.Move(i);
-        if (m.color != toMove) out += toMove == BLACK ? "B[PA]" : "W[PA]";
-        out += m.color == BLACK ? "B[" : "W[";
-        out += SquareTextUpper(m.x, m.y);
-        out += ']';
+        if (m.color != toMove) moves.push_back({0, 0, toMove});
+        moves.push_back(m);
         toMove = Opponent(m.color);
     }
+    return moves;
 }
 
 std::string FormatOwnGame(const CGameRecord& record, int firstColor, const CGgfOwnGame& own) {
-    const int first = FirstMoverOf(record, firstColor);
-    std::string out = "(;GM[Othello]PC[Orvalis]";
-    const auto property = [&out](const char* name, const std::string& value) {
-        if (!value.empty()) Property(out, name, PlainLine(value, kInfoLimit), true);
-    };
-    property("DT", own.now);
-    property("PB", own.black);
-    property("PW", own.white);
-    out += "TY[8]";
-    property("RE", own.result);
-    Property(out, "BO", BoardValue(record.Start(), first), false);
-    int toMove = first;
-    WriteMoves(out, record, 0, toMove);
-    out += ";)\n";
-    return out;
+    CGgfGameText game;
+    game.properties = {{"PC", "Orvalis"}, {"DT", own.now}, {"PB", own.black},
+                       {"PW", own.white}, {"TY", "8"},     {"RE", own.result}};
+    game.start = record.Start();
+    game.side = FirstMoverOf(record, firstColor);
+    int toMove = game.side;
+    game.moves = MovesWithPasses(record, 0, toMove);
+    return FormatGgfText(game) + "\n";
 }
 
 // The number of first moves the record shares with the game read, or -1 when the record is no
@@ -502,7 +504,7 @@ std::string FormatReadGame(const CGameRecord& record, const CImportedGame& sourc
         Property(out, name, PassValue(m.value), false);
         toMove = Opponent(m.color);
     }
-    WriteMoves(out, record, kept, toMove);
+    for (const MoveEntry& m : MovesWithPasses(record, kept, toMove)) WriteMove(out, m);
     out += ";)\n";
     return out;
 }
@@ -590,6 +592,16 @@ CImportFailure ReadGgfBoard(std::string_view pasted, CBoard& board, int& side) {
     board.CopyFrom(read);
     side = mover;
     return {};
+}
+
+std::string FormatGgfText(const CGgfGameText& game, const CGgfLayout& layout) {
+    std::string out = "(;GM[Othello]";
+    for (const auto& [name, value] : game.properties)
+        if (!value.empty()) Property(out, name, PlainLine(value, kInfoLimit), true);
+    Property(out, "BO", BoardValue(game.start, game.side, layout.boardInOneRun), false);
+    for (const MoveEntry& m : game.moves) WriteMove(out, m);
+    out += ";)";
+    return out;
 }
 
 std::string FormatGgfGame(const CGameRecord& record, int firstColor, const CImportedGame* source,

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "records/ImportedGame.h"
@@ -42,6 +43,27 @@ struct CGgfOwnGame {
     std::string result;  // RE of the record's last position when the game is over, else empty
     std::string now;     // DT: the time of saving
 };
+
+// A game to write as this program's: its properties in their order, the start with the side
+// to move, and the moves as played, a pass as a MoveEntry with x == 0.
+struct CGgfGameText {
+    std::vector<std::pair<std::string, std::string>> properties;  // after GM, before BO
+    CBoard start;
+    int side = BLACK;
+    std::vector<MoveEntry> moves;
+};
+
+// How the writer lays a game out where readers differ.
+struct CGgfLayout {
+    // BO's 64 squares in one run ("8 --...-- *"), as NBoard engines read them, instead of a
+    // row at a time ("8 -------- -------- ... *").
+    bool boardInOneRun = false;
+};
+
+// The game on one line without a line end: "(;GM[Othello]", each property with a value (line
+// ends and tabs as blanks, "\" and "]" escaped, cut to 256 bytes), BO, every move and pass as
+// given ("B[F5]", "W[PA]"), ";)".
+std::string FormatGgfText(const CGgfGameText& game, const CGgfLayout& layout = {});
 
 // One game as a GGF text on one line ending with a line feed, every stored entry of the record
 // with "PA" for each pass.

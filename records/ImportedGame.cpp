@@ -29,13 +29,13 @@ void LoadImportedGame(const CImportedGame& game, CGameRecord& record, int& first
         record.SetStandardStart();
     else
         record.SetStart(game.start);
-    firstColor = game.firstColor;
+    if (game.namesFirstColor) firstColor = game.firstColor;
     // Every move fills an empty square, so a replayed game never holds more than the record.
     for (const MoveEntry& m : game.moves) {
         if (record.Length() >= CGameRecord::kMaxMoves) break;
         record.Append(m.x, m.y, m.color);
     }
-    record.GoLast();
+    if (game.current < 0 || !record.GoTo(game.current)) record.GoLast();
 }
 
 bool RecordHoldsGame(const CGameRecord& record, const CImportedGame& game) {

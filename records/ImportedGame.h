@@ -1,5 +1,6 @@
-// A game read from another program's text (a GGF game, a transcript, a board text) before it
-// replaces the record, with the game information it carried and the failure that stopped it.
+// A game read from a record file, a move list or another program's text (a GGF game, a
+// transcript, a board text) before it replaces the record, with the game information it
+// carried and the failure that stopped it.
 #pragma once
 
 #include <string>
@@ -29,6 +30,20 @@ struct CImportedGame {
     // A GGF game's own text, "(;" to ";)", so that saving it again keeps every property and
     // every move's fields; empty for the other texts.
     std::string ggf;
+    // The number of moves shown once loaded; -1 for all of them.
+    int current = -1;
+    // false when the text names no side to move first (the move list, a record file from the
+    // standard start): the first colour chosen before stays.
+    bool namesFirstColor = true;
+    // The side to move is set from the game as soon as it is loaded, so that a pasted
+    // position shows the side it names. The record file and the move list leave it to the
+    // next move, as a new game does.
+    bool setsSideToMove = true;
+    // What the record file's reader could not keep and loads without: a move that failed
+    // (the game is then the standard start without moves) and a shown move past the moves
+    // (the game is then shown at its last). The user is told once the game is loaded.
+    bool movesLeftOut = false;
+    bool currentLeftOut = false;
 };
 
 // Why a text could not be read as a game; the caller words the message.
@@ -90,7 +105,7 @@ private:
 };
 
 // The game into the record: its start (the standard start when it equals it), its moves, shown
-// at the last one. firstColor is set from the game.
+// at `current` (the last one for -1). firstColor is set from the game when it names one.
 void LoadImportedGame(const CImportedGame& game, CGameRecord& record, int& firstColor);
 // The record holds exactly the start and moves of `game` (the applied index aside).
 bool RecordHoldsGame(const CGameRecord& record, const CImportedGame& game);

@@ -18,16 +18,20 @@ std::string PrepareMoveListText(std::string_view clipboard) {
     return text;
 }
 
-bool ReadMoveListText(CGameRecord& record, std::string_view text) {
-    // A text that fails half-way must not cost the user the game on the board.
-    CGameRecord read;
+bool ReadMoveList(std::string_view text, CImportedGame& game) {
+    CImportedGame read;
     CBoard scratch;
-    if (!ReplayMovePairs(read, scratch, BLACK, text)) return false;
-    record.SetStandardStart();
-    for (int i = 0; i < read.Length(); ++i) {
-        const MoveEntry& m = read.Move(i);
-        record.Append(m.x, m.y, m.color);
-    }
-    record.GoLast();
+    if (!ReplayMovePairs(read.moves, scratch, BLACK, text)) return false;
+    read.namesFirstColor = false;
+    read.setsSideToMove = false;
+    game = std::move(read);
+    return true;
+}
+
+bool ReadMoveListText(CGameRecord& record, std::string_view text) {
+    CImportedGame game;
+    if (!ReadMoveList(text, game)) return false;
+    int firstColor = BLACK;
+    LoadImportedGame(game, record, firstColor);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/CGameRecord.h"
+#include "records/ImportedGame.h"
 
 // Most bytes of clipboard text that are looked at; the rest is dropped.
 constexpr std::size_t kPasteLimit = 1023;
@@ -17,8 +18,10 @@ std::string CopyMoveListText(const CGameRecord& record);
 // carriage return, tab and blank removed: the text the user is asked about.
 std::string PrepareMoveListText(std::string_view clipboard);
 
-// Reads a prepared text as a new game from the standard start, shown at its last move.
-// false when a pair is not a square or a move is illegal for both sides: the record is then
-// left exactly as it was, since the text is read in full before it replaces anything. The
-// caller resets its own game state.
+// Reads a prepared text as a new game from the standard start, shown at its last move. false
+// when a pair is not a square or a move is illegal for both sides; `game` is then untouched.
+// The game names no first colour and leaves the side to move, as a new game does.
+bool ReadMoveList(std::string_view text, CImportedGame& game);
+// The same straight into a record: false leaves the record exactly as it was, since the text
+// is read in full before it replaces anything.
 bool ReadMoveListText(CGameRecord& record, std::string_view text);

@@ -3,7 +3,8 @@
 
 #include "model/SquareText.h"
 
-bool ReplayMovePairs(CGameRecord& record, CBoard& scratch, int color, std::string_view pairs) {
+bool ReplayMovePairs(std::vector<MoveEntry>& moves, CBoard& scratch, int color,
+                     std::string_view pairs) {
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
         // Bytes of other encodings fail the range check.
         const int x = ColumnOfLetter(pairs[i]);
@@ -12,10 +13,10 @@ bool ReplayMovePairs(CGameRecord& record, CBoard& scratch, int color, std::strin
         // Not legal for the side expected: the other side must have passed.
         if (!scratch.CanPut(x, y, color)) color = Opponent(color);
         if (!scratch.PutQuiet(x, y, color)) return false;
-        // Each move fills an empty square, so the record cannot overflow; keep the
-        // guard anyway since the start position comes from outside.
-        if (record.Length() >= CGameRecord::kMaxMoves) return false;
-        record.Append(x, y, color);
+        // Each move fills an empty square, so a record cannot overflow; keep the guard
+        // anyway since the start position comes from outside.
+        if (moves.size() >= static_cast<std::size_t>(CGameRecord::kMaxMoves)) return false;
+        moves.push_back({x, y, color});
         color = Opponent(color);
     }
     return true;

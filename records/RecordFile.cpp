@@ -140,38 +140,37 @@ bool WriteRecordFile(const CGameRecord& record, int firstColor, const std::strin
     return ReplaceFileContents(path, FormatRecordFile(record, firstColor));
 }
 
-CRecordReadResult ReadRecordFile(CGameRecord& record, int& firstColor, const std::string& path) {
+CRecordFileRead ReadRecordFile(const std::string& path) {
     const CFile file(path);
-    if (!file) return CRecordReadResult{.opened = false};
-    return ReadRecordStream(record, firstColor, file.get());
+    if (!file) return {};
+    return ReadRecordStream(file.get());
 }
 
-CRecordReadResult ReadRecordStream(CGameRecord& record, int& firstColor, std::FILE* file) {
-    if (!file) return CRecordReadResult{.opened = false};
-    // Both lines are read before the record changes: a read that fails (a directory, an I/O
-    // error in the middle) would otherwise pass for an empty line and wipe the game.
+CRecordFileRead ReadRecordStream(std::FILE* file) {
+    CRecordFileRead read;
+    if (!file) return read;
+    // Both lines are read before anything is made of them: a read that fails (a directory, an
+    // I/O error in the middle) would otherwise pass for an empty line and wipe the game.
     CTextLineReader reader(file, kLineLimit);
     std::string raw1, raw2;
     reader.ReadLine(raw1);
     reader.ReadLine(raw2);
-    if (reader.Failed()) return CRecordReadResult{.opened = false};
+    if (reader.Failed()) return read;
+    read.opened = true;
 
-    CRecordReadResult result;
-    record.SetStandardStart();
+    CImportedGame& game = read.game;
+    game.setsSideToMove = false;
     std::string_view line1 = AsCString(raw1);
     std::string_view line2 = AsCString(raw2);
 
     // Line 1: the start position and the first mover.
     std::string_view name = line1;
     if (!name.empty() && name.back() == '\n') name.remove_suffix(1);
-    int color = BLACK;
-    if (!IsNormalBoard(name)) {
-        CBoard start;
-        ReadPositionSquares(line1, start);
+    game.namesFirstColor = !IsNormalBoard(name);
+    if (game.namesFirstColor) {
+        ReadPositionSquares(line1, game.start);
         const char mover = line1.size() > 64 ? line1[64] : '\0';
-        firstColor = mover == 'W' || mover == 'w' ? WHITE : BLACK;
-        color = firstColor;
-        record.SetStart(start);
+        game.firstColor = mover == 'W' || mover == 'w' ? WHITE : BLACK;
     }
 
     // Line 2: the moves, then "=" and the displayed index in two characters.
@@ -186,17 +185,16 @@ CRecordReadResult ReadRecordStream(CGameRecord& record, int& firstColor, std::FI
         line2 = line2.substr(0, eq);
     }
 
-    CBoard scratch(record.Start());
-    if (!ReplayMovePairs(record, scratch, color, line2)) {
-        result.movesFailed = true;
-        record.SetStandardStart();
+    CBoard scratch(game.start);
+    if (!ReplayMovePairs(game.moves, scratch, game.firstColor, line2)) {
+        game.movesLeftOut = true;
+        game.moves.clear();
+        game.start.SetStartPosition();
     }
 
-    if (!hasIndex) {
-        record.GoLast();
-    } else if (!record.GoTo(index)) {
-        result.indexFailed = true;
-        record.GoLast();
-    }
-    return result;
+    if (hasIndex && index >= 0 && index <= static_cast<int>(game.moves.size()))
+        game.current = index;
+    else
+        game.currentLeftOut = hasIndex;
+    return read;
 }

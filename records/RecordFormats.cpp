@@ -8,6 +8,9 @@
 #include "model/CFile.h"
 #include "records/BoardText.h"
 #include "records/GgfFile.h"
+#include "records/MoveListText.h"
+#include "records/RecordFile.h"
+#include "records/ReplaceFile.h"
 #include "records/Transcript.h"
 
 namespace {
@@ -36,7 +39,18 @@ public:
     CRecordFormatId Id() const override { return CRecordFormatId::Kif; }
     std::string_view Name() const override { return "kif"; }
     std::span<const std::string_view> Extensions() const override { return kKifExtensions; }
+    CFileRead ReadFile(const std::string& path) const override {
+        CRecordFileRead kif = ReadRecordFile(path);
+        CFileRead file;
+        file.opened = kif.opened;
+        file.read.taken = kif.opened;
+        if (kif.opened) file.read.games.push_back(std::move(kif.game));
+        return file;
+    }
     bool Writes() const override { return true; }
+    std::string WriteText(const CRecordToWrite& game) const override {
+        return FormatRecordFile(game.record, game.firstColor);
+    }
 };
 
 class CGgfFormat final : public IRecordFormat {
@@ -65,6 +79,9 @@ public:
         return file;
     }
     bool Writes() const override { return true; }
+    std::string WriteText(const CRecordToWrite& game) const override {
+        return FormatGgfGame(game.record, game.firstColor, game.source, game.own);
+    }
 };
 
 // A BO value pasted on its own.
@@ -99,6 +116,11 @@ public:
         if (read.taken) read.games.push_back(game);
         return read;
     }
+    // The position shown, with the side to move there.
+    bool Writes() const override { return true; }
+    std::string WriteText(const CRecordToWrite& game) const override {
+        return FormatBoardText(game.record.Live(), SideToMove(game.record, game.firstColor));
+    }
 };
 
 class CTranscriptFormat final : public IRecordFormat {
@@ -126,10 +148,22 @@ public:
     CRecordFormatId Id() const override { return CRecordFormatId::MoveList; }
     std::string_view Name() const override { return "move list"; }
     bool ReadsText() const override { return true; }
-    CTextRead ReadText(std::string_view) const override {
+    // A text that fails gives no game and a failure that names no move: the move list's
+    // message says only that it could not be read.
+    CTextRead ReadText(std::string_view text) const override {
         CTextRead read;
         read.taken = true;
+        CImportedGame game;
+        if (ReadMoveList(PrepareMoveListText(text), game))
+            read.games.push_back(std::move(game));
+        else
+            read.failures.push_back(ImportFailure(CImportError::BadMove));
         return read;
+    }
+    // The applied moves.
+    bool Writes() const override { return true; }
+    std::string WriteText(const CRecordToWrite& game) const override {
+        return CopyMoveListText(game.record);
     }
 };
 
@@ -147,6 +181,14 @@ CTextRead IRecordFormat::ReadText(std::string_view) const {
 
 CFileRead IRecordFormat::ReadFile(const std::string&) const {
     return {};
+}
+
+std::string IRecordFormat::WriteText(const CRecordToWrite&) const {
+    return {};
+}
+
+bool IRecordFormat::WriteFile(const CRecordToWrite& game, const std::string& path) const {
+    return Writes() && ReplaceFileContents(path, WriteText(game));
 }
 
 std::span<const IRecordFormat* const> RecordFormats() {

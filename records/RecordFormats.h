@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/CGameRecord.h"
+#include "records/GgfFile.h"
 #include "records/ImportedGame.h"
 
 enum class CRecordFormatId { Kif, Ggf, GgfBoard, BoardText, Transcript, MoveList };
@@ -19,6 +21,16 @@ struct CTextRead {
     std::vector<CImportedGame> games;      // the games read (GGF may give several)
     std::vector<CImportFailure> failures;  // the games or moves that could not be read
     int notRead = 0;                       // games past the most that are read
+};
+
+// What a format writes: the record as it stands and what some formats add to it.
+struct CRecordToWrite {
+    const CGameRecord& record;
+    int firstColor = BLACK;  // the side that moves first from a set-up start
+    // The game the record was loaded from, if any: GGF keeps its properties while the record
+    // holds that game.
+    const CImportedGame* source = nullptr;
+    CGgfOwnGame own;  // GGF: the players here, the result and the time of saving
 };
 
 // What one format made of a file.
@@ -38,14 +50,21 @@ public:
     virtual std::span<const std::string_view> Extensions() const { return {}; }
     // Whether a pasted text is tried in this format.
     virtual bool ReadsText() const { return false; }
-    // The text (already cut at a NUL) read in this format. The move list takes every text but
-    // reads it only once the user has agreed (ReadMoveListText), so it gives no game here.
+    // The text (already cut at a NUL) read in this format. The move list takes every text and
+    // reads it as PrepareMoveListText leaves it; a paste asks the user before it reads it.
     virtual CTextRead ReadText(std::string_view text) const;
-    // Its file read into games. Only GGF reads this way; the record file (.kif) is read by
-    // ReadRecordFile straight into the record, its own rules for failures and the index.
+    // Its file read into games (the record file's one game; GGF's games). Formats without
+    // files are not opened.
     virtual CFileRead ReadFile(const std::string& path) const;
-    // Whether the record can be saved in it (a file of its first extension).
+    // Whether WriteText gives the record in this format: a file of its first extension, or
+    // for a text without files what is copied to the clipboard (the move list's applied moves,
+    // the board text of the position shown).
     virtual bool Writes() const { return false; }
+    // The record in this format; empty when the format does not write.
+    virtual std::string WriteText(const CRecordToWrite& game) const;
+    // WriteText into the file at path, replacing a file there only once the new one is
+    // complete; false when it cannot be written (an old file is then unchanged).
+    bool WriteFile(const CRecordToWrite& game, const std::string& path) const;
 };
 
 // Every format, in the order above.

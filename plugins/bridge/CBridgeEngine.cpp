@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "plugins/bridge/BridgeCommandLine.h"
+#include "records/GgfFile.h"
 
 namespace orvalis::bridge {
 
@@ -27,6 +28,27 @@ std::string StartKey(const CBridgeSettings& s) {
 }
 
 }  // namespace
+
+std::string NboardGameText(const CBridgeGame& game, int clockSeconds) {
+    const auto color = [](int side) { return side == kBridgeBlack ? BLACK : WHITE; };
+    CGgfGameText ggf;
+    char clock[32];
+    std::snprintf(clock, sizeof clock, "%d:%02d", clockSeconds / 60, clockSeconds % 60);
+    ggf.properties = {{"PC", "Orvalis"}, {"PB", "Orvalis"}, {"PW", "Orvalis"},
+                      {"RE", "?"},       {"TI", clock},     {"TY", "8"}};
+    for (int square = 0; square < 64; ++square) {
+        const int at = game.StartBoard().At(square);
+        ggf.start.Set(square % 8 + 1, square / 8 + 1, at < 0 ? EMPTY : color(at));
+    }
+    ggf.side = color(game.StartSide());
+    for (const CBridgeMove& move : game.Moves()) {
+        if (move.m_square == kBridgePass)
+            ggf.moves.push_back({0, 0, color(move.m_side)});
+        else
+            ggf.moves.push_back({move.m_square % 8 + 1, move.m_square / 8 + 1, color(move.m_side)});
+    }
+    return FormatGgfText(ggf, {.boardInOneRun = true});
+}
 
 CBridgeAnswer CBridgeEngine::Fail(std::string error) {
     // The engine's state is not known any more: the next request starts it afresh.
@@ -239,26 +261,9 @@ CBridgeAnswer CBridgeEngine::AskNboard(const CBridgeBoard& board, int side) {
     bool restarted = false;
     // The game from the start when one is found (the engine's book may use it), else the board.
     if (!m_game.Follow(board, side, added, restarted, 200000)) m_game.SetUp(board, side);
-    std::string ggf = "(;GM[Othello]PC[Orvalis]PB[Orvalis]PW[Orvalis]RE[?]";
     const int empties = std::popcount(board.Empty());
     const int clock = m_moveSeconds > 0 ? m_moveSeconds * (empties + 1) / 2 : 15 * 60;
-    char time[32];
-    std::snprintf(time, sizeof time, "TI[%d:%02d]", clock / 60, clock % 60);
-    ggf += time;
-    ggf += "TY[8]BO[8 ";
-    for (int square = 0; square < 64; ++square) {
-        const int at = m_game.StartBoard().At(square);
-        ggf += at == kBridgeBlack ? '*' : at == kBridgeWhite ? 'O' : '-';
-    }
-    ggf += m_game.StartSide() == kBridgeBlack ? " *]" : " O]";
-    for (const CBridgeMove& move : m_game.Moves()) {
-        ggf += move.m_side == kBridgeBlack ? "B[" : "W[";
-        const std::string text = BridgeSquareText(move.m_square);
-        ggf += move.m_square == kBridgePass ? std::string("PA")
-                                            : std::string{static_cast<char>(text[0] - 32), text[1]};
-        ggf += ']';
-    }
-    ggf += ";)";
+    const std::string ggf = NboardGameText(m_game, clock);
     std::string error;
     if (!Send("set game " + ggf, error) || !NboardSync(error) || !Send("go", error))
         return Fail(error);

@@ -19,6 +19,10 @@
 
 namespace orvalis::bridge {
 
+// The game as NBoard's "set game" sends it: GGF on one line, the game's start with the side to
+// move, its moves and passes as played, and `clockSeconds` on each player's clock.
+std::string NboardGameText(const CBridgeGame& game, int clockSeconds);
+
 class CBridgeEngine {
 public:
     // Answers the move of `side` in `board`, starting the engine first if it does not run.

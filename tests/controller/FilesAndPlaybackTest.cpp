@@ -84,6 +84,37 @@ TEST_F(FileTest, ReadingFailures) {
     }
 }
 
+// Only a text that names the side to move first sets it: a record file or a move list from the
+// standard start keeps the one chosen before (shown in board-setup mode).
+TEST_F(FileTest, TheFirstColourChosenStaysUnlessTheGameNamesOne) {
+    const std::string whiteFirst = std::string(27, '-') + "0*------*0" + std::string(27, '-');
+    const struct {
+        const char* name;
+        const char* file;       // opened as case.kif, or null
+        const char* clipboard;  // else pasted
+        int chosen, firstColor;
+    } cases[] = {
+        {"record file from the standard start", "NormalBoard\nf5d6\n", nullptr, WHITE, WHITE},
+        {"record file with a set-up start", nullptr, nullptr, BLACK, WHITE},
+        {"move list", nullptr, "f5d6", WHITE, WHITE},
+        {"GGF game from the standard start", nullptr, "(;GM[Othello]B[F5]W[D6];)", WHITE, BLACK},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        C().SetFirstColor(c.chosen);
+        if (c.clipboard) {
+            m_port.clipboard = c.clipboard;
+            m_port.clipboardHasText = true;
+            C().Execute(CommandId::Paste);
+        } else {
+            Write("case.kif", c.file ? std::string(c.file) : whiteFirst + "white\n\n");
+            C().ReadRecord(Path("case.kif"));
+        }
+        EXPECT_EQ(Moves().size(), c.file || c.clipboard ? 4u : 0u);
+        EXPECT_EQ(C().State().m_firstColor, c.firstColor);
+    }
+}
+
 TEST_F(FileTest, SavingToAnUnwritablePath) {
     fs::create_directory(Path("folder.kif"));
     for (const std::string& path : {Path("no/such/dir/game.kif"), Path("folder.kif")}) {

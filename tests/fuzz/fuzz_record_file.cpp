@@ -11,8 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!f) return 0;
     CGameRecord record;
     int firstColor = BLACK;
-    ReadRecordStream(record, firstColor, f);
+    const CRecordFileRead read = ReadRecordStream(f);
     std::fclose(f);
+    if (read.opened) LoadImportedGame(read.game, record, firstColor);
     if (record.Current() < 0 || record.Current() > record.Length() ||
         record.Length() > CGameRecord::kMaxMoves)
         std::abort();
@@ -21,10 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::FILE* again = fmemopen(text.data(), text.size(), "rb");
     CGameRecord back;
     int backColor = BLACK;
-    const CRecordReadResult result = ReadRecordStream(back, backColor, again);
+    const CRecordFileRead result = ReadRecordStream(again);
     std::fclose(again);
-    if (result.movesFailed || result.indexFailed || back.Length() != record.Length() ||
-        back.Current() != record.Current())
+    if (!result.opened) std::abort();
+    LoadImportedGame(result.game, back, backColor);
+    if (result.game.movesLeftOut || result.game.currentLeftOut ||
+        back.Length() != record.Length() || back.Current() != record.Current())
         std::abort();
     for (int i = 0; i < back.Length(); ++i)
         if (back.Move(i).x != record.Move(i).x || back.Move(i).y != record.Move(i).y ||

@@ -49,11 +49,23 @@ std::string Moves(const CGameRecord& r) {
     return s;
 }
 
+// What a read file did to the record it was loaded into.
+struct Loaded {
+    bool opened, movesFailed, indexFailed;
+};
+
+// The game read loaded into the record, as opening a file does; a file not opened changes
+// nothing.
+Loaded Load(const CRecordFileRead& read, CGameRecord& r, int& firstColor) {
+    if (read.opened) LoadImportedGame(read.game, r, firstColor);
+    return {read.opened, read.game.movesLeftOut, read.game.currentLeftOut};
+}
+
 // Reads bytes given in memory as a record file.
-CRecordReadResult ReadText(CGameRecord& r, int& firstColor, const std::string& bytes) {
+Loaded ReadText(CGameRecord& r, int& firstColor, const std::string& bytes) {
     std::FILE* f = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
     if (bytes.empty()) f = std::tmpfile();
-    const CRecordReadResult result = ReadRecordStream(r, firstColor, f);
+    const Loaded result = Load(ReadRecordStream(f), r, firstColor);
     std::fclose(f);
     return result;
 }
@@ -82,7 +94,7 @@ TEST(RecordFile, WorkedExampleReadsBack) {
     int firstColor = WHITE;
     std::FILE* f = std::fopen(ORVALIS_TEST_DATA "/f5d6c3.kif", "rb");
     ASSERT_NE(f, nullptr);
-    const CRecordReadResult result = ReadRecordStream(r, firstColor, f);
+    const Loaded result = Load(ReadRecordStream(f), r, firstColor);
     std::fclose(f);
     EXPECT_TRUE(result.opened);
     EXPECT_FALSE(result.movesFailed);
@@ -227,7 +239,7 @@ TEST(RecordFile, ReaderCases) {
         CGameRecord r;
         PlayLine(r, "e6f4");  // any earlier game is replaced
         int firstColor = BLACK;
-        const CRecordReadResult result = ReadText(r, firstColor, c.bytes);
+        const Loaded result = ReadText(r, firstColor, c.bytes);
         EXPECT_TRUE(result.opened);
         EXPECT_EQ(result.movesFailed, c.movesFailed);
         EXPECT_EQ(result.indexFailed, c.indexFailed);
@@ -259,7 +271,7 @@ TEST(RecordFile, StartLineVariants) {
         SCOPED_TRACE(c.name);
         CGameRecord r;
         int firstColor = -1;
-        const CRecordReadResult result = ReadText(r, firstColor, c.line1 + "\r\n\r\n");
+        const Loaded result = ReadText(r, firstColor, c.line1 + "\r\n\r\n");
         EXPECT_EQ(firstColor, c.firstColor);
         EXPECT_EQ(r.Start().Count(BLACK), c.blackDiscs);
         EXPECT_EQ(r.Start().Count(WHITE), c.whiteDiscs);
@@ -275,7 +287,7 @@ TEST_F(TempDir, WriteAndReadFiles) {
 
     CGameRecord back;
     int firstColor = BLACK;
-    const CRecordReadResult result = ReadRecordFile(back, firstColor, Path("game.kif"));
+    const Loaded result = Load(ReadRecordFile(Path("game.kif")), back, firstColor);
     EXPECT_TRUE(result.opened);
     EXPECT_EQ(Moves(back), Moves(r));
     EXPECT_EQ(Colors(back), Colors(r));
@@ -305,7 +317,7 @@ TEST(RecordFile, AReadErrorWithinTheTwoLinesChangesNothing) {
         int firstColor = BLACK;
         std::FILE* f = testsupport::OpenFailingStream(c.pieces);
         ASSERT_NE(f, nullptr);
-        const CRecordReadResult result = ReadRecordStream(r, firstColor, f);
+        const Loaded result = Load(ReadRecordStream(f), r, firstColor);
         std::fclose(f);
         EXPECT_EQ(result.opened, c.opened);
         EXPECT_EQ(Moves(r), c.moves);
@@ -323,7 +335,7 @@ TEST_F(TempDir, PathsThatAreNoReadableFileChangeNothing) {
         CGameRecord r;
         PlayLine(r, "f5d6");
         int firstColor = WHITE;
-        EXPECT_FALSE(ReadRecordFile(r, firstColor, path).opened);
+        EXPECT_FALSE(Load(ReadRecordFile(path), r, firstColor).opened);
         EXPECT_EQ(Moves(r), "f5d6");
         EXPECT_EQ(firstColor, WHITE);
     }
@@ -335,7 +347,7 @@ TEST_F(TempDir, APipeIsRefusedWithoutWaiting) {
     CGameRecord r;
     PlayLine(r, "f5d6");
     int firstColor = BLACK;
-    EXPECT_FALSE(ReadRecordFile(r, firstColor, Path("pipe.kif")).opened);
+    EXPECT_FALSE(Load(ReadRecordFile(Path("pipe.kif")), r, firstColor).opened);
     EXPECT_EQ(Moves(r), "f5d6");
 }
 

@@ -1,5 +1,5 @@
-// The table of record formats: which format a file name is read in, and which format takes a
-// pasted text first.
+// The table of record formats: which format a file name is read in, which format takes a
+// pasted text first, and what each format writes and reads back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "model/SquareText.h"
+#include "records/MoveListText.h"
 #include "records/RecordFormats.h"
 
 namespace {
@@ -56,6 +58,73 @@ TEST(RecordFormats, ReadTextGivesTheGameOrItsFailure) {
     EXPECT_TRUE(bad.taken);
     EXPECT_TRUE(bad.games.empty());
     EXPECT_EQ(bad.failures.size(), 1u);
+    // The move list reads the text as it is prepared, blanks and line ends left out.
+    const CTextRead moves = RecordFormat(CRecordFormatId::MoveList).ReadText("f5 d6\nc3");
+    ASSERT_EQ(moves.games.size(), 1u);
+    EXPECT_EQ(moves.games.front().moves.size(), 3u);
+    EXPECT_FALSE(moves.games.front().namesFirstColor);
+    const CTextRead badMoves = RecordFormat(CRecordFormatId::MoveList).ReadText("f5a1");
+    EXPECT_TRUE(badMoves.taken);
+    EXPECT_TRUE(badMoves.games.empty());
+    EXPECT_EQ(badMoves.failures.size(), 1u);
+}
+
+std::string MovesOf(const CImportedGame& game) {
+    std::string text;
+    for (const MoveEntry& m : game.moves) text += SquareTextUpper(m.x, m.y);
+    return text;
+}
+
+// What each format writes, read back through the table (a file for a format with files): the
+// record file and GGF the whole game, the move list the moves applied, the board text the
+// position shown with the side to move there.
+TEST(RecordFormats, WhatAFormatWritesReadsBackAsTheGame) {
+    CGameRecord record;
+    ASSERT_TRUE(ReadMoveListText(record, "f5d6c3d3"));
+    record.GoTo(3);
+    const CRecordToWrite game{record, BLACK, nullptr, {}};
+    const struct {
+        CRecordFormatId id;
+        const char* moves;
+        int current;
+        bool startIsShown;  // the game starts at the position shown, white to move
+    } cases[] = {
+        {CRecordFormatId::Kif, "F5D6C3D3", 3, false},
+        {CRecordFormatId::Ggf, "F5D6C3D3", -1, false},
+        {CRecordFormatId::MoveList, "F5D6C3", -1, false},
+        {CRecordFormatId::BoardText, "", -1, true},
+    };
+    const std::filesystem::path dir = std::filesystem::temp_directory_path();
+    for (const auto& c : cases) {
+        const IRecordFormat& format = RecordFormat(c.id);
+        SCOPED_TRACE(format.Name());
+        ASSERT_TRUE(format.Writes());
+        CTextRead read;
+        if (format.Extensions().empty()) {
+            read = format.ReadText(format.WriteText(game));
+        } else {
+            const std::string path =
+                (dir / ("orvalis_formats_written." + std::string(format.Extensions().front())))
+                    .string();
+            ASSERT_TRUE(format.WriteFile(game, path));
+            const CFileRead file = format.ReadFile(path);
+            std::filesystem::remove(path);
+            ASSERT_TRUE(file.opened);
+            read = file.read;
+        }
+        ASSERT_EQ(read.games.size(), 1u);
+        const CImportedGame& back = read.games.front();
+        EXPECT_EQ(MovesOf(back), c.moves);
+        EXPECT_EQ(back.current, c.current);
+        EXPECT_TRUE(back.start.Equals(c.startIsShown ? record.Live() : record.Start()));
+        EXPECT_EQ(back.firstColor, c.startIsShown ? WHITE : BLACK);
+    }
+    // The others only read.
+    for (const CRecordFormatId id : {CRecordFormatId::GgfBoard, CRecordFormatId::Transcript}) {
+        EXPECT_FALSE(RecordFormat(id).Writes());
+        EXPECT_FALSE(RecordFormat(id).WriteFile(game, (dir / "orvalis_formats_none.txt").string()));
+        EXPECT_FALSE(std::filesystem::exists(dir / "orvalis_formats_none.txt"));
+    }
 }
 
 TEST(RecordFormats, GgfFileIsReadWholeUpToItsLimit) {

@@ -10,6 +10,7 @@
 
 #include "plugins/bridge/BridgeCommandLine.h"
 #include "plugins/bridge/CBridgeAnswer.h"
+#include "plugins/bridge/CBridgeEngine.h"
 #include "plugins/bridge/CBridgeGame.h"
 #include "plugins/bridge/CBridgeProcess.h"
 #include "plugins/bridge/CBridgeSettings.h"
@@ -30,6 +31,7 @@ using orvalis::bridge::kBridgeAnswerLines;
 using orvalis::bridge::kBridgeBlack;
 using orvalis::bridge::kBridgePass;
 using orvalis::bridge::kBridgeWhite;
+using orvalis::bridge::NboardGameText;
 using orvalis::bridge::ReadNboardMove;
 using orvalis::bridge::SplitBridgeCommandLine;
 
@@ -230,6 +232,46 @@ TEST(BridgeGame, DecodesOnlyPositionStrings) {
 
 // A GTP answer ends at its blank line; one that goes on is refused at the line or byte limit,
 // whichever comes first, with all lines counted (those before the answer too).
+// What "set game" sends an NBoard engine, byte for byte: the engines read these fields as they
+// stand (the board as one run of 64 squares, every pass written, no line end).
+TEST(BridgeGame, NboardEnginesAreSentTheGameInTheirGgfForm) {
+    const std::string header = "(;GM[Othello]PC[Orvalis]PB[Orvalis]PW[Orvalis]RE[?]";
+    const std::string start = std::string(27, '-') + "O*------*O" + std::string(27, '-');
+    CBridgeGame fresh;
+
+    CBridgeGame played;
+    played.Append({BridgeSquareOf("f5"), kBridgeBlack});
+    played.Append({BridgeSquareOf("d6"), kBridgeWhite});
+    played.Append({kBridgePass, kBridgeBlack});
+    played.Append({BridgeSquareOf("c3"), kBridgeWhite});
+
+    CBridgeBoard corners;
+    corners.m_discs[kBridgeBlack] = 1;                 // a1
+    corners.m_discs[kBridgeWhite] = 2 | (1ull << 63);  // b1, h8
+    CBridgeGame setUp;
+    setUp.SetUp(corners, kBridgeWhite);
+    setUp.Append({BridgeSquareOf("c1"), kBridgeWhite});
+    setUp.Append({kBridgePass, kBridgeBlack});
+
+    const struct {
+        const char* name;
+        const CBridgeGame& game;
+        int clock;
+        std::string sent;
+    } cases[] = {
+        {"the start", fresh, 15 * 60, header + "TI[15:00]TY[8]BO[8 " + start + " *];)"},
+        {"moves and a pass", played, 125,
+         header + "TI[2:05]TY[8]BO[8 " + start + " *]B[F5]W[D6]B[PA]W[C3];)"},
+        {"a set-up board, white first, a last pass", setUp, 59,
+         header + "TI[0:59]TY[8]BO[8 *O" + std::string(61, '-') + "O O]W[C1]B[PA];)"},
+        {"an hour", fresh, 3600 + 7, header + "TI[60:07]TY[8]BO[8 " + start + " *];)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NboardGameText(c.game, c.clock), c.sent);
+    }
+}
+
 TEST(BridgeAnswers, GtpAnswerEndsAtItsBlankLineOrAtItsLimits) {
     CGtpAnswerReader reader;
     for (const char* line : {"GRhino ready", "", "=3  F5 ", " two\t"})
