@@ -287,20 +287,19 @@ void CGameExchange::Paste(std::string_view clipboard) {
     for (const IRecordFormat* format : RecordFormats()) {
         if (!format->ReadsText()) continue;
         // The move list takes every text and reads it once the user has agreed.
-        if (format->Id() == CRecordFormatId::MoveList) return PasteMoveList(*format, clipboard);
+        if (format->PasteKind() == CPasteKind::MoveList) return PasteMoveList(*format, clipboard);
         if (large) continue;
         const CTextRead read = format->ReadText(clipboard);
         if (!read.taken) continue;
-        switch (format->Id()) {
-            case CRecordFormatId::Ggf:
+        switch (format->PasteKind()) {
+            case CPasteKind::Games:
                 return PasteGgf(read);
-            case CRecordFormatId::GgfBoard:
-            case CRecordFormatId::BoardText:
+            case CPasteKind::Position:
                 return PastePosition(read);
-            case CRecordFormatId::Transcript:
+            case CPasteKind::Moves:
                 return PasteMoves(read);
-            case CRecordFormatId::Kif:
-            case CRecordFormatId::MoveList:
+            case CPasteKind::None:
+            case CPasteKind::MoveList:
                 return;
         }
     }

@@ -39,6 +39,7 @@ public:
     CRecordFormatId Id() const override { return CRecordFormatId::Kif; }
     std::string_view Name() const override { return "kif"; }
     std::span<const std::string_view> Extensions() const override { return kKifExtensions; }
+    std::string_view FileFilter() const override { return "棋譜ファイル(*.kif)"; }
     CFileRead ReadFile(const std::string& path) const override {
         CRecordFileRead kif = ReadRecordFile(path);
         CFileRead file;
@@ -58,7 +59,8 @@ public:
     CRecordFormatId Id() const override { return CRecordFormatId::Ggf; }
     std::string_view Name() const override { return "GGF"; }
     std::span<const std::string_view> Extensions() const override { return kGgfExtensions; }
-    bool ReadsText() const override { return true; }
+    std::string_view FileFilter() const override { return "GGF棋譜ファイル(*.ggf)"; }
+    CPasteKind PasteKind() const override { return CPasteKind::Games; }
     CTextRead ReadText(std::string_view text) const override {
         CTextRead read;
         read.taken = LooksLikeGgf(text);
@@ -89,7 +91,7 @@ class CGgfBoardFormat final : public IRecordFormat {
 public:
     CRecordFormatId Id() const override { return CRecordFormatId::GgfBoard; }
     std::string_view Name() const override { return "GGF board"; }
-    bool ReadsText() const override { return true; }
+    CPasteKind PasteKind() const override { return CPasteKind::Position; }
     CTextRead ReadText(std::string_view text) const override {
         CTextRead read;
         CImportedGame game;
@@ -108,7 +110,7 @@ class CBoardTextFormat final : public IRecordFormat {
 public:
     CRecordFormatId Id() const override { return CRecordFormatId::BoardText; }
     std::string_view Name() const override { return "board text"; }
-    bool ReadsText() const override { return true; }
+    CPasteKind PasteKind() const override { return CPasteKind::Position; }
     CTextRead ReadText(std::string_view text) const override {
         CTextRead read;
         CImportedGame game;
@@ -127,7 +129,7 @@ class CTranscriptFormat final : public IRecordFormat {
 public:
     CRecordFormatId Id() const override { return CRecordFormatId::Transcript; }
     std::string_view Name() const override { return "transcript"; }
-    bool ReadsText() const override { return true; }
+    CPasteKind PasteKind() const override { return CPasteKind::Moves; }
     // Bare moves are left to the move list, with its reading and its messages.
     CTextRead ReadText(std::string_view text) const override {
         CTextRead read;
@@ -147,7 +149,7 @@ class CMoveListFormat final : public IRecordFormat {
 public:
     CRecordFormatId Id() const override { return CRecordFormatId::MoveList; }
     std::string_view Name() const override { return "move list"; }
-    bool ReadsText() const override { return true; }
+    CPasteKind PasteKind() const override { return CPasteKind::MoveList; }
     // A text that fails gives no game and a failure that names no move: the move list's
     // message says only that it could not be read.
     CTextRead ReadText(std::string_view text) const override {

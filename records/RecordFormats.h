@@ -39,6 +39,11 @@ struct CFileRead {
     CTextRead read;       // as for a text; a file that is too large gives TooLarge
 };
 
+// How a pasted text of a format is offered before it replaces the record: the games of a text
+// that holds several (a chooser, then the question), a position ("この局面を読み込みますか？"),
+// the moves of a game ("この棋譜を読み込みますか？"), or the move list's question before reading.
+enum class CPasteKind { None, Games, Position, Moves, MoveList };
+
 class IRecordFormat {
 public:
     virtual ~IRecordFormat() = default;
@@ -48,8 +53,13 @@ public:
     virtual std::string_view Name() const = 0;
     // The extensions of its files in lower case, without the dot; none when it has no files.
     virtual std::span<const std::string_view> Extensions() const { return {}; }
+    // The file dialog's filter for its files as the program shows it before translation
+    // ("棋譜ファイル(*.kif)"); empty when it has no files.
+    virtual std::string_view FileFilter() const { return {}; }
     // Whether a pasted text is tried in this format.
-    virtual bool ReadsText() const { return false; }
+    bool ReadsText() const { return PasteKind() != CPasteKind::None; }
+    // How a text it takes is offered (None: pasted texts are not tried in it).
+    virtual CPasteKind PasteKind() const { return CPasteKind::None; }
     // The text (already cut at a NUL) read in this format. The move list takes every text and
     // reads it as PrepareMoveListText leaves it; a paste asks the user before it reads it.
     virtual CTextRead ReadText(std::string_view text) const;

@@ -30,6 +30,28 @@ TEST(RecordFormats, FileIsReadInTheFormatOfItsExtension) {
         EXPECT_EQ(FormatOfPath(path).Id(), CRecordFormatId::Kif) << path;
 }
 
+// A format with files names them in its dialog filter; a format without files has none, and
+// only the move list, last, asks before it reads a pasted text.
+TEST(RecordFormats, FiltersAndPasteKindsFollowTheFormats) {
+    for (const IRecordFormat* format : RecordFormats()) {
+        SCOPED_TRACE(std::string(format->Name()));
+        const std::string filter(format->FileFilter());
+        if (format->Extensions().empty()) {
+            EXPECT_TRUE(filter.empty());
+        } else {
+            EXPECT_NE(filter.find("(*." + std::string(format->Extensions().front()) + ")"),
+                      std::string::npos)
+                << filter;
+        }
+        EXPECT_EQ(format->PasteKind() == CPasteKind::MoveList,
+                  format == RecordFormats().back());
+    }
+    EXPECT_EQ(RecordFormat(CRecordFormatId::Kif).PasteKind(), CPasteKind::None);
+    EXPECT_EQ(RecordFormat(CRecordFormatId::Ggf).PasteKind(), CPasteKind::Games);
+    EXPECT_EQ(RecordFormat(CRecordFormatId::BoardText).PasteKind(), CPasteKind::Position);
+    EXPECT_EQ(RecordFormat(CRecordFormatId::Transcript).PasteKind(), CPasteKind::Moves);
+}
+
 TEST(RecordFormats, TextIsTakenByTheFirstFormatThatReadsIt) {
     const std::string board = std::string(27, '-') + "OX------XXX" + std::string(26, '-');
     EXPECT_EQ(FirstTaker("(;GM[Othello]PB[a]B[F5];)"), CRecordFormatId::Ggf);

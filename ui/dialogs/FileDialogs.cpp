@@ -72,31 +72,37 @@ bool AskOpenFile(QWidget* owner, CRecentFolders& folders, CFileKind kind, QStrin
 
 bool AskOpenRecordFile(QWidget* owner, CRecentFolders& folders, QString& path) {
     // One filter for each record format with files, in the order of the format table.
-    std::vector<const CKindInfo*> kinds;
+    struct CFilter {
+        QString filter;
+        QString pattern;
+        QString extension;
+    };
+    std::vector<CFilter> kinds;
     QStringList filters;
     for (const IRecordFormat* format : RecordFormats()) {
         if (format->Extensions().empty()) continue;
-        const CKindInfo& info = Info(format->Id() == CRecordFormatId::Ggf ? CFileKind::GgfRecord
-                                                                          : CFileKind::Record);
-        kinds.push_back(&info);
-        filters.push_back(QCoreApplication::translate("FileDialogs", info.filter));
+        const std::string filter(format->FileFilter());
+        const QString extension = QString::fromLatin1(format->Extensions().front());
+        kinds.push_back({QCoreApplication::translate("FileDialogs", filter.c_str()),
+                         QStringLiteral("*.") + extension, extension});
+        filters.push_back(kinds.back().filter);
     }
-    const CKindInfo& first = *kinds.front();
-    QFileDialog dialog(owner, QString(), StartFolder(folders, CFileKind::Record), filters.front());
+    const CFilter& first = kinds.front();
+    QFileDialog dialog(owner, QString(), StartFolder(folders, CFileKind::Record), first.filter);
     dialog.setNameFilters(filters);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QString::fromLatin1(first.extension));
-    dialog.selectFile(QString::fromLatin1(first.pattern));
+    dialog.setDefaultSuffix(first.extension);
+    dialog.selectFile(first.pattern);
     // Choosing a filter puts its pattern in the name box, as the dialog opened with it.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog, kinds, filters](const QString& filter) {
                          const qsizetype i = filters.indexOf(filter);
                          if (i < 0) return;
-                         const CKindInfo& k = *kinds[static_cast<std::size_t>(i)];
-                         dialog.setDefaultSuffix(QString::fromLatin1(k.extension));
-                         dialog.selectFile(QString::fromLatin1(k.pattern));
+                         const CFilter& k = kinds[static_cast<std::size_t>(i)];
+                         dialog.setDefaultSuffix(k.extension);
+                         dialog.selectFile(k.pattern);
                      });
     return Choose(dialog, folders, CFileKind::Record, path);
 }
