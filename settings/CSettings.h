@@ -91,6 +91,8 @@ public:
     std::int32_t ShowStatusSpace{};     // the status bar shows empty squares (1) or move number
     std::int32_t ShowPosStr{};          // board coordinates are drawn
     std::int32_t ShowNextPos{};         // the next stored move is marked
+    std::int32_t ShowLastMove{};        // the last move's disc carries a dot in LastColor
+    std::int32_t ShowLegalMoves{};      // the legal squares of the side to move are always dotted
     std::int32_t OldToolBar{};          // old-style tool bar, from the next start
     std::int32_t ShowSystemTray{};      // icon in the notification area, from the next start
     std::int32_t RememberWindowSize{};  // window placement is saved and restored
@@ -180,6 +182,11 @@ inline constexpr CSettingField kSettingFields[] = {
                          QT_TRANSLATE_NOOP("CSettings", "ボード座標を表示する(&Z)")),
     CSettingFields::Flag("ShowNextPos", &CSettings::ShowNextPos, true, CSettingPage::Standard2,
                          QT_TRANSLATE_NOOP("CSettings", "次に置いた手を表示する(&F)")),
+    CSettingFields::Flag("ShowLastMove", &CSettings::ShowLastMove, true, CSettingPage::Standard2,
+                         QT_TRANSLATE_NOOP("CSettings", "直前の手を表示する(&A)")),
+    CSettingFields::Flag("ShowLegalMoves", &CSettings::ShowLegalMoves, false,
+                         CSettingPage::Standard2,
+                         QT_TRANSLATE_NOOP("CSettings", "打てる場所を常に表示する(&H)")),
     CSettingFields::Flag(
         "OldToolBar", &CSettings::OldToolBar, false, CSettingPage::Standard2,
         QT_TRANSLATE_NOOP("CSettings", "旧式のツールバーを使用する(&O) <再起動後に有効>")),

@@ -937,6 +937,14 @@ Read this record?</translation>
         <translation>Show the next move of the &amp;record</translation>
     </message>
     <message>
+        <source>直前の手を表示する(&amp;A)</source>
+        <translation>Mark the l&amp;ast move</translation>
+    </message>
+    <message>
+        <source>打てる場所を常に表示する(&amp;H)</source>
+        <translation>Always s&amp;how the legal moves</translation>
+    </message>
+    <message>
         <source>旧式のツールバーを使用する(&amp;O) &lt;再起動後に有効&gt;</source>
         <translation>Use the &amp;old toolbar &lt;after a restart&gt;</translation>
     </message>

@@ -27,6 +27,9 @@ CPixelRect SquareRect(int s, int x, int y);
 // The disc ellipse of square (x, y); every disc-sized mark uses it.
 CPixelRect DiscRect(int s, int x, int y);
 
+// A dot of `diameter` pixels centred on the disc of square (x, y).
+CPixelRect CentreDot(int s, int x, int y, int diameter);
+
 // The turn-over animation: frames at d = 0, step, 2 * step, ... below f.
 struct CFlipFrames {
     int f = 0;
@@ -78,7 +81,8 @@ public:
     int SquareSize() const { return m_s; }
 
     // Full redraw of the client area: background, grid with discs and star points, the
-    // next-move mark, the coordinates and the keyboard cursor. The selection is restored.
+    // legal-move dots (ShowLegalMoves), the next-move mark, the coordinates, the last-move dot
+    // (ShowLastMove) and the keyboard cursor. The selection is restored.
     void DrawBoard(CBoardCanvas& canvas) const;
     // The disc of square (x, y) of the live board; nothing if it is empty.
     void DrawStone(CBoardCanvas& canvas, int x, int y) const;
@@ -108,6 +112,11 @@ public:
 
 private:
     CColorRef StoneBrush(int color) const;
+    // A small dot in OtherColor on each legal square of the side to move, during a game outside
+    // setup mode.
+    void DrawLegalMoveDots(CBoardCanvas& canvas) const;
+    // A small dot in LastColor on the disc of the last applied move, outside setup mode.
+    void DrawLastMoveDot(CBoardCanvas& canvas) const;
 
     CBoardScene m_scene;  // a copy; the board and settings it points to are not
     const CSettings& m_settings;

@@ -170,6 +170,8 @@ const CControlCase kControls[] = {
     {"ShowSystemTray", kStandard2, Kind::Check, 0, 1},
     {"StartWarn", kStandard2, Kind::Check, 0, 1},
     {"ShowNextPos", kStandard2, Kind::Check, 1, 0},
+    {"ShowLastMove", kStandard2, Kind::Check, 1, 0},
+    {"ShowLegalMoves", kStandard2, Kind::Check, 0, 1},
     {"ThinkDelay", kStandard2, Kind::Number, 60000, 250},
     {"StudyThreads", kStandard2, Kind::Number, 0, 3},
     {"ShowStatusSpace", kStandard2, Kind::InvertedRadio, 0, 1},

@@ -464,7 +464,8 @@ TEST_F(MainFrame, NimboAnswersAClickWithItsCommentAndValue) {
 }
 
 // The window as a user sees it after three moves: every square in the board's colour or in the
-// colour of the disc the record holds there, and the record menu with an icon beside each
+// colour of the disc the record holds there (the last move's with its dot in LastColor), and
+// the record menu with an icon beside each
 // command. ORVALIS_SCREENSHOT and ORVALIS_MENU_SCREENSHOT name files to keep the pictures in.
 TEST_F(MainFrame, ScreenshotShowsTheBoardAsPlayed) {
     m_frame->Action(CommandId::Start)->trigger();
@@ -487,7 +488,9 @@ TEST_F(MainFrame, ScreenshotShowsTheBoardAsPlayed) {
         for (int y = 1; y <= 8; ++y) {
             SCOPED_TRACE(SquareText(x, y));
             const int square = r.Get(x, y);
-            const QRgb expected = square == BLACK   ? rgb(m_settings.FirstColor)
+            const MoveEntry& last = r.Move(r.Current() - 1);
+            const QRgb expected = x == last.x && y == last.y ? rgb(m_settings.LastColor)
+                                  : square == BLACK   ? rgb(m_settings.FirstColor)
                                   : square == WHITE ? rgb(m_settings.AfterColor)
                                                     : rgb(m_settings.BoardColor);
             discs += square != EMPTY;
