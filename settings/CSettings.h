@@ -17,7 +17,8 @@ inline constexpr char kSettingsApplication[] = "Qalvex";
 
 // A stored text fills a 260-byte buffer with its terminating NUL at most.
 inline constexpr int kMaxSettingTextBytes = 259;
-// Size of the main window when no placement is used.
+// The smallest size of the main window when no placement is used (the window makes it larger
+// where its toolbar or board need more).
 inline constexpr std::int32_t kDefaultWindowWidth = 540;
 inline constexpr std::int32_t kDefaultWindowHeight = 400;
 // "Version" as the frame writes it when it closes.
@@ -249,10 +250,12 @@ constexpr const CSettingField& SettingFieldOf(QString CSettings::*member) {
 QString CutSettingText(const QString& text);
 
 // The rectangle the main window takes when the settings are loaded: currentLeft/currentTop with
-// the default size, each edge replaced by the stored one where present if rememberWindowSize is
-// on. Pure.
+// the default size (defaultWidth by defaultHeight), each edge replaced by the stored one where
+// present if rememberWindowSize is on. Pure.
 CWindowRect WindowRectAtLoad(std::int32_t currentLeft, std::int32_t currentTop,
-                             std::int32_t rememberWindowSize, const CStoredPlacement& stored);
+                             std::int32_t rememberWindowSize, const CStoredPlacement& stored,
+                             std::int32_t defaultWidth = kDefaultWindowWidth,
+                             std::int32_t defaultHeight = kDefaultWindowHeight);
 
 enum class CShowState { Normal, Maximised, Minimised };
 

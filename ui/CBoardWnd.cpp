@@ -117,7 +117,9 @@ CBoardWnd::CBoardWnd(IFrameView& frame, CSettings& settings, const QString& prog
     setAcceptDrops(true);
     setMouseTracking(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(100, 100);
+    // Never smaller than the smallest board drawn: a dock beside or below takes only the room
+    // the board leaves, and the main window grows when there is not enough.
+    setMinimumSize(kMinBoardSide, kMinBoardSide);
     RebuildBrushes();
     qApp->installEventFilter(m_gate.get());
 }

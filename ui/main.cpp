@@ -54,9 +54,10 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     {
         CMainFrame frame(settings, programDir);
-        const CWindowRect rect =
-            WindowRectAtLoad(frame.x(), frame.y(),
-                             loaded.firstRun ? 0 : settings.RememberWindowSize, loaded.placement);
+        const QSize defaultSize = frame.DefaultSize();
+        const CWindowRect rect = WindowRectAtLoad(
+            frame.x(), frame.y(), loaded.firstRun ? 0 : settings.RememberWindowSize,
+            loaded.placement, defaultSize.width(), defaultSize.height());
         frame.setGeometry(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
         switch (StartShowState(LoadPlacement())) {
             case CShowState::Maximised:

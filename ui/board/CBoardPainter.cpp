@@ -22,7 +22,7 @@ CColorRef SettingColor(std::int32_t value) {
 
 int GetSquareSize(int clientWidth, int clientHeight) {
     int side = std::min(clientWidth, clientHeight);
-    if (side < 200) side = 200;
+    if (side < kMinBoardSide) side = kMinBoardSide;
     return (side - 2 * m) / 8;
 }
 

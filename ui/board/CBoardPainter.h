@@ -20,7 +20,11 @@ struct CPixelRect {
     bool operator==(const CPixelRect&) const = default;
 };
 
-// The edge of one square: the smaller client side (at least 200) less both margins, over 8.
+// The smallest board side drawn; the board window is never made smaller, so that the whole
+// board stays in view whatever else the main window shows.
+inline constexpr int kMinBoardSide = 200;
+// The edge of one square: the smaller client side (at least kMinBoardSide) less both margins,
+// over 8.
 int GetSquareSize(int clientWidth, int clientHeight);
 // The cell of square (x, y), x the column 1..8 left to right, y the row 1..8 top to bottom.
 CPixelRect SquareRect(int s, int x, int y);

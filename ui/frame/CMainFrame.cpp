@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QSystemTrayIcon>
@@ -21,6 +22,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <algorithm>
 
 #include "controller/CGameController.h"
 #include "controller/CStudyViewCommands.h"
@@ -437,6 +439,24 @@ bool CMainFrame::OutputShown() const {
 void CMainFrame::OpenCommandLine(const QString& path) {
     if (!path.isEmpty()) m_board->Controller().ReadRecord(path.toStdString());
     m_board->Redraw();
+}
+
+QSize CMainFrame::DefaultSize() const {
+    // Room the window manager takes for the frame and the title bar.
+    constexpr int kDecorationWidth = 16;
+    constexpr int kDecorationHeight = 48;
+    constexpr int kPreferredBoardSide = 8 * 50 + 2 * kBoardMargin;
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect free = shown ? shown->availableGeometry() : QRect(0, 0, 1366, 768);
+    const int bars = menuBar()->sizeHint().height() + m_mainToolbar->sizeHint().height() +
+                     statusBar()->sizeHint().height();
+    const int side =
+        std::clamp(free.height() - kDecorationHeight - bars, kMinBoardSide, kPreferredBoardSide);
+    // The toolbar's own hint, with a little room for its layout's margins.
+    const int width = std::min(std::max({kDefaultWindowWidth, m_mainToolbar->sizeHint().width() + 8,
+                                         side}),
+                               std::max(free.width() - kDecorationWidth, minimumWidth()));
+    return {width, std::max(kDefaultWindowHeight, bars + side)};
 }
 
 void CMainFrame::ShowAbout() {

@@ -44,6 +44,10 @@ public:
     QString PaneText(int pane) const;
     // Opens a record file named on the command line.
     void OpenCommandLine(const QString& path);
+    // The window's size when no size is remembered: wide enough for the main toolbar's buttons
+    // in one row, tall enough for the menus, the toolbar, a board of 50-pixel squares and the
+    // status bar; within the screen's free area, where the board gets smaller first.
+    QSize DefaultSize() const;
 
     // IFrameView
     void SetStatusText(const QString& text) override;

@@ -533,3 +533,39 @@ TEST_F(MainFrame, ScreenshotShowsTheBoardAsPlayed) {
 }
 
 }  // namespace
+
+// The whole board, its status bar and the toolbar's buttons in one row fit the window: at the
+// size a first run takes and at the old fixed 540 by 400, with the graph shown and without.
+TEST_F(MainFrame, WindowShowsTheWholeBoardToolbarAndStatusBarWithOrWithoutTheGraph) {
+    const struct {
+        const char* name;
+        QSize size;
+        bool graph;
+        bool wholeToolbar;
+    } cases[] = {
+        {"default size", m_frame->DefaultSize(), false, true},
+        {"default size with the graph", m_frame->DefaultSize(), true, true},
+        {"540 by 400 with the graph", QSize(540, 400), true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (m_frame->GraphShown() != c.graph) m_frame->Execute(CommandId::ViewGraph);
+        m_frame->resize(c.size);
+        QTest::qWait(50);
+        QApplication::processEvents();
+        const int s = Board().SquareSize();
+        const CPixelRect last = SquareRect(s, 8, 8);
+        EXPECT_LE(last.bottom + 1, Board().height()) << "board " << Board().height();
+        EXPECT_LE(last.right + 1, Board().width()) << "board " << Board().width();
+        EXPECT_TRUE(m_frame->statusBar()->isVisible());
+        EXPECT_LE(m_frame->statusBar()->geometry().bottom(), m_frame->height() - 1);
+        if (c.wholeToolbar) {
+            // The toolbar's arrow for buttons that do not fit stays hidden.
+            for (QToolButton* button : m_frame->MainToolbar()->findChildren<QToolButton*>()) {
+                if (button->objectName() == "qt_toolbar_ext_button") {
+                    EXPECT_FALSE(button->isVisible());
+                }
+            }
+        }
+    }
+}
