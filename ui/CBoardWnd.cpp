@@ -403,6 +403,7 @@ CUiAnswer CBoardWnd::Ask(const std::string& text, CUiButtons buttons, CUiIcon ic
     QMessageBox box(icons[static_cast<int>(icon)], kMessageBoxCaption, QString::fromStdString(text),
                     standard, window());
     UsePlainText(box);
+    FitMessageBox(box);
     switch (box.exec()) {
         case QMessageBox::Yes:
             return CUiAnswer::Yes;
@@ -419,6 +420,7 @@ void CBoardWnd::ShowInformation(const std::string& text, const std::string& capt
     QMessageBox box(QMessageBox::Information, QString::fromStdString(caption),
                     QString::fromStdString(text), QMessageBox::Ok, window());
     UsePlainText(box);
+    FitMessageBox(box);
     box.exec();
 }
 
@@ -426,6 +428,7 @@ void CBoardWnd::ShowMessage(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, kMessageBoxCaption, QString::fromStdString(text),
                     QMessageBox::Ok, window());
     UsePlainText(box);
+    FitMessageBox(box);
     box.exec();
 }
 

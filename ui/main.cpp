@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
                         QCoreApplication::translate("main", "レジストリ情報を削除しますか"),
                         QMessageBox::Yes | QMessageBox::No);
         UsePlainText(box);
+        FitMessageBox(box);
         if (box.exec() == QMessageBox::Yes) DeleteAllSettings();
     }
     return exitCode;

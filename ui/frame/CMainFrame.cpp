@@ -475,6 +475,7 @@ void CMainFrame::ShowAbout() {
             .arg(AccountUserName()));
     // The user name is the account's, whatever characters it holds.
     UsePlainText(box);
+    FitMessageBox(box);
     box.exec();
 }
 
@@ -491,6 +492,7 @@ void CMainFrame::OpenHomePage() {
                         QCoreApplication::translate("CMainFrame", "ブラウザの起動に失敗しました"),
                         QMessageBox::Ok, this);
         UsePlainText(box);
+        FitMessageBox(box);
         box.exec();
     }
 }

@@ -145,6 +145,43 @@ TEST_F(MainFrame, BoxesShowOutsideTextAsTyped) {
     EXPECT_EQ(Board().Controller().Record().Length(), 0);
 }
 
+// However long the pasted text, its box shows it shortened to its two ends, with the question
+// and both buttons on the screen.
+TEST_F(MainFrame, PasteQuestionStaysWholeForAnyLengthOfText) {
+    const QString question = QStringLiteral("この棋譜を読み込みますか？");
+    const struct {
+        const char* name;
+        QString pasted;
+    } cases[] = {
+        {"120-character move list", QString(QStringLiteral("f5d6c3d3c4")).repeated(12)},
+        {"300 KB", QString(300 * 1024, 'x')},
+        {"many lines", QString(QStringLiteral("f5d6\n")).repeated(2000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        m_frame->RefreshCommandStates();
+        bool seen = false;
+        WhenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            seen = true;
+            EXPECT_TRUE(box->text().endsWith("]\n\n" + question)) << box->text().toStdString();
+            EXPECT_TRUE(box->text().contains(QChar(0x2026)));
+            const QRect screen = box->screen()->availableGeometry();
+            EXPECT_LE(box->width(), screen.width());
+            EXPECT_LE(box->height(), screen.height());
+            for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No})
+                EXPECT_TRUE(box->rect().contains(
+                    QRect(box->button(b)->mapTo(box, QPoint(0, 0)), box->button(b)->size())));
+            box->button(QMessageBox::No)->click();
+        });
+        m_frame->Execute(CommandId::Paste);
+        EXPECT_TRUE(seen);
+    }
+    EXPECT_EQ(Board().Controller().Record().Length(), 0);
+}
+
 // The frame shows the tray icon on a first run, before the settings model has saved its own
 // default 0, and afterwards only when the stored value is 1.
 TEST(FrameSettings, TrayIsOnWhenMissingAndOtherwiseAsStored) {
