@@ -102,10 +102,6 @@
         <translation>Save the evaluation graph</translation>
     </message>
     <message>
-        <source>PNG ファイル(*.png)</source>
-        <translation>PNG files (*.png)</translation>
-    </message>
-    <message>
         <source>PNG ファイルを保存できませんでした</source>
         <translation>The PNG file could not be saved</translation>
     </message>
@@ -1915,6 +1911,10 @@ Read this record?</translation>
     <message>
         <source>GGF棋譜ファイル(*.ggf)</source>
         <translation>GGF game files (*.ggf)</translation>
+    </message>
+    <message>
+        <source>PNG ファイル(*.png)</source>
+        <translation>PNG files (*.png)</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,7 @@ void CMainFrame::CreateGraph() {
     m_graphDock = new QDockWidget(QCoreApplication::translate("CMainFrame", "評価グラフ"), this);
     m_graphDock->setObjectName("EvalGraphDock");
     m_graph = new CEvalGraph(m_graphDock);
+    m_graph->SetFolders(&m_board->RecentFolders());
     m_graphDock->setWidget(m_graph);
     addDockWidget(Qt::BottomDockWidgetArea, m_graphDock);
     m_graphDock->hide();
