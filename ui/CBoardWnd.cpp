@@ -27,6 +27,7 @@
 #include "ui/dialogs/CSetupPropertySheet.h"
 #include "ui/dialogs/DialogMessageBox.h"
 #include "ui/dialogs/FileDialogs.h"
+#include "ui/frame/UiLanguage.h"
 
 // Sees Escape in every window of the program, so that long work can ask whether the key is
 // held whatever has the focus (a box that has just closed, the output or help window); and
@@ -643,6 +644,7 @@ bool CBoardWnd::SettingsSheet(CSettings& settings) {
     context.customColors = &m_customColors;
     context.playSound = [this](const QString& path) { m_sound.PlayWaveFile(path); };
     context.programDir = m_programDir.toStdString();
+    context.runningLanguage = UiLanguageCode(CurrentUiLanguage());
     return RunSetupPropertySheet(settings, context, window());
 }
 

@@ -519,6 +519,51 @@ TEST_F(SetupSheet, AChangedLanguageIsStoredAndSaysItCountsFromTheNextStart) {
     }
 }
 
+// Started in another language than the stored one (from the command line), the box shows the
+// language on the screen, and the stored one changes only by a choice in the box.
+TEST_F(SetupSheet, LanguageBoxShowsTheRunningLanguageAndStoresOnlyAChoice) {
+    const struct {
+        const char* name;
+        const char* stored;
+        const char* running;
+        const char* shown;
+        int choose;  // -1: the box is left alone; else the row the user picks (日本語, English)
+        const char* after;
+    } cases[] = {
+        {"English run, box untouched", "", "en", "English", -1, ""},
+        {"English run, English picked again", "", "en", "English", 1, "en"},
+        {"English run, Japanese picked", "", "en", "English", 0, ""},
+        {"Japanese run of a stored English", "en", "", "日本語", -1, "en"},
+        {"Japanese run of a stored English, Japanese picked", "en", "", "日本語", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSettings settings;
+        settings.Language = QString::fromUtf8(c.stored);
+        m_context.runningLanguage = QString::fromUtf8(c.running);
+        WhenModal([&](QWidget* modal) {
+            auto* sheet = static_cast<CSetupPropertySheet*>(modal);
+            sheet->Tabs()->setCurrentIndex(kStandard2);
+            auto* box = Child<QComboBox>(sheet, "Language");
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->currentText(), QString::fromUtf8(c.shown));
+            if (c.choose >= 0) {
+                box->setCurrentIndex(c.choose);
+                emit box->activated(c.choose);
+            }
+            // Away to another page and back: the box keeps what it showed or was given.
+            sheet->Tabs()->setCurrentIndex(kStandard);
+            sheet->Tabs()->setCurrentIndex(kStandard2);
+            EXPECT_EQ(box->currentText(), c.choose >= 0 ? box->itemText(c.choose)
+                                                        : QString::fromUtf8(c.shown));
+            sheet->accept();
+        });
+        EXPECT_TRUE(RunSetupPropertySheet(settings, m_context, &m_owner));
+        EXPECT_EQ(settings.Language, QString::fromUtf8(c.after));
+    }
+    m_context.runningLanguage.reset();
+}
+
 TEST_F(SetupSheet, ColourDialogStartsOnTheSwatchAndKeepsTheCustomColours) {
     // The table's first six colours, then black.
     const QRgb initial[] = {qRgb(160, 224, 224), qRgb(0, 128, 255), qRgb(130, 192, 255),
