@@ -214,7 +214,13 @@ void CBoardPainter::DrawMoveValue(CBoardCanvas& canvas, int x, int y, const std:
     const CColorRef white = MakeColorRef(255, 255, 255);
     const CColorRef black = MakeColorRef(0, 0, 0);
     const CPixelRect cell = SquareRect(m_s, x, y);
-    canvas.BoxedText(cell.left + 1, cell.top + 1, cell.right, cell.bottom, text, height, exact,
+    // The square of the next-move mark keeps the mark in view: the value takes the band above it.
+    const bool marked = !m_scene.setupMode && m_settings.ShowNextPos &&
+                        m_scene.current < m_scene.length && m_scene.nextMove.x == x &&
+                        m_scene.nextMove.y == y;
+    const int bottom = marked ? cell.top + m_s / 4 : cell.bottom;
+    // Inside the grid lines, which take the cell's first two rows and columns.
+    canvas.BoxedText(cell.left + 2, cell.top + 2, cell.right, bottom, text, height, exact,
                      best ? white : black, best ? SettingColor(m_settings.LastColor) : white);
 }
 

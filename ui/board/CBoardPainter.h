@@ -102,8 +102,9 @@ public:
     // grid lines, 14-pixel bold, in `color` (a settings colour value) on the complementary
     // colour, over the picture.
     void DrawSquareNumber(CBoardCanvas& canvas, int x, int y, int value, std::int32_t color) const;
-    // The study view's value of square (x, y): `text` centred in the cell, bold when exact, in
-    // black on white, or for the best move in white on LastColor.
+    // The study view's value of square (x, y): `text` centred in the cell (in the square of the
+    // next-move mark, in the band above the mark), bold when exact, in black on white, or for
+    // the best move in white on LastColor.
     void DrawMoveValue(CBoardCanvas& canvas, int x, int y, const std::string& text, bool exact,
                        bool best) const;
     // Turn-over of the disc now at (x, y): the old colour flattens, the new one grows, then
