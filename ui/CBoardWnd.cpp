@@ -488,6 +488,10 @@ int CBoardWnd::SquareSize() const {
     return GetSquareSize(width(), height());
 }
 
+bool CBoardWnd::InLongWork() const {
+    return m_gate->m_depth > 0;
+}
+
 void CBoardWnd::RunGated(QEventLoop& loop) {
     ++m_gate->m_depth;
     loop.exec();

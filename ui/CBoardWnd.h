@@ -36,6 +36,9 @@ public:
     const CClipboardWatch& Clipboard() const { return m_clipboard; }
     // Rebuilds the three brushes from the colour settings.
     void RebuildBrushes() override;
+    // Long work runs (a computer's move, a search, playback): the program is inside one of
+    // its event loops, with input held back.
+    bool InLongWork() const;
     // The folders the file dialogs start in, for every dialog that asks for a file.
     CRecentFolders& RecentFolders() { return m_folders; }
 

@@ -90,7 +90,10 @@ CMainFrame::CMainFrame(CSettings& settings, const QString& programDir)
     statusBar()->setVisible(bars.StatusBar != 0);
     connect(m_output, &COutputWindow::closedByUser, this, [this] { RefreshCommandStates(); });
     m_idle = new QTimer(this);
-    connect(m_idle, &QTimer::timeout, this, &CMainFrame::RefreshCommandStates);
+    connect(m_idle, &QTimer::timeout, this, [this] {
+        RefreshCommandStates();
+        ServePendingRequest();
+    });
     m_idle->start(200);
     RefreshCommandStates();
 }
@@ -440,6 +443,27 @@ bool CMainFrame::OutputShown() const {
 void CMainFrame::OpenCommandLine(const QString& path) {
     if (!path.isEmpty()) m_board->Controller().ReadRecord(path.toStdString());
     m_board->Redraw();
+}
+
+void CMainFrame::TakeInstanceRequest(const CInstanceRequest& request) {
+    m_pendingRequest = request;
+    ServePendingRequest();
+}
+
+void CMainFrame::ServePendingRequest() {
+    if (!m_pendingRequest) return;
+    // Never inside a box, a menu or long work, whose loops this may be running in.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+        m_board->InLongWork())
+        return;
+    const CInstanceRequest request = *m_pendingRequest;
+    m_pendingRequest.reset();
+    if (isMinimized()) showNormal();
+    show();
+    raise();
+    activateWindow();
+    if (!request.path.isEmpty()) OpenCommandLine(request.path);
+    RefreshCommandStates();
 }
 
 QSize CMainFrame::DefaultSize() const {

@@ -6,10 +6,12 @@
 #include <QMap>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "settings/CSettings.h"
 #include "ui/IFrameView.h"
 #include "ui/dialogs/DialogMessageBox.h"
+#include "ui/frame/CInstanceLink.h"
 #include "ui/frame/CommandTable.h"
 #include "ui/frame/ICommandTarget.h"
 
@@ -44,6 +46,10 @@ public:
     QString PaneText(int pane) const;
     // Opens a record file named on the command line.
     void OpenCommandLine(const QString& path);
+    // A second copy's request: raise the window and open the path, if it names one. Served at
+    // once, or at the next idle update when a dialog or long work is in the way (a later
+    // request replaces one still waiting).
+    void TakeInstanceRequest(const CInstanceRequest& request);
     // The window's size when no size is remembered: wide enough for the main toolbar's buttons
     // in one row, tall enough for the menus, the toolbar, a board of 50-pixel squares and the
     // status bar; within the screen's free area, where the board gets smaller first.
@@ -100,6 +106,7 @@ private:
     static const QList<CFrameCommand>& FrameCommands();
     static const CFrameCommand* FrameCommand(CommandId id);
     void CloseWindow() { close(); }
+    void ServePendingRequest();
     void ToggleToolbar();
     void ToggleStatusBar();
     void ToggleOutput();
@@ -146,6 +153,7 @@ private:
     QTimer* m_idle = nullptr;
     QString m_lastStatus;
     QString m_prompt;  // of the menu item or toolbar button pointed at, shown over the status
+    std::optional<CInstanceRequest> m_pendingRequest;
 };
 
 // The main window's title.

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -605,4 +606,39 @@ TEST_F(MainFrame, WindowShowsTheWholeBoardToolbarAndStatusBarWithOrWithoutTheGra
             }
         }
     }
+}
+
+// A second copy's file is opened at once, or, while a box is open, once it has closed; the
+// path is shown as it came, as plain text.
+TEST_F(MainFrame, AnotherCopysFileOpensWhenNoBoxIsInTheWay) {
+    const QString path = QStringLiteral("/nonexistent/<b>棋譜</b>.kif");
+    CSeenBox seen;
+    SeeNextBox(seen);
+    m_frame->TakeInstanceRequest(CInstanceRequest{path});
+    EXPECT_EQ(seen.text, path + "が開けません");
+    EXPECT_TRUE(seen.plain);
+
+    // Asked while the About box is open: nothing opens over it.
+    bool askedInside = false;
+    WhenModal([&](QWidget* modal) {
+        m_frame->TakeInstanceRequest(CInstanceRequest{path});
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeModalWidget(), modal);
+        askedInside = true;
+        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+    });
+    m_frame->Execute(CommandId::About);
+    EXPECT_TRUE(askedInside);
+    // The idle update serves it: the box comes up within the next updates.
+    QString later;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            later = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    look.start(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !later.isEmpty(); }, 3000));
+    EXPECT_EQ(later, path + "が開けません");
 }
