@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <memory>
 
+#include "ui/frame/AccountName.h"
+
 namespace {
 
 constexpr char kRaise[] = "ORVALIS1 RAISE";
@@ -47,7 +49,7 @@ std::optional<CInstanceRequest> ParseInstanceMessage(const QByteArray& message) 
 QString InstanceServerName(const QString& runtimeDir) {
     // The folder is the user's own; the name also carries the account, for systems where the
     // folder falls back to a shared one.
-    const QByteArray user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME")).toUtf8();
+    const QByteArray user = AccountUserName().toUtf8();
     const QString tag =
         QString::fromLatin1(QCryptographicHash::hash(user, QCryptographicHash::Sha256).toHex().left(16));
     return QDir(runtimeDir).filePath(QStringLiteral("orvalis-") + tag + QStringLiteral(".socket"));
