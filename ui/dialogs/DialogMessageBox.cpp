@@ -48,7 +48,7 @@ void FitMessageBox(QMessageBox& box) {
     const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
     const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
     // Below the width at which a box starts to wrap its text.
-    const int textWidth = std::max(160, std::min(480, screenWidth / 2 - 40));
+    const int textWidth = std::max(160, std::min(400, screenWidth / 2 - 100));
     const QLabel* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     const QFontMetrics metrics(label ? label->font() : box.font());
     const QString shortened = ShortenedBoxText(box.text(), metrics, textWidth, kMaxBoxLines);

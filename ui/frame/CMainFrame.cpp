@@ -425,7 +425,24 @@ void CMainFrame::ToggleOutput() {
 }
 
 void CMainFrame::ToggleGraph() {
-    m_graphDock->setVisible(!m_graphDock->isVisible());
+    const bool shown = !m_graphDock->isVisible();
+    const bool sized = !isMaximized() && !isFullScreen() && !isMinimized();
+    m_graphDock->setVisible(shown);
+    if (!sized) {
+        m_graphGrowth = 0;
+        return;
+    }
+    if (shown) {
+        // The graph gets room of its own below the board, as far as the screen allows; the
+        // board keeps its size.
+        const QScreen* on = screen();
+        const int room = on ? on->availableGeometry().bottom() - frameGeometry().bottom() : 0;
+        m_graphGrowth = std::clamp(m_graphDock->sizeHint().height(), 0, std::max(room, 0));
+        if (m_graphGrowth > 0) resize(width(), height() + m_graphGrowth);
+    } else if (m_graphGrowth > 0) {
+        resize(width(), std::max(minimumHeight(), height() - m_graphGrowth));
+        m_graphGrowth = 0;
+    }
 }
 
 bool CMainFrame::ToolbarShown() const {

@@ -136,6 +136,8 @@ private:
     // The evaluation graph, docked below the board; hidden at start.
     QDockWidget* m_graphDock = nullptr;
     CEvalGraph* m_graph = nullptr;
+    // How much taller the window was made when the graph was shown, taken back when it goes.
+    int m_graphGrowth = 0;
     QProgressBar* m_progress = nullptr;
     // Made on the first help command.
     CHelpWindow* m_help = nullptr;

@@ -608,6 +608,25 @@ TEST_F(MainFrame, WindowShowsTheWholeBoardToolbarAndStatusBarWithOrWithoutTheGra
     }
 }
 
+// Where the screen has room, showing the graph makes the window taller and leaves the board as
+// it was; hiding it gives the room back.
+TEST_F(MainFrame, ShowingTheGraphGrowsTheWindowInsteadOfShrinkingTheBoard) {
+    if (m_frame->GraphShown()) m_frame->Execute(CommandId::ViewGraph);
+    m_frame->resize(m_frame->DefaultSize());
+    QTest::qWait(50);
+    const int square = Board().SquareSize();
+    const int height = m_frame->height();
+    m_frame->Execute(CommandId::ViewGraph);
+    QTest::qWait(50);
+    EXPECT_TRUE(m_frame->GraphShown());
+    EXPECT_GT(m_frame->height(), height);
+    EXPECT_GE(Board().SquareSize(), square - 1);
+    m_frame->Execute(CommandId::ViewGraph);
+    QTest::qWait(50);
+    EXPECT_EQ(m_frame->height(), height);
+    EXPECT_EQ(Board().SquareSize(), square);
+}
+
 // A second copy's file is opened at once, or, while a box is open, once it has closed; the
 // path is shown as it came, as plain text.
 TEST_F(MainFrame, AnotherCopysFileOpensWhenNoBoxIsInTheWay) {
