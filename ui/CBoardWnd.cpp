@@ -191,7 +191,9 @@ void CBoardWnd::Redraw() {
     }
     QPainter painter(&m_image);
     CQPainterCanvas canvas(painter);
-    const CBoardPainter board(Scene());
+    const CBoardScene scene = Scene();
+    m_drawnTurn = scene.playing ? scene.turn : 0;
+    const CBoardPainter board(scene);
     board.DrawBoard(canvas);
     // Values of another position (a move half drawn, a result on its way) are not drawn.
     if (!m_moveValues.values.empty() && m_controller->StudyView().IsCurrent(m_moveValues))
@@ -369,8 +371,12 @@ void CBoardWnd::SetProgress(int done, int total) {
 void CBoardWnd::timerEvent(QTimerEvent* event) {
     if (event->timerId() != m_timer) return;
     m_controller->OnTimer();
-    // A side to move settled without a redraw still reaches the study view.
+    // A side to move settled without a redraw still reaches the study view, and the legal-move
+    // dots, when shown, move to the side now to move.
     m_controller->PositionShown();
+    if (m_settings.ShowLegalMoves &&
+        m_drawnTurn != (m_controller->State().m_playing ? m_controller->State().m_turn : 0))
+        Redraw();
 }
 
 // The right button is the board's own (setup painting, hints, its menu outside a game): the
