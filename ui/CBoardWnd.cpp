@@ -192,7 +192,7 @@ void CBoardWnd::Redraw() {
     QPainter painter(&m_image);
     CQPainterCanvas canvas(painter);
     const CBoardScene scene = Scene();
-    m_drawnTurn = scene.playing ? scene.turn : 0;
+    m_drawnTurn = scene.playing ? scene.turn : kNoGameTurn;
     const CBoardPainter board(scene);
     board.DrawBoard(canvas);
     // Values of another position (a move half drawn, a result on its way) are not drawn.
@@ -375,7 +375,8 @@ void CBoardWnd::timerEvent(QTimerEvent* event) {
     // dots, when shown, move to the side now to move.
     m_controller->PositionShown();
     if (m_settings.ShowLegalMoves &&
-        m_drawnTurn != (m_controller->State().m_playing ? m_controller->State().m_turn : 0))
+        m_drawnTurn !=
+            (m_controller->State().m_playing ? m_controller->State().m_turn : kNoGameTurn))
         Redraw();
 }
 

@@ -151,6 +151,7 @@ private:
     // The study view's move values, drawn while they belong to the shown position.
     CUiMoveValues m_moveValues;
     bool m_noticingPosition = false;
-    // The side to move of the last full drawing, 0 outside a game.
-    int m_drawnTurn = 0;
+    // The side to move of the last full drawing, kNoGameTurn outside a game.
+    static constexpr int kNoGameTurn = -1;
+    int m_drawnTurn = kNoGameTurn;
 };

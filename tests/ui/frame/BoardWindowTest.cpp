@@ -435,14 +435,24 @@ TEST_F(MainFrame, LegalMoveDotsFollowTheSideToMove) {
         return Board().grab().toImage().pixel(20 + (x - 1) * s + s / 2 + 1,
                                               20 + (y - 1) * s + s / 2 + 1) == dot;
     };
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (int x = 1; x <= 8; ++x)
-                for (int y = 1; y <= 8; ++y)
-                    if (r.Get(x, y) == EMPTY && dotted(x, y) != (r.CanPut(x, y, BLACK) != 0))
-                        return false;
-            return true;
-        },
-        3000));
+    const auto blackDotted = [&] {
+        for (int x = 1; x <= 8; ++x)
+            for (int y = 1; y <= 8; ++y)
+                if (r.Get(x, y) == EMPTY && dotted(x, y) != (r.CanPut(x, y, BLACK) != 0))
+                    return false;
+        return true;
+    };
+    const auto noDots = [&] {
+        for (int x = 1; x <= 8; ++x)
+            for (int y = 1; y <= 8; ++y)
+                if (dotted(x, y)) return false;
+        return true;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(blackDotted, 3000));
+    // Stopped, the dots go; started again with black to move, they come back.
+    m_frame->Action(CommandId::Stop)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor(noDots, 3000));
+    m_frame->Action(CommandId::Start)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor(blackDotted, 3000));
     Board().Controller().Player(WHITE).Disconnect();
 }
