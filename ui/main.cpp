@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
@@ -71,6 +72,14 @@ int main(int argc, char** argv) {
             frame.x(), frame.y(), loaded.firstRun ? 0 : settings.RememberWindowSize,
             loaded.placement, defaultSize.width(), defaultSize.height());
         frame.setGeometry(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
+        // With no stored position the window opens in the middle of the screen, its title bar
+        // on the screen.
+        const bool stored = !loaded.firstRun && settings.RememberWindowSize != 0 &&
+                            loaded.placement.Left && loaded.placement.Top;
+        if (const QScreen* screen = frame.screen(); screen && !stored) {
+            const QRect free = screen->availableGeometry();
+            frame.move(free.center() - QPoint(frame.width() / 2, frame.height() / 2 + 12));
+        }
         switch (StartShowState(LoadPlacement())) {
             case CShowState::Maximised:
                 frame.showMaximized();
