@@ -1,5 +1,6 @@
-// orvalis: the desktop program. One copy per user (a second one hands its file to it); the main window with the board, shown as
-// it was left; on exit, Shift asks whether every stored setting should go.
+// orvalis: the desktop program. One copy per user (a second one hands its file to it); the main
+// window with the board, shown as it was left; on exit, Shift asks whether every stored setting
+// should go.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>

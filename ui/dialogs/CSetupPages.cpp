@@ -84,9 +84,9 @@ CStandard2PropertyPage::CStandard2PropertyPage(const CSetupContext& context)
     : CSetupPropertyPage("standard2.svg",
                          QCoreApplication::translate("CSetupPages", "基本的な設定を行います。")) {
     QVBoxLayout* body = Body();
-    for (std::int32_t CSettings::*member : {&CSettings::OldToolBar, &CSettings::ShowSystemTray,
-                                            &CSettings::StartWarn, &CSettings::ShowNextPos,
-                                            &CSettings::ShowLastMove, &CSettings::ShowLegalMoves})
+    for (std::int32_t CSettings::*member :
+         {&CSettings::OldToolBar, &CSettings::ShowSystemTray, &CSettings::StartWarn,
+          &CSettings::ShowNextPos, &CSettings::ShowLastMove, &CSettings::ShowLegalMoves})
         AddCheck(body, member);
 
     auto* delay = new QHBoxLayout;

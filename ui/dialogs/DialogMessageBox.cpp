@@ -58,9 +58,9 @@ void FitMessageBox(QMessageBox& box) {
     }
     QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
     titleFont.setBold(true);
-    const int titleWidth = std::min(
-        QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarAllowance,
-        screenWidth - 40);
+    const int titleWidth =
+        std::min(QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarAllowance,
+                 screenWidth - 40);
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());

@@ -2,8 +2,8 @@
 // can record them instead of opening a modal box; and the plain-text rule every box follows.
 #pragma once
 
-#include <QMessageBox>
 #include <QFontMetrics>
+#include <QMessageBox>
 #include <QString>
 #include <functional>
 

@@ -50,8 +50,8 @@ QString InstanceServerName(const QString& runtimeDir) {
     // The folder is the user's own; the name also carries the account, for systems where the
     // folder falls back to a shared one.
     const QByteArray user = AccountUserName().toUtf8();
-    const QString tag =
-        QString::fromLatin1(QCryptographicHash::hash(user, QCryptographicHash::Sha256).toHex().left(16));
+    const QString tag = QString::fromLatin1(
+        QCryptographicHash::hash(user, QCryptographicHash::Sha256).toHex().left(16));
     return QDir(runtimeDir).filePath(QStringLiteral("orvalis-") + tag + QStringLiteral(".socket"));
 }
 

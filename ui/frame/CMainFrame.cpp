@@ -495,9 +495,9 @@ QSize CMainFrame::DefaultSize() const {
     const int side =
         std::clamp(free.height() - kDecorationHeight - bars, kMinBoardSide, kPreferredBoardSide);
     // The toolbar's own hint, with a little room for its layout's margins.
-    const int width = std::min(std::max({kDefaultWindowWidth, m_mainToolbar->sizeHint().width() + 8,
-                                         side}),
-                               std::max(free.width() - kDecorationWidth, minimumWidth()));
+    const int width =
+        std::min(std::max({kDefaultWindowWidth, m_mainToolbar->sizeHint().width() + 8, side}),
+                 std::max(free.width() - kDecorationWidth, minimumWidth()));
     return {width, std::max(kDefaultWindowHeight, bars + side)};
 }
 

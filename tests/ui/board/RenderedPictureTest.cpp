@@ -129,8 +129,8 @@ TEST_F(MidGamePicture, EverySquareCentreShowsItsDiscOrTheBoard) {
     for (int x = 1; x <= 8; ++x) {
         for (int y = 1; y <= 8; ++y) {
             const int value = m_record.Get(x, y);
-            const QRgb expected = x == 6 && y == 4     ? qRgb(255, 0, 0)
-                                  : value == BLACK   ? qRgb(0, 0, 0)
+            const QRgb expected = x == 6 && y == 4 ? qRgb(255, 0, 0)
+                                  : value == BLACK ? qRgb(0, 0, 0)
                                   : value == WHITE ? qRgb(255, 255, 255)
                                                    : Rgb(kBoardBlue);
             EXPECT_EQ(image.pixel(20 + (x - 1) * 50 + 25, 20 + (y - 1) * 50 + 25), expected)

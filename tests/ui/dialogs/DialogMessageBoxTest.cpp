@@ -53,8 +53,7 @@ TEST(BoxText, LongLinesKeepTheirEndsAndManyLinesTheirFirstAndLast) {
          question, true},
         {"one line of Japanese", QString(2000, QChar(0x77F3)) + "end", QString(3, QChar(0x77F3)),
          "end", true},
-        {"200 lines", manyLines.join('\n') + "\n" + question, "line 0\nline 1\n", question,
-         true},
+        {"200 lines", manyLines.join('\n') + "\n" + question, "line 0\nline 1\n", question, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -554,8 +554,8 @@ TEST_F(SetupSheet, LanguageBoxShowsTheRunningLanguageAndStoresOnlyAChoice) {
             // Away to another page and back: the box keeps what it showed or was given.
             sheet->Tabs()->setCurrentIndex(kStandard);
             sheet->Tabs()->setCurrentIndex(kStandard2);
-            EXPECT_EQ(box->currentText(), c.choose >= 0 ? box->itemText(c.choose)
-                                                        : QString::fromUtf8(c.shown));
+            EXPECT_EQ(box->currentText(),
+                      c.choose >= 0 ? box->itemText(c.choose) : QString::fromUtf8(c.shown));
             sheet->accept();
         });
         EXPECT_TRUE(RunSetupPropertySheet(settings, m_context, &m_owner));

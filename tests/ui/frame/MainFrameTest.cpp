@@ -528,9 +528,9 @@ TEST_F(MainFrame, ScreenshotShowsTheBoardAsPlayed) {
             const int square = r.Get(x, y);
             const MoveEntry& last = r.Move(r.Current() - 1);
             const QRgb expected = x == last.x && y == last.y ? rgb(m_settings.LastColor)
-                                  : square == BLACK   ? rgb(m_settings.FirstColor)
-                                  : square == WHITE ? rgb(m_settings.AfterColor)
-                                                    : rgb(m_settings.BoardColor);
+                                  : square == BLACK          ? rgb(m_settings.FirstColor)
+                                  : square == WHITE          ? rgb(m_settings.AfterColor)
+                                                             : rgb(m_settings.BoardColor);
             discs += square != EMPTY;
             // The picture has device pixels, the window's geometry is in logical ones.
             const QPoint at = Board().mapTo(m_frame.get(), Centre(x, y)) * shot.devicePixelRatio();
