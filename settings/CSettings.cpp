@@ -240,9 +240,10 @@ bool CSettings::Save(const CWindowPlacement& placement) const {
 }
 
 CWindowRect WindowRectAtLoad(std::int32_t currentLeft, std::int32_t currentTop,
-                             std::int32_t rememberWindowSize, const CStoredPlacement& stored) {
-    CWindowRect rect{currentLeft, currentTop, currentLeft + kDefaultWindowWidth,
-                     currentTop + kDefaultWindowHeight};
+                             std::int32_t rememberWindowSize, const CStoredPlacement& stored,
+                             std::int32_t defaultWidth, std::int32_t defaultHeight) {
+    CWindowRect rect{currentLeft, currentTop, currentLeft + defaultWidth,
+                     currentTop + defaultHeight};
     if (IsOn(rememberWindowSize)) {
         rect.Left = stored.Left.value_or(rect.Left);
         rect.Top = stored.Top.value_or(rect.Top);

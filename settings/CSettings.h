@@ -17,7 +17,8 @@ inline constexpr char kSettingsApplication[] = "Qalvex";
 
 // A stored text fills a 260-byte buffer with its terminating NUL at most.
 inline constexpr int kMaxSettingTextBytes = 259;
-// Size of the main window when no placement is used.
+// The smallest size of the main window when no placement is used (the window makes it larger
+// where its toolbar or board need more).
 inline constexpr std::int32_t kDefaultWindowWidth = 540;
 inline constexpr std::int32_t kDefaultWindowHeight = 400;
 // "Version" as the frame writes it when it closes.
@@ -91,6 +92,8 @@ public:
     std::int32_t ShowStatusSpace{};     // the status bar shows empty squares (1) or move number
     std::int32_t ShowPosStr{};          // board coordinates are drawn
     std::int32_t ShowNextPos{};         // the next stored move is marked
+    std::int32_t ShowLastMove{};        // the last move's disc carries a dot in LastColor
+    std::int32_t ShowLegalMoves{};      // the legal squares of the side to move are always dotted
     std::int32_t OldToolBar{};          // old-style tool bar, from the next start
     std::int32_t ShowSystemTray{};      // icon in the notification area, from the next start
     std::int32_t RememberWindowSize{};  // window placement is saved and restored
@@ -180,6 +183,11 @@ inline constexpr CSettingField kSettingFields[] = {
                          QT_TRANSLATE_NOOP("CSettings", "ボード座標を表示する(&Z)")),
     CSettingFields::Flag("ShowNextPos", &CSettings::ShowNextPos, true, CSettingPage::Standard2,
                          QT_TRANSLATE_NOOP("CSettings", "次に置いた手を表示する(&F)")),
+    CSettingFields::Flag("ShowLastMove", &CSettings::ShowLastMove, true, CSettingPage::Standard2,
+                         QT_TRANSLATE_NOOP("CSettings", "直前の手を表示する(&A)")),
+    CSettingFields::Flag("ShowLegalMoves", &CSettings::ShowLegalMoves, false,
+                         CSettingPage::Standard2,
+                         QT_TRANSLATE_NOOP("CSettings", "打てる場所を常に表示する(&H)")),
     CSettingFields::Flag(
         "OldToolBar", &CSettings::OldToolBar, false, CSettingPage::Standard2,
         QT_TRANSLATE_NOOP("CSettings", "旧式のツールバーを使用する(&O) <再起動後に有効>")),
@@ -242,10 +250,12 @@ constexpr const CSettingField& SettingFieldOf(QString CSettings::*member) {
 QString CutSettingText(const QString& text);
 
 // The rectangle the main window takes when the settings are loaded: currentLeft/currentTop with
-// the default size, each edge replaced by the stored one where present if rememberWindowSize is
-// on. Pure.
+// the default size (defaultWidth by defaultHeight), each edge replaced by the stored one where
+// present if rememberWindowSize is on. Pure.
 CWindowRect WindowRectAtLoad(std::int32_t currentLeft, std::int32_t currentTop,
-                             std::int32_t rememberWindowSize, const CStoredPlacement& stored);
+                             std::int32_t rememberWindowSize, const CStoredPlacement& stored,
+                             std::int32_t defaultWidth = kDefaultWindowWidth,
+                             std::int32_t defaultHeight = kDefaultWindowHeight);
 
 enum class CShowState { Normal, Maximised, Minimised };
 

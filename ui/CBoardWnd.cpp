@@ -27,6 +27,7 @@
 #include "ui/dialogs/CSetupPropertySheet.h"
 #include "ui/dialogs/DialogMessageBox.h"
 #include "ui/dialogs/FileDialogs.h"
+#include "ui/frame/UiLanguage.h"
 
 // Sees Escape in every window of the program, so that long work can ask whether the key is
 // held whatever has the focus (a box that has just closed, the output or help window); and
@@ -117,7 +118,9 @@ CBoardWnd::CBoardWnd(IFrameView& frame, CSettings& settings, const QString& prog
     setAcceptDrops(true);
     setMouseTracking(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(100, 100);
+    // Never smaller than the smallest board drawn: a dock beside or below takes only the room
+    // the board leaves, and the main window grows when there is not enough.
+    setMinimumSize(kMinBoardSide, kMinBoardSide);
     RebuildBrushes();
     qApp->installEventFilter(m_gate.get());
 }
@@ -188,7 +191,9 @@ void CBoardWnd::Redraw() {
     }
     QPainter painter(&m_image);
     CQPainterCanvas canvas(painter);
-    const CBoardPainter board(Scene());
+    const CBoardScene scene = Scene();
+    m_drawnTurn = scene.playing ? scene.turn : kNoGameTurn;
+    const CBoardPainter board(scene);
     board.DrawBoard(canvas);
     // Values of another position (a move half drawn, a result on its way) are not drawn.
     if (!m_moveValues.values.empty() && m_controller->StudyView().IsCurrent(m_moveValues))
@@ -366,8 +371,13 @@ void CBoardWnd::SetProgress(int done, int total) {
 void CBoardWnd::timerEvent(QTimerEvent* event) {
     if (event->timerId() != m_timer) return;
     m_controller->OnTimer();
-    // A side to move settled without a redraw still reaches the study view.
+    // A side to move settled without a redraw still reaches the study view, and the legal-move
+    // dots, when shown, move to the side now to move.
     m_controller->PositionShown();
+    if (m_settings.ShowLegalMoves &&
+        m_drawnTurn !=
+            (m_controller->State().m_playing ? m_controller->State().m_turn : kNoGameTurn))
+        Redraw();
 }
 
 // The right button is the board's own (setup painting, hints, its menu outside a game): the
@@ -401,6 +411,7 @@ CUiAnswer CBoardWnd::Ask(const std::string& text, CUiButtons buttons, CUiIcon ic
     QMessageBox box(icons[static_cast<int>(icon)], kMessageBoxCaption, QString::fromStdString(text),
                     standard, window());
     UsePlainText(box);
+    FitMessageBox(box);
     switch (box.exec()) {
         case QMessageBox::Yes:
             return CUiAnswer::Yes;
@@ -417,6 +428,7 @@ void CBoardWnd::ShowInformation(const std::string& text, const std::string& capt
     QMessageBox box(QMessageBox::Information, QString::fromStdString(caption),
                     QString::fromStdString(text), QMessageBox::Ok, window());
     UsePlainText(box);
+    FitMessageBox(box);
     box.exec();
 }
 
@@ -424,6 +436,7 @@ void CBoardWnd::ShowMessage(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, kMessageBoxCaption, QString::fromStdString(text),
                     QMessageBox::Ok, window());
     UsePlainText(box);
+    FitMessageBox(box);
     box.exec();
 }
 
@@ -480,6 +493,10 @@ void CBoardWnd::ShowContextMenu(int px, int py) {
 
 int CBoardWnd::SquareSize() const {
     return GetSquareSize(width(), height());
+}
+
+bool CBoardWnd::InLongWork() const {
+    return m_gate->m_depth > 0;
 }
 
 void CBoardWnd::RunGated(QEventLoop& loop) {
@@ -638,6 +655,7 @@ bool CBoardWnd::SettingsSheet(CSettings& settings) {
     context.customColors = &m_customColors;
     context.playSound = [this](const QString& path) { m_sound.PlayWaveFile(path); };
     context.programDir = m_programDir.toStdString();
+    context.runningLanguage = UiLanguageCode(CurrentUiLanguage());
     return RunSetupPropertySheet(settings, context, window());
 }
 

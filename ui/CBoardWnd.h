@@ -37,6 +37,9 @@ public:
     const CClipboardWatch& Clipboard() const { return m_clipboard; }
     // Rebuilds the three brushes from the colour settings.
     void RebuildBrushes() override;
+    // Long work runs (a computer's move, a search, playback): the program is inside one of
+    // its event loops, with input held back.
+    bool InLongWork() const;
     // The folders the file dialogs start in, for every dialog that asks for a file.
     CRecentFolders& RecentFolders() { return m_folders; }
 
@@ -152,4 +155,7 @@ private:
     // The study view's move values, drawn while they belong to the shown position.
     CUiMoveValues m_moveValues;
     bool m_noticingPosition = false;
+    // The side to move of the last full drawing, kNoGameTurn outside a game.
+    static constexpr int kNoGameTurn = -1;
+    int m_drawnTurn = kNoGameTurn;
 };

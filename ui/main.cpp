@@ -1,10 +1,13 @@
-// orvalis: the desktop program. One copy per user; the main window with the board, shown as
-// it was left; on exit, Shift asks whether every stored setting should go.
+// orvalis: the desktop program. One copy per user (a second one hands its file to it); the main
+// window with the board, shown as it was left; on exit, Shift asks whether every stored setting
+// should go.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
@@ -16,6 +19,7 @@
 #include "ui/CBoardWnd.h"
 #include "ui/board/CQPainterCanvas.h"
 #include "ui/dialogs/DialogMessageBox.h"
+#include "ui/frame/CInstanceLink.h"
 #include "ui/frame/CMainFrame.h"
 #include "ui/frame/UiLanguage.h"
 
@@ -30,12 +34,22 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
 
-    // A second copy ends at once, without a window.
+    // A second copy hands its file (or nothing, to raise the window) to the running one and
+    // ends, without a window.
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    QLockFile instance(QDir(runtime.isEmpty() ? QDir::tempPath() : runtime)
-                           .filePath("Orvalis Professional Edition.lock"));
+    const QString runtimeDir = runtime.isEmpty() ? QDir::tempPath() : runtime;
+    QLockFile instance(QDir(runtimeDir).filePath("Orvalis Professional Edition.lock"));
     instance.setStaleLockTime(0);
-    if (!instance.tryLock(0)) return 0;
+    if (!instance.tryLock(0)) {
+        QStringList args = QCoreApplication::arguments();
+        args.removeFirst();
+        CUiLanguage ignored = CUiLanguage::Japanese;
+        TakeLanguageOption(args, ignored);
+        CInstanceRequest request;
+        if (!args.isEmpty()) request.path = QFileInfo(args.join(' ')).absoluteFilePath();
+        SendInstanceRequest(InstanceServerName(runtimeDir), request);
+        return 0;
+    }
 
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     RegisterBoardFontSubstitution();
@@ -54,10 +68,19 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     {
         CMainFrame frame(settings, programDir);
-        const CWindowRect rect =
-            WindowRectAtLoad(frame.x(), frame.y(),
-                             loaded.firstRun ? 0 : settings.RememberWindowSize, loaded.placement);
+        const QSize defaultSize = frame.DefaultSize();
+        const CWindowRect rect = WindowRectAtLoad(
+            frame.x(), frame.y(), loaded.firstRun ? 0 : settings.RememberWindowSize,
+            loaded.placement, defaultSize.width(), defaultSize.height());
         frame.setGeometry(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
+        // With no stored position the window opens in the middle of the screen, its title bar
+        // on the screen.
+        const bool stored = !loaded.firstRun && settings.RememberWindowSize != 0 &&
+                            loaded.placement.Left && loaded.placement.Top;
+        if (const QScreen* screen = frame.screen(); screen && !stored) {
+            const QRect free = screen->availableGeometry();
+            frame.move(free.center() - QPoint(frame.width() / 2, frame.height() / 2 + 12));
+        }
         switch (StartShowState(LoadPlacement())) {
             case CShowState::Maximised:
                 frame.showMaximized();
@@ -69,6 +92,11 @@ int main(int argc, char** argv) {
                 frame.show();
                 break;
         }
+        CInstanceServer link;
+        QObject::connect(&link, &CInstanceServer::requested, &frame,
+                         &CMainFrame::TakeInstanceRequest);
+        if (!link.Listen(InstanceServerName(runtimeDir)))
+            std::fprintf(stderr, "orvalis: later copies cannot reach this one\n");
         if (!args.isEmpty()) frame.OpenCommandLine(args.join(' '));
         // For smoke tests: close the window after a while, as a user would.
         if (const char* quit = std::getenv("ORVALIS_QUIT_AFTER_MS"))
@@ -80,6 +108,7 @@ int main(int argc, char** argv) {
                         QCoreApplication::translate("main", "レジストリ情報を削除しますか"),
                         QMessageBox::Yes | QMessageBox::No);
         UsePlainText(box);
+        FitMessageBox(box);
         if (box.exec() == QMessageBox::Yes) DeleteAllSettings();
     }
     return exitCode;

@@ -102,10 +102,6 @@
         <translation>Save the evaluation graph</translation>
     </message>
     <message>
-        <source>PNG ファイル(*.png)</source>
-        <translation>PNG files (*.png)</translation>
-    </message>
-    <message>
         <source>PNG ファイルを保存できませんでした</source>
         <translation>The PNG file could not be saved</translation>
     </message>
@@ -935,6 +931,14 @@ Read this record?</translation>
     <message>
         <source>次に置いた手を表示する(&amp;F)</source>
         <translation>Show the next move of the &amp;record</translation>
+    </message>
+    <message>
+        <source>直前の手を表示する(&amp;A)</source>
+        <translation>Mark the l&amp;ast move</translation>
+    </message>
+    <message>
+        <source>打てる場所を常に表示する(&amp;H)</source>
+        <translation>Always s&amp;how the legal moves</translation>
     </message>
     <message>
         <source>旧式のツールバーを使用する(&amp;O) &lt;再起動後に有効&gt;</source>
@@ -1907,6 +1911,10 @@ Read this record?</translation>
     <message>
         <source>GGF棋譜ファイル(*.ggf)</source>
         <translation>GGF game files (*.ggf)</translation>
+    </message>
+    <message>
+        <source>PNG ファイル(*.png)</source>
+        <translation>PNG files (*.png)</translation>
     </message>
 </context>
 <context>

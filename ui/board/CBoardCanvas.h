@@ -22,6 +22,9 @@ constexpr int BlueOf(CColorRef c) {
     return static_cast<int>(c >> 16 & 0xFF);
 }
 
+// The smallest character height BoxedText shrinks a text to.
+inline constexpr int kSmallestBoxedText = 6;
+
 // A solid pen of a colour and width, or the null pen (no outline).
 struct CCanvasPen {
     bool null = false;
@@ -62,9 +65,11 @@ public:
     // transparent background, aligned centre-top: x is the middle of the text and y its top.
     virtual void Text(int x, int y, std::string_view text, int height, bool bold,
                       CColorRef color) = 0;
-    // UTF-8 text in the same face, centred on one line in (left, top, right, bottom) and cut
-    // off at its edges, on an opaque background of `background` that covers the text's own
-    // extent (the line's height by the text's width), as DrawText does in the opaque mode.
+    // UTF-8 text in the same face, centred on one line in (left, top, right, bottom), on an
+    // opaque background of `background` that covers the text's own extent (the line's height
+    // by the text's width), as DrawText does in the opaque mode. A text that does not fit the
+    // box at `height` is drawn smaller, down to kSmallestBoxedText pixels, and cut off at the
+    // box's edges below that.
     virtual void BoxedText(int left, int top, int right, int bottom, std::string_view text,
                            int height, bool bold, CColorRef color, CColorRef background) = 0;
 

@@ -23,7 +23,7 @@ CColorRef SettingColor(std::int32_t value) {
 
 int GetSquareSize(int clientWidth, int clientHeight) {
     int side = std::min(clientWidth, clientHeight);
-    if (side < 200) side = 200;
+    if (side < kMinBoardSide) side = kMinBoardSide;
     return (side - 2 * m) / 8;
 }
 
@@ -82,6 +82,8 @@ void CBoardPainter::DrawBoard(CBoardCanvas& canvas) const {
         }
     }
 
+    if (m_settings.ShowLegalMoves) DrawLegalMoveDots(canvas);
+
     if (!m_scene.setupMode && m_settings.ShowNextPos && m_scene.current < m_scene.length) {
         const MoveEntry& next = m_scene.nextMove;
         canvas.SelectPen(kNextMarkPenColor, 1);
@@ -92,6 +94,8 @@ void CBoardPainter::DrawBoard(CBoardCanvas& canvas) const {
 
     if (m_settings.ShowPosStr) DrawCoordinates(canvas);
 
+    if (m_settings.ShowLastMove) DrawLastMoveDot(canvas);
+
     if (m_settings.KeyCursor) {
         const int kx = m_scene.keyX;
         const int ky = m_scene.keyY;
@@ -100,6 +104,41 @@ void CBoardPainter::DrawBoard(CBoardCanvas& canvas) const {
         canvas.Rectangle(m + (kx - 1) * s + 3, m + (ky - 1) * s + 3, m + kx * s - 2,
                          m + ky * s - 2);
     }
+}
+
+CPixelRect CentreDot(int s, int x, int y, int diameter) {
+    const int left = m + (x - 1) * s + (s - diameter) / 2 + 1;
+    const int top = m + (y - 1) * s + (s - diameter) / 2 + 1;
+    return {left, top, left + diameter, top + diameter};
+}
+
+void CBoardPainter::DrawLegalMoveDots(CBoardCanvas& canvas) const {
+    const CBoard& board = *m_scene.board;
+    if (!m_scene.playing || m_scene.setupMode) return;
+    const CCanvasSelection restore(canvas);
+    canvas.SelectNullPen();
+    canvas.SelectBrush(SettingColor(m_settings.OtherColor));
+    const int diameter = std::max(4, m_s / 4);
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y) {
+            if (!board.CanPut(x, y, m_scene.turn)) continue;
+            const CPixelRect r = CentreDot(m_s, x, y, diameter);
+            canvas.Ellipse(r.left, r.top, r.right, r.bottom);
+        }
+}
+
+void CBoardPainter::DrawLastMoveDot(CBoardCanvas& canvas) const {
+    if (m_scene.setupMode || m_scene.current <= 0) return;
+    const MoveEntry& last = m_scene.lastMove;
+    if (last.x < 1 || last.x > 8 || last.y < 1 || last.y > 8) return;
+    // A stored move the replay skipped left its square empty: nothing to mark there.
+    const int value = m_scene.board->Get(last.x, last.y);
+    if (value != BLACK && value != WHITE) return;
+    const CCanvasSelection restore(canvas);
+    canvas.SelectNullPen();
+    canvas.SelectBrush(SettingColor(m_settings.LastColor));
+    const CPixelRect r = CentreDot(m_s, last.x, last.y, std::max(4, m_s / 5));
+    canvas.Ellipse(r.left, r.top, r.right, r.bottom);
 }
 
 void CBoardPainter::DrawStone(CBoardCanvas& canvas, int x, int y) const {
@@ -176,7 +215,13 @@ void CBoardPainter::DrawMoveValue(CBoardCanvas& canvas, int x, int y, const std:
     const CColorRef white = MakeColorRef(255, 255, 255);
     const CColorRef black = MakeColorRef(0, 0, 0);
     const CPixelRect cell = SquareRect(m_s, x, y);
-    canvas.BoxedText(cell.left + 1, cell.top + 1, cell.right, cell.bottom, text, height, exact,
+    // The square of the next-move mark keeps the mark in view: the value takes the band above it.
+    const bool marked = !m_scene.setupMode && m_settings.ShowNextPos &&
+                        m_scene.current < m_scene.length && m_scene.nextMove.x == x &&
+                        m_scene.nextMove.y == y;
+    const int bottom = marked ? cell.top + m_s / 4 : cell.bottom;
+    // Inside the grid lines, which take the cell's first two rows and columns.
+    canvas.BoxedText(cell.left + 2, cell.top + 2, cell.right, bottom, text, height, exact,
                      best ? white : black, best ? SettingColor(m_settings.LastColor) : white);
 }
 

@@ -20,12 +20,19 @@ struct CPixelRect {
     bool operator==(const CPixelRect&) const = default;
 };
 
-// The edge of one square: the smaller client side (at least 200) less both margins, over 8.
+// The smallest board side drawn; the board window is never made smaller, so that the whole
+// board stays in view whatever else the main window shows.
+inline constexpr int kMinBoardSide = 200;
+// The edge of one square: the smaller client side (at least kMinBoardSide) less both margins,
+// over 8.
 int GetSquareSize(int clientWidth, int clientHeight);
 // The cell of square (x, y), x the column 1..8 left to right, y the row 1..8 top to bottom.
 CPixelRect SquareRect(int s, int x, int y);
 // The disc ellipse of square (x, y); every disc-sized mark uses it.
 CPixelRect DiscRect(int s, int x, int y);
+
+// A dot of `diameter` pixels centred on the disc of square (x, y).
+CPixelRect CentreDot(int s, int x, int y, int diameter);
 
 // The turn-over animation: frames at d = 0, step, 2 * step, ... below f.
 struct CFlipFrames {
@@ -78,7 +85,8 @@ public:
     int SquareSize() const { return m_s; }
 
     // Full redraw of the client area: background, grid with discs and star points, the
-    // next-move mark, the coordinates and the keyboard cursor. The selection is restored.
+    // legal-move dots (ShowLegalMoves), the next-move mark, the coordinates, the last-move dot
+    // (ShowLastMove) and the keyboard cursor. The selection is restored.
     void DrawBoard(CBoardCanvas& canvas) const;
     // The disc of square (x, y) of the live board; nothing if it is empty.
     void DrawStone(CBoardCanvas& canvas, int x, int y) const;
@@ -94,8 +102,9 @@ public:
     // grid lines, 14-pixel bold, in `color` (a settings colour value) on the complementary
     // colour, over the picture.
     void DrawSquareNumber(CBoardCanvas& canvas, int x, int y, int value, std::int32_t color) const;
-    // The study view's value of square (x, y): `text` centred in the cell, bold when exact, in
-    // black on white, or for the best move in white on LastColor.
+    // The study view's value of square (x, y): `text` centred in the cell (in the square of the
+    // next-move mark, in the band above the mark), bold when exact, in black on white, or for
+    // the best move in white on LastColor.
     void DrawMoveValue(CBoardCanvas& canvas, int x, int y, const std::string& text, bool exact,
                        bool best) const;
     // Turn-over of the disc now at (x, y): the old colour flattens, the new one grows, then
@@ -108,6 +117,11 @@ public:
 
 private:
     CColorRef StoneBrush(int color) const;
+    // A small dot in OtherColor on each legal square of the side to move, during a game outside
+    // setup mode.
+    void DrawLegalMoveDots(CBoardCanvas& canvas) const;
+    // A small dot in LastColor on the disc of the last applied move, outside setup mode.
+    void DrawLastMoveDot(CBoardCanvas& canvas) const;
 
     CBoardScene m_scene;  // a copy; the board and settings it points to are not
     const CSettings& m_settings;

@@ -109,8 +109,14 @@ void CQPainterCanvas::Text(int x, int y, std::string_view text, int height, bool
 void CQPainterCanvas::BoxedText(int left, int top, int right, int bottom, std::string_view text,
                                 int height, bool bold, CColorRef color, CColorRef background) {
     if (right <= left || bottom <= top) return;
-    const QFont font = BoardFont(height, bold);
     const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    // A smaller face where the text would not fit the box, down to the smallest readable one.
+    QFont font = BoardFont(height, bold);
+    for (int h = height - 1; h >= kSmallestBoxedText; --h) {
+        const QFontMetrics fits(font);
+        if (fits.horizontalAdvance(string) <= right - left && fits.height() <= bottom - top) break;
+        font = BoardFont(h, bold);
+    }
     const QFontMetrics metrics(font);
     const int width = metrics.horizontalAdvance(string);
     const int lineHeight = metrics.height();

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
+#include <memory>
 #include <optional>
 
 #include "encoding/Cp932.h"
@@ -79,12 +80,13 @@ CStandardPropertyPage::CStandardPropertyPage()
     AddCheck(animation, &CSettings::LikeBoobyAnimate);
 }
 
-CStandard2PropertyPage::CStandard2PropertyPage()
+CStandard2PropertyPage::CStandard2PropertyPage(const CSetupContext& context)
     : CSetupPropertyPage("standard2.svg",
                          QCoreApplication::translate("CSetupPages", "基本的な設定を行います。")) {
     QVBoxLayout* body = Body();
-    for (std::int32_t CSettings::*member : {&CSettings::OldToolBar, &CSettings::ShowSystemTray,
-                                            &CSettings::StartWarn, &CSettings::ShowNextPos})
+    for (std::int32_t CSettings::*member :
+         {&CSettings::OldToolBar, &CSettings::ShowSystemTray, &CSettings::StartWarn,
+          &CSettings::ShowNextPos, &CSettings::ShowLastMove, &CSettings::ShowLegalMoves})
         AddCheck(body, member);
 
     auto* delay = new QHBoxLayout;
@@ -118,11 +120,27 @@ CStandard2PropertyPage::CStandard2PropertyPage()
     languageRow->addStretch(1);
     body->addSpacing(6);
     body->addLayout(languageRow);
+    // The box shows the language the program shows (which the command line may have chosen
+    // for this run only); the stored choice changes only when the user chooses in the box.
+    const auto english = [](const QString& code) {
+        return code.trimmed().compare("en", Qt::CaseInsensitive) == 0;
+    };
+    auto shown = std::make_shared<int>(0);
+    auto chosen = std::make_shared<bool>(false);
+    connect(language, &QComboBox::activated, this, [chosen] { *chosen = true; });
     Bind(
-        [language](const CSettings& values) {
-            language->setCurrentIndex(values.Language.compare("en", Qt::CaseInsensitive) == 0);
+        [=, running = context.runningLanguage](const CSettings& values) {
+            *shown = english(!*chosen && running ? *running : values.Language) ? 1 : 0;
+            language->setCurrentIndex(*shown);
         },
-        [language](CSettings& values) { values.Language = language->currentData().toString(); });
+        [=](CSettings& values) {
+            if (*chosen || language->currentIndex() != *shown) {
+                *chosen = true;
+                values.Language = language->currentData().toString();
+            } else {
+                values.Language = english(values.Language) ? QStringLiteral("en") : QString();
+            }
+        });
     body->addSpacing(6);
     AddNumber(body, &CSettings::StudyThreads);
 }

@@ -20,7 +20,7 @@ public:
 class CStandard2PropertyPage : public CSetupPropertyPage {
     Q_OBJECT
 public:
-    CStandard2PropertyPage();
+    explicit CStandard2PropertyPage(const CSetupContext& context);
 };
 
 // The wave files: browse buttons and ">>" buttons that play the named file at once, whatever

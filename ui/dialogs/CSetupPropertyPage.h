@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ struct CSetupContext {
     std::string programDir;
     // The boxes of the number checks.
     CMessageBoxFunction messageBox = ShowMessageBox;
+    // The code of the language the program shows now ("" Japanese, "en" English), which the
+    // language box shows; unset, the box shows the stored language.
+    std::optional<QString> runningLanguage;
 };
 
 // A number box whose text failed its check, and the message that says so.

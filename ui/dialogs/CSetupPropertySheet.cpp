@@ -20,7 +20,7 @@ CSetupPropertySheet::CSetupPropertySheet(const CSettings& settings, const CSetup
         const char* tab;
     } pages[] = {
         {new CStandardPropertyPage, QT_TRANSLATE_NOOP("CSetupPropertySheet", "基本１")},
-        {new CStandard2PropertyPage, QT_TRANSLATE_NOOP("CSetupPropertySheet", "基本２")},
+        {new CStandard2PropertyPage(context), QT_TRANSLATE_NOOP("CSetupPropertySheet", "基本２")},
         {new CSoundPropertyPage(context), QT_TRANSLATE_NOOP("CSetupPropertySheet", "サウンド")},
         {new CCursorPropertyPage, QT_TRANSLATE_NOOP("CSetupPropertySheet", "カーソル")},
         {new CRulePropertyPage, QT_TRANSLATE_NOOP("CSetupPropertySheet", "ルール")},

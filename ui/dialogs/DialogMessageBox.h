@@ -2,6 +2,7 @@
 // can record them instead of opening a modal box; and the plain-text rule every box follows.
 #pragma once
 
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QString>
 #include <functional>
@@ -22,3 +23,16 @@ void ShowMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& capti
 // any characters. Call it once the texts are set: the informative text's label, made when that
 // text is set, is not covered by QMessageBox::setTextFormat.
 void UsePlainText(QMessageBox& box);
+
+// `text` made short enough for a box: a line wider than maxWidth pixels in `metrics` keeps its
+// start and its end with "…" between them, and of more than maxLines lines the first and the
+// last ones are kept around a line "…". The last line (a box's question) is always whole when it
+// fits maxWidth.
+QString ShortenedBoxText(const QString& text, const QFontMetrics& metrics, int maxWidth,
+                         int maxLines);
+
+// Makes `box` fit the screen whatever its text holds and never narrower than its own title:
+// its text is shortened (ShortenedBoxText) to a width the box shows without wrapping, and the
+// box is widened so that the window manager can show the caption whole. Call it once the texts
+// are set, just before the box is shown.
+void FitMessageBox(QMessageBox& box);

@@ -24,6 +24,7 @@ const CKindInfo& Info(CFileKind kind) {
         {QT_TRANSLATE_NOOP("FileDialogs", "定石ファイル(*.jsk)"), "*.jsk", "jsk"},
         {QT_TRANSLATE_NOOP("FileDialogs", "サウンドファイル(*.wav)"), "*.wav", "wav"},
         {QT_TRANSLATE_NOOP("FileDialogs", "GGF棋譜ファイル(*.ggf)"), "*.ggf", "ggf"},
+        {QT_TRANSLATE_NOOP("FileDialogs", "PNG ファイル(*.png)"), "*.png", "png"},
     };
     return kinds[static_cast<int>(kind)];
 }
@@ -44,9 +45,19 @@ bool Choose(QFileDialog& dialog, CRecentFolders& folders, CFileKind kind, QStrin
 }  // namespace
 
 namespace {
-int FolderSlot(CFileKind kind) {
-    return kind == CFileKind::GgfRecord ? static_cast<int>(CFileKind::Record)
-                                        : static_cast<int>(kind);
+std::size_t FolderSlot(CFileKind kind) {
+    switch (kind) {
+        case CFileKind::Record:
+        case CFileKind::GgfRecord:
+            return 0;
+        case CFileKind::Joseki:
+            return 1;
+        case CFileKind::Sound:
+            return 2;
+        case CFileKind::Picture:
+            return 3;
+    }
+    return 0;
 }
 }  // namespace
 
@@ -108,9 +119,9 @@ bool AskOpenRecordFile(QWidget* owner, CRecentFolders& folders, QString& path) {
 }
 
 bool AskSaveFile(QWidget* owner, CRecentFolders& folders, CFileKind kind,
-                 const QString& proposedName, QString& path) {
+                 const QString& proposedName, QString& path, const QString& title) {
     const CKindInfo& info = Info(kind);
-    QFileDialog dialog(owner, QString(), StartFolder(folders, kind),
+    QFileDialog dialog(owner, title, StartFolder(folders, kind),
                        QCoreApplication::translate("FileDialogs", info.filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

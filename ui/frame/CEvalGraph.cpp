@@ -3,7 +3,6 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -14,6 +13,7 @@
 #include <cmath>
 
 #include "ui/dialogs/DialogMessageBox.h"
+#include "ui/dialogs/FileDialogs.h"
 
 namespace {
 
@@ -202,7 +202,7 @@ void CEvalGraph::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     QAction* save =
         menu.addAction(QCoreApplication::translate("CEvalGraph", "PNG ファイルに保存(&S)..."));
-    if (menu.exec(event->globalPos()) == save) SaveFromMenu();
+    if (menu.exec(event->globalPos()) == save) SaveAs();
 }
 
 bool CEvalGraph::SavePng(const QString& path) const {
@@ -215,12 +215,13 @@ bool CEvalGraph::SavePng(const QString& path) const {
     return file.commit();
 }
 
-void CEvalGraph::SaveFromMenu() {
-    QString path = QFileDialog::getSaveFileName(
-        window(), QCoreApplication::translate("CEvalGraph", "評価グラフの保存"), "graph.png",
-        QCoreApplication::translate("CEvalGraph", "PNG ファイル(*.png)"), nullptr,
-        QFileDialog::DontUseNativeDialog);
-    if (path.isEmpty()) return;
+void CEvalGraph::SaveAs() {
+    CRecentFolders unshared;
+    QString path;
+    if (!AskSaveFile(window(), m_folders ? *m_folders : unshared, CFileKind::Picture,
+                     QStringLiteral("graph.png"), path,
+                     QCoreApplication::translate("CEvalGraph", "評価グラフの保存")))
+        return;
     if (!path.endsWith(".png", Qt::CaseInsensitive)) path += ".png";
     if (!SavePng(path))
         ShowMessageBox(

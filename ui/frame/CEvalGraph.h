@@ -8,6 +8,8 @@
 
 #include "controller/IStudyViewPort.h"
 
+class CRecentFolders;
+
 class CEvalGraph : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +25,13 @@ public:
     // The number of moves of the position a client point chooses: the nearest move by x
     // (0, the start, left of the first move); -1 outside the plot.
     int MoveAt(const QPoint& point) const;
+
+    // The folders the save dialog starts in, shared with the program's other file dialogs;
+    // not owned, must outlive the graph. Without them the dialog starts in the working folder.
+    void SetFolders(CRecentFolders* folders) { m_folders = folders; }
+    // The context menu's command: asks for a PNG file (in the folder last used for one) and
+    // saves the picture there; a file that cannot be written is reported in a box.
+    void SaveAs();
 
     QSize sizeHint() const override { return {480, 160}; }
 
@@ -45,7 +54,7 @@ private:
     };
     CFrame FrameFor(const QSize& size) const;
     void Paint(QPainter& painter, const QSize& size) const;
-    void SaveFromMenu();
 
     CUiGraph m_graph;
+    CRecentFolders* m_folders = nullptr;
 };

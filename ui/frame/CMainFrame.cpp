@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QSystemTrayIcon>
@@ -21,6 +22,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <algorithm>
 
 #include "controller/CGameController.h"
 #include "controller/CStudyViewCommands.h"
@@ -88,7 +90,10 @@ CMainFrame::CMainFrame(CSettings& settings, const QString& programDir)
     statusBar()->setVisible(bars.StatusBar != 0);
     connect(m_output, &COutputWindow::closedByUser, this, [this] { RefreshCommandStates(); });
     m_idle = new QTimer(this);
-    connect(m_idle, &QTimer::timeout, this, &CMainFrame::RefreshCommandStates);
+    connect(m_idle, &QTimer::timeout, this, [this] {
+        RefreshCommandStates();
+        ServePendingRequest();
+    });
     m_idle->start(200);
     RefreshCommandStates();
 }
@@ -209,6 +214,7 @@ void CMainFrame::CreateGraph() {
     m_graphDock = new QDockWidget(QCoreApplication::translate("CMainFrame", "評価グラフ"), this);
     m_graphDock->setObjectName("EvalGraphDock");
     m_graph = new CEvalGraph(m_graphDock);
+    m_graph->SetFolders(&m_board->RecentFolders());
     m_graphDock->setWidget(m_graph);
     addDockWidget(Qt::BottomDockWidgetArea, m_graphDock);
     m_graphDock->hide();
@@ -419,7 +425,24 @@ void CMainFrame::ToggleOutput() {
 }
 
 void CMainFrame::ToggleGraph() {
-    m_graphDock->setVisible(!m_graphDock->isVisible());
+    const bool shown = !m_graphDock->isVisible();
+    const bool sized = !isMaximized() && !isFullScreen() && !isMinimized();
+    m_graphDock->setVisible(shown);
+    if (!sized) {
+        m_graphGrowth = 0;
+        return;
+    }
+    if (shown) {
+        // The graph gets room of its own below the board, as far as the screen allows; the
+        // board keeps its size.
+        const QScreen* on = screen();
+        const int room = on ? on->availableGeometry().bottom() - frameGeometry().bottom() : 0;
+        m_graphGrowth = std::clamp(m_graphDock->sizeHint().height(), 0, std::max(room, 0));
+        if (m_graphGrowth > 0) resize(width(), height() + m_graphGrowth);
+    } else if (m_graphGrowth > 0) {
+        resize(width(), std::max(minimumHeight(), height() - m_graphGrowth));
+        m_graphGrowth = 0;
+    }
 }
 
 bool CMainFrame::ToolbarShown() const {
@@ -439,6 +462,45 @@ void CMainFrame::OpenCommandLine(const QString& path) {
     m_board->Redraw();
 }
 
+void CMainFrame::TakeInstanceRequest(const CInstanceRequest& request) {
+    m_pendingRequest = request;
+    ServePendingRequest();
+}
+
+void CMainFrame::ServePendingRequest() {
+    if (!m_pendingRequest) return;
+    // Never inside a box, a menu or long work, whose loops this may be running in.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+        m_board->InLongWork())
+        return;
+    const CInstanceRequest request = *m_pendingRequest;
+    m_pendingRequest.reset();
+    if (isMinimized()) showNormal();
+    show();
+    raise();
+    activateWindow();
+    if (!request.path.isEmpty()) OpenCommandLine(request.path);
+    RefreshCommandStates();
+}
+
+QSize CMainFrame::DefaultSize() const {
+    // Room the window manager takes for the frame and the title bar.
+    constexpr int kDecorationWidth = 16;
+    constexpr int kDecorationHeight = 48;
+    constexpr int kPreferredBoardSide = 8 * 50 + 2 * kBoardMargin;
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect free = shown ? shown->availableGeometry() : QRect(0, 0, 1366, 768);
+    const int bars = menuBar()->sizeHint().height() + m_mainToolbar->sizeHint().height() +
+                     statusBar()->sizeHint().height();
+    const int side =
+        std::clamp(free.height() - kDecorationHeight - bars, kMinBoardSide, kPreferredBoardSide);
+    // The toolbar's own hint, with a little room for its layout's margins.
+    const int width =
+        std::min(std::max({kDefaultWindowWidth, m_mainToolbar->sizeHint().width() + 8, side}),
+                 std::max(free.width() - kDecorationWidth, minimumWidth()));
+    return {width, std::max(kDefaultWindowHeight, bars + side)};
+}
+
 void CMainFrame::ShowAbout() {
     qint64 total = 0, available = 0;
     MemoryStatus(total, available);
@@ -455,6 +517,7 @@ void CMainFrame::ShowAbout() {
             .arg(AccountUserName()));
     // The user name is the account's, whatever characters it holds.
     UsePlainText(box);
+    FitMessageBox(box);
     box.exec();
 }
 
@@ -471,6 +534,7 @@ void CMainFrame::OpenHomePage() {
                         QCoreApplication::translate("CMainFrame", "ブラウザの起動に失敗しました"),
                         QMessageBox::Ok, this);
         UsePlainText(box);
+        FitMessageBox(box);
         box.exec();
     }
 }

@@ -6,10 +6,12 @@
 #include <QMap>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "settings/CSettings.h"
 #include "ui/IFrameView.h"
 #include "ui/dialogs/DialogMessageBox.h"
+#include "ui/frame/CInstanceLink.h"
 #include "ui/frame/CommandTable.h"
 #include "ui/frame/ICommandTarget.h"
 
@@ -44,6 +46,14 @@ public:
     QString PaneText(int pane) const;
     // Opens a record file named on the command line.
     void OpenCommandLine(const QString& path);
+    // A second copy's request: raise the window and open the path, if it names one. Served at
+    // once, or at the next idle update when a dialog or long work is in the way (a later
+    // request replaces one still waiting).
+    void TakeInstanceRequest(const CInstanceRequest& request);
+    // The window's size when no size is remembered: wide enough for the main toolbar's buttons
+    // in one row, tall enough for the menus, the toolbar, a board of 50-pixel squares and the
+    // status bar; within the screen's free area, where the board gets smaller first.
+    QSize DefaultSize() const;
 
     // IFrameView
     void SetStatusText(const QString& text) override;
@@ -96,6 +106,7 @@ private:
     static const QList<CFrameCommand>& FrameCommands();
     static const CFrameCommand* FrameCommand(CommandId id);
     void CloseWindow() { close(); }
+    void ServePendingRequest();
     void ToggleToolbar();
     void ToggleStatusBar();
     void ToggleOutput();
@@ -125,6 +136,8 @@ private:
     // The evaluation graph, docked below the board; hidden at start.
     QDockWidget* m_graphDock = nullptr;
     CEvalGraph* m_graph = nullptr;
+    // How much taller the window was made when the graph was shown, taken back when it goes.
+    int m_graphGrowth = 0;
     QProgressBar* m_progress = nullptr;
     // Made on the first help command.
     CHelpWindow* m_help = nullptr;
@@ -142,6 +155,7 @@ private:
     QTimer* m_idle = nullptr;
     QString m_lastStatus;
     QString m_prompt;  // of the menu item or toolbar button pointed at, shown over the status
+    std::optional<CInstanceRequest> m_pendingRequest;
 };
 
 // The main window's title.

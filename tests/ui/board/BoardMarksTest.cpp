@@ -1,5 +1,5 @@
-// The marks over the board: the next-move mark, the keyboard cursor, the coordinates switch,
-// which colours need RebuildBrushes, and the hint display.
+// The marks over the board: the next-move mark, the last-move and legal-move dots, the keyboard
+// cursor, the coordinates switch, which colours need RebuildBrushes, and the hint display.
 #include <gtest/gtest.h>
 
 #include "model/CGameRecord.h"
@@ -65,7 +65,7 @@ TEST_F(RecordedGame, NextMoveMarkShowsTheStoredNextMoveInItsPlayersColor) {
         // Half-size ellipses with a 1-pixel pen are the mark and nothing else.
         std::vector<CCanvasCall> marks;
         for (const CCanvasCall& call : OfKind(calls, Kind::Ellipse))
-            if (call.pen.width == 1) marks.push_back(call);
+            if (call.pen.width == 1 && !call.pen.null) marks.push_back(call);
         if (!c.mark) {
             EXPECT_TRUE(marks.empty());
             continue;
@@ -80,6 +80,104 @@ TEST_F(RecordedGame, NextMoveMarkShowsTheStoredNextMoveInItsPlayersColor) {
                     static_cast<long>(m_record.Live().Count(BLACK) + m_record.Live().Count(WHITE)) +
                     4);
         EXPECT_EQ(calls[at + 1].kind, Kind::Text);
+    }
+}
+
+// The null-pen ellipses of a drawing in one colour: the dots of one kind.
+std::vector<CCanvasCall> DotsOf(const std::vector<CCanvasCall>& calls, CColorRef color) {
+    std::vector<CCanvasCall> dots;
+    for (const CCanvasCall& call : OfKind(calls, Kind::Ellipse))
+        if (call.pen.null && call.brush == SolidBrush(color)) dots.push_back(call);
+    return dots;
+}
+
+TEST_F(RecordedGame, LastMoveDotMarksTheLastAppliedDiscUnlessOffOrInSetup) {
+    constexpr CColorRef kLast = MakeColorRef(9, 8, 7);
+    m_settings.LastColor = static_cast<std::int32_t>(kLast);
+    struct Case {
+        int goTo, setupMode, showLastMove;
+        std::vector<CCanvasCall> dots;
+    };
+    const Case cases[] = {
+        {3, 0, 1, {Ellipse(141, 141, 151, 151, NullPen(), SolidBrush(kLast))}},  // c3
+        {2, 0, 1, {Ellipse(191, 291, 201, 301, NullPen(), SolidBrush(kLast))}},  // d6
+        {0, 0, 1, {}},                                                           // no move yet
+        {3, 1, 1, {}},                                                           // setup mode
+        {3, 0, 0, {}},                                                           // setting off
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "at move " << c.goTo << " setup " << c.setupMode
+                                          << " ShowLastMove " << c.showLastMove);
+        ASSERT_EQ(m_record.GoTo(c.goTo), 1);
+        m_settings.ShowLastMove = c.showLastMove;
+        CBoardScene scene = Scene();
+        scene.setupMode = c.setupMode;
+        const auto calls = Draw(scene);
+        ExpectCalls(DotsOf(calls, kLast), c.dots);
+        // Over the disc, under the keyboard cursor.
+        if (!c.dots.empty()) {
+            const CCanvasCall c3 =
+                Ellipse(124, 124, 167, 167, SolidPen(kBlack, 2), SolidBrush(kFirst));
+            EXPECT_GT(IndexOf(calls, c.dots.front()), IndexOf(calls, c3));
+        }
+    }
+}
+
+// A stored move that the replay skipped leaves its square empty: no dot on the bare board.
+TEST(BoardLastMove, NoDotOnAnEmptySquare) {
+    CGameRecord record;
+    record.Append(1, 1, BLACK);  // not a legal move on the start position
+    ASSERT_EQ(record.GoTo(1), 1);
+    ASSERT_EQ(record.Get(1, 1), EMPTY);
+    CSettings settings;
+    CBoardScene scene = MakeScene(record.Live(), settings, 440, 440);
+    SetSceneRecord(scene, record);
+    CRecordingCanvas canvas;
+    CBoardPainter(scene).DrawBoard(canvas);
+    EXPECT_TRUE(DotsOf(canvas.Calls(), MakeColorRef(255, 0, 0)).empty());
+}
+
+TEST(BoardLegalMoves, DotsOnEveryLegalSquareOfTheSideToMoveOnlyDuringAGameWithTheSettingOn) {
+    const CColorRef other = MakeColorRef(0, 0, 128);
+    const CCanvasBrush dot = SolidBrush(other);
+    const std::vector<CCanvasCall> blackAtStart = {
+        Ellipse(140, 190, 152, 202, NullPen(), dot),   // c4
+        Ellipse(190, 140, 202, 152, NullPen(), dot),   // d3
+        Ellipse(240, 290, 252, 302, NullPen(), dot),   // e6
+        Ellipse(290, 240, 302, 252, NullPen(), dot)};  // f5
+    const std::vector<CCanvasCall> whiteAfterF5 = {
+        Ellipse(190, 290, 202, 302, NullPen(), dot),   // d6
+        Ellipse(290, 190, 302, 202, NullPen(), dot),   // f4
+        Ellipse(290, 290, 302, 302, NullPen(), dot)};  // f6
+    struct Case {
+        const char* name;
+        bool afterF5;
+        int showLegalMoves, playing, setupMode;
+        std::vector<CCanvasCall> dots;
+    };
+    const Case cases[] = {
+        {"black to move at the start", false, 1, 1, 0, blackAtStart},
+        {"white to move after f5", true, 1, 1, 0, whiteAfterF5},
+        {"setting off", false, 0, 1, 0, {}},
+        {"no game", false, 1, 0, 0, {}},
+        {"setup mode", false, 1, 1, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGameRecord record;
+        if (c.afterF5) {
+            ASSERT_EQ(record.Play(6, 5, BLACK), 1);
+        }
+        CSettings settings;
+        settings.ShowLegalMoves = c.showLegalMoves;
+        CBoardScene scene = MakeScene(record.Live(), settings, 440, 440);
+        SetSceneRecord(scene, record);
+        scene.playing = c.playing;
+        scene.setupMode = c.setupMode;
+        scene.turn = c.afterF5 ? WHITE : BLACK;
+        CRecordingCanvas canvas;
+        CBoardPainter(scene).DrawBoard(canvas);
+        ExpectCalls(DotsOf(canvas.Calls(), other), c.dots);
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <cstdlib>
+#include <utility>
 
 #include "model/CGameRecord.h"
 #include "tests/ui/board/BoardTestSupport.h"
@@ -123,10 +125,12 @@ protected:
 TEST_F(MidGamePicture, EverySquareCentreShowsItsDiscOrTheBoard) {
     const QImage image = Render(440, 440);
     ASSERT_EQ(image.size(), QSize(440, 440));
+    // The last move, f4, carries the red last-move dot in its centre.
     for (int x = 1; x <= 8; ++x) {
         for (int y = 1; y <= 8; ++y) {
             const int value = m_record.Get(x, y);
-            const QRgb expected = value == BLACK   ? qRgb(0, 0, 0)
+            const QRgb expected = x == 6 && y == 4 ? qRgb(255, 0, 0)
+                                  : value == BLACK ? qRgb(0, 0, 0)
                                   : value == WHITE ? qRgb(255, 255, 255)
                                                    : Rgb(kBoardBlue);
             EXPECT_EQ(image.pixel(20 + (x - 1) * 50 + 25, 20 + (y - 1) * 50 + 25), expected)
@@ -200,4 +204,44 @@ TEST(BoardFont, GothicFaceNameReachesAnInstalledJapaneseFace) {
     font.setPixelSize(16);
     font.setBold(true);
     EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("IPAGothic"));
+}
+
+// The study view's values from the smallest square size up: from 30-pixel squares on each
+// value stands whole inside its square's grid lines, and at every size the next-move mark
+// stays in view in its square.
+TEST(MoveValuePicture, ValuesFitTheirSquaresAndLeaveTheNextMoveMarkInView) {
+    RegisterBoardFontSubstitution();
+    CGameRecord record;
+    ASSERT_EQ(record.Play(6, 5, BLACK), 1);  // f5, then back to the start: f5 is the next move
+    ASSERT_EQ(record.GoTo(0), 1);
+    CSettings settings;
+    for (const int side : {200, 280, 440}) {
+        SCOPED_TRACE(side);
+        CBoardScene scene = MakeScene(record.Live(), settings, side, side);
+        SetSceneRecord(scene, record);
+        QImage image(side, side, QImage::Format_RGB32);
+        {
+            QPainter painter(&image);
+            CQPainterCanvas canvas(painter);
+            const CBoardPainter board(scene);
+            board.DrawBoard(canvas);
+            for (const auto& [x, y] : {std::pair{3, 4}, {4, 3}, {5, 6}, {6, 5}})
+                board.DrawMoveValue(canvas, x, y, "-12.5", true, false);
+        }
+        const int s = GetSquareSize(side, side);
+        for (const auto& [x, y] : {std::pair{3, 4}, {4, 3}, {5, 6}, {6, 5}}) {
+            if (s < 30) break;
+            SCOPED_TRACE(::testing::Message() << x << "," << y);
+            const CPixelRect cell = SquareRect(s, x, y);
+            const int middle = (cell.top + cell.bottom) / 2;
+            // The inner edge of the cell, just inside its grid lines, is still the board.
+            EXPECT_EQ(image.pixel(cell.left + 2, middle), Rgb(kBoardBlue));
+            EXPECT_EQ(image.pixel(cell.right - 2, middle), Rgb(kBoardBlue));
+        }
+        // f5's next-move mark, a black disc, shows at its centre.
+        const CPixelRect f5 = SquareRect(s, 6, 5);
+        EXPECT_EQ(image.pixel((f5.left + f5.right) / 2, (f5.top + f5.bottom) / 2), qRgb(0, 0, 0));
+        if (const char* dir = std::getenv("ORVALIS_PICTURE_DIR"))
+            image.save(QString("%1/values-%2.png").arg(dir).arg(side));
+    }
 }

@@ -70,6 +70,8 @@ TEST_F(FileDialogs, EachKindStartsInTheFolderLastUsedForIt) {
          QStringLiteral("*.jsk"), File("joseki", "lines.jsk")},
         {"sounds", CFileKind::Sound, QStringLiteral("サウンドファイル(*.wav)"),
          QStringLiteral("*.wav"), File("sounds", "put.wav")},
+        {"graph pictures", CFileKind::Picture, QStringLiteral("PNG ファイル(*.png)"),
+         QStringLiteral("*.png"), File("pictures", "graph.png")},
     };
     // The first dialog of each kind starts in the working directory, whatever was chosen for
     // the others before.

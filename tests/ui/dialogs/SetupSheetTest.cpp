@@ -170,6 +170,8 @@ const CControlCase kControls[] = {
     {"ShowSystemTray", kStandard2, Kind::Check, 0, 1},
     {"StartWarn", kStandard2, Kind::Check, 0, 1},
     {"ShowNextPos", kStandard2, Kind::Check, 1, 0},
+    {"ShowLastMove", kStandard2, Kind::Check, 1, 0},
+    {"ShowLegalMoves", kStandard2, Kind::Check, 0, 1},
     {"ThinkDelay", kStandard2, Kind::Number, 60000, 250},
     {"StudyThreads", kStandard2, Kind::Number, 0, 3},
     {"ShowStatusSpace", kStandard2, Kind::InvertedRadio, 0, 1},
@@ -515,6 +517,51 @@ TEST_F(SetupSheet, AChangedLanguageIsStoredAndSaysItCountsFromTheNextStart) {
             EXPECT_EQ(m_boxes[0].text, QString::fromUtf8(kLanguageChangeText));
         }
     }
+}
+
+// Started in another language than the stored one (from the command line), the box shows the
+// language on the screen, and the stored one changes only by a choice in the box.
+TEST_F(SetupSheet, LanguageBoxShowsTheRunningLanguageAndStoresOnlyAChoice) {
+    const struct {
+        const char* name;
+        const char* stored;
+        const char* running;
+        const char* shown;
+        int choose;  // -1: the box is left alone; else the row the user picks (日本語, English)
+        const char* after;
+    } cases[] = {
+        {"English run, box untouched", "", "en", "English", -1, ""},
+        {"English run, English picked again", "", "en", "English", 1, "en"},
+        {"English run, Japanese picked", "", "en", "English", 0, ""},
+        {"Japanese run of a stored English", "en", "", "日本語", -1, "en"},
+        {"Japanese run of a stored English, Japanese picked", "en", "", "日本語", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSettings settings;
+        settings.Language = QString::fromUtf8(c.stored);
+        m_context.runningLanguage = QString::fromUtf8(c.running);
+        WhenModal([&](QWidget* modal) {
+            auto* sheet = static_cast<CSetupPropertySheet*>(modal);
+            sheet->Tabs()->setCurrentIndex(kStandard2);
+            auto* box = Child<QComboBox>(sheet, "Language");
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->currentText(), QString::fromUtf8(c.shown));
+            if (c.choose >= 0) {
+                box->setCurrentIndex(c.choose);
+                emit box->activated(c.choose);
+            }
+            // Away to another page and back: the box keeps what it showed or was given.
+            sheet->Tabs()->setCurrentIndex(kStandard);
+            sheet->Tabs()->setCurrentIndex(kStandard2);
+            EXPECT_EQ(box->currentText(),
+                      c.choose >= 0 ? box->itemText(c.choose) : QString::fromUtf8(c.shown));
+            sheet->accept();
+        });
+        EXPECT_TRUE(RunSetupPropertySheet(settings, m_context, &m_owner));
+        EXPECT_EQ(settings.Language, QString::fromUtf8(c.after));
+    }
+    m_context.runningLanguage.reset();
 }
 
 TEST_F(SetupSheet, ColourDialogStartsOnTheSwatchAndKeepsTheCustomColours) {

@@ -420,3 +420,39 @@ TEST_F(MainFrame, EvaluationValuesPlayTheChosenMove) {
     EXPECT_EQ(r.Move(0).x, 6);
     EXPECT_EQ(r.Move(0).y, 5);
 }
+
+// With ShowLegalMoves on, the dots follow the side to move through a game with the computer:
+// after its answer they stand on the user's legal squares, not on the computer's.
+TEST_F(MainFrame, LegalMoveDotsFollowTheSideToMove) {
+    m_settings.ShowLegalMoves = 1;
+    m_frame->Action(CommandId::Start)->trigger();
+    const CGameRecord& r = Board().Controller().Record();
+    QTest::mouseClick(&Board(), Qt::LeftButton, {}, Centre(6, 5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.Length() == 2; }, 10000));
+    const int s = Board().SquareSize();
+    const QRgb dot = qRgb(0, 0, 128);
+    const auto dotted = [&](int x, int y) {
+        return Board().grab().toImage().pixel(20 + (x - 1) * s + s / 2 + 1,
+                                              20 + (y - 1) * s + s / 2 + 1) == dot;
+    };
+    const auto blackDotted = [&] {
+        for (int x = 1; x <= 8; ++x)
+            for (int y = 1; y <= 8; ++y)
+                if (r.Get(x, y) == EMPTY && dotted(x, y) != (r.CanPut(x, y, BLACK) != 0))
+                    return false;
+        return true;
+    };
+    const auto noDots = [&] {
+        for (int x = 1; x <= 8; ++x)
+            for (int y = 1; y <= 8; ++y)
+                if (dotted(x, y)) return false;
+        return true;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(blackDotted, 3000));
+    // Stopped, the dots go; started again with black to move, they come back.
+    m_frame->Action(CommandId::Stop)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor(noDots, 3000));
+    m_frame->Action(CommandId::Start)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor(blackDotted, 3000));
+    Board().Controller().Player(WHITE).Disconnect();
+}

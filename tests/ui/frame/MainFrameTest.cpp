@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -141,6 +142,43 @@ TEST_F(MainFrame, BoxesShowOutsideTextAsTyped) {
         c.act(*m_frame);
         EXPECT_EQ(seen.text, c.text);
         EXPECT_TRUE(seen.plain);
+    }
+    EXPECT_EQ(Board().Controller().Record().Length(), 0);
+}
+
+// However long the pasted text, its box shows it shortened to its two ends, with the question
+// and both buttons on the screen.
+TEST_F(MainFrame, PasteQuestionStaysWholeForAnyLengthOfText) {
+    const QString question = QStringLiteral("この棋譜を読み込みますか？");
+    const struct {
+        const char* name;
+        QString pasted;
+    } cases[] = {
+        {"120-character move list", QString(QStringLiteral("f5d6c3d3c4")).repeated(12)},
+        {"300 KB", QString(300 * 1024, 'x')},
+        {"many lines", QString(QStringLiteral("f5d6\n")).repeated(2000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        m_frame->RefreshCommandStates();
+        bool seen = false;
+        WhenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            seen = true;
+            EXPECT_TRUE(box->text().endsWith("]\n\n" + question)) << box->text().toStdString();
+            EXPECT_TRUE(box->text().contains(QChar(0x2026)));
+            const QRect screen = box->screen()->availableGeometry();
+            EXPECT_LE(box->width(), screen.width());
+            EXPECT_LE(box->height(), screen.height());
+            for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No})
+                EXPECT_TRUE(box->rect().contains(
+                    QRect(box->button(b)->mapTo(box, QPoint(0, 0)), box->button(b)->size())));
+            box->button(QMessageBox::No)->click();
+        });
+        m_frame->Execute(CommandId::Paste);
+        EXPECT_TRUE(seen);
     }
     EXPECT_EQ(Board().Controller().Record().Length(), 0);
 }
@@ -464,7 +502,8 @@ TEST_F(MainFrame, NimboAnswersAClickWithItsCommentAndValue) {
 }
 
 // The window as a user sees it after three moves: every square in the board's colour or in the
-// colour of the disc the record holds there, and the record menu with an icon beside each
+// colour of the disc the record holds there (the last move's with its dot in LastColor), and
+// the record menu with an icon beside each
 // command. ORVALIS_SCREENSHOT and ORVALIS_MENU_SCREENSHOT name files to keep the pictures in.
 TEST_F(MainFrame, ScreenshotShowsTheBoardAsPlayed) {
     m_frame->Action(CommandId::Start)->trigger();
@@ -487,9 +526,11 @@ TEST_F(MainFrame, ScreenshotShowsTheBoardAsPlayed) {
         for (int y = 1; y <= 8; ++y) {
             SCOPED_TRACE(SquareText(x, y));
             const int square = r.Get(x, y);
-            const QRgb expected = square == BLACK   ? rgb(m_settings.FirstColor)
-                                  : square == WHITE ? rgb(m_settings.AfterColor)
-                                                    : rgb(m_settings.BoardColor);
+            const MoveEntry& last = r.Move(r.Current() - 1);
+            const QRgb expected = x == last.x && y == last.y ? rgb(m_settings.LastColor)
+                                  : square == BLACK          ? rgb(m_settings.FirstColor)
+                                  : square == WHITE          ? rgb(m_settings.AfterColor)
+                                                             : rgb(m_settings.BoardColor);
             discs += square != EMPTY;
             // The picture has device pixels, the window's geometry is in logical ones.
             const QPoint at = Board().mapTo(m_frame.get(), Centre(x, y)) * shot.devicePixelRatio();
@@ -530,3 +571,93 @@ TEST_F(MainFrame, ScreenshotShowsTheBoardAsPlayed) {
 }
 
 }  // namespace
+
+// The whole board, its status bar and the toolbar's buttons in one row fit the window: at the
+// size a first run takes and at the old fixed 540 by 400, with the graph shown and without.
+TEST_F(MainFrame, WindowShowsTheWholeBoardToolbarAndStatusBarWithOrWithoutTheGraph) {
+    const struct {
+        const char* name;
+        QSize size;
+        bool graph;
+        bool wholeToolbar;
+    } cases[] = {
+        {"default size", m_frame->DefaultSize(), false, true},
+        {"default size with the graph", m_frame->DefaultSize(), true, true},
+        {"540 by 400 with the graph", QSize(540, 400), true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (m_frame->GraphShown() != c.graph) m_frame->Execute(CommandId::ViewGraph);
+        m_frame->resize(c.size);
+        QTest::qWait(50);
+        QApplication::processEvents();
+        const int s = Board().SquareSize();
+        const CPixelRect last = SquareRect(s, 8, 8);
+        EXPECT_LE(last.bottom + 1, Board().height()) << "board " << Board().height();
+        EXPECT_LE(last.right + 1, Board().width()) << "board " << Board().width();
+        EXPECT_TRUE(m_frame->statusBar()->isVisible());
+        EXPECT_LE(m_frame->statusBar()->geometry().bottom(), m_frame->height() - 1);
+        if (c.wholeToolbar) {
+            // The toolbar's arrow for buttons that do not fit stays hidden.
+            for (QToolButton* button : m_frame->MainToolbar()->findChildren<QToolButton*>()) {
+                if (button->objectName() == "qt_toolbar_ext_button") {
+                    EXPECT_FALSE(button->isVisible());
+                }
+            }
+        }
+    }
+}
+
+// Where the screen has room, showing the graph makes the window taller and leaves the board as
+// it was; hiding it gives the room back.
+TEST_F(MainFrame, ShowingTheGraphGrowsTheWindowInsteadOfShrinkingTheBoard) {
+    if (m_frame->GraphShown()) m_frame->Execute(CommandId::ViewGraph);
+    m_frame->resize(m_frame->DefaultSize());
+    QTest::qWait(50);
+    const int square = Board().SquareSize();
+    const int height = m_frame->height();
+    m_frame->Execute(CommandId::ViewGraph);
+    QTest::qWait(50);
+    EXPECT_TRUE(m_frame->GraphShown());
+    EXPECT_GT(m_frame->height(), height);
+    EXPECT_GE(Board().SquareSize(), square - 1);
+    m_frame->Execute(CommandId::ViewGraph);
+    QTest::qWait(50);
+    EXPECT_EQ(m_frame->height(), height);
+    EXPECT_EQ(Board().SquareSize(), square);
+}
+
+// A second copy's file is opened at once, or, while a box is open, once it has closed; the
+// path is shown as it came, as plain text.
+TEST_F(MainFrame, AnotherCopysFileOpensWhenNoBoxIsInTheWay) {
+    const QString path = QStringLiteral("/nonexistent/<b>棋譜</b>.kif");
+    CSeenBox seen;
+    SeeNextBox(seen);
+    m_frame->TakeInstanceRequest(CInstanceRequest{path});
+    EXPECT_EQ(seen.text, path + "が開けません");
+    EXPECT_TRUE(seen.plain);
+
+    // Asked while the About box is open: nothing opens over it.
+    bool askedInside = false;
+    WhenModal([&](QWidget* modal) {
+        m_frame->TakeInstanceRequest(CInstanceRequest{path});
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeModalWidget(), modal);
+        askedInside = true;
+        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+    });
+    m_frame->Execute(CommandId::About);
+    EXPECT_TRUE(askedInside);
+    // The idle update serves it: the box comes up within the next updates.
+    QString later;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            later = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    look.start(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !later.isEmpty(); }, 3000));
+    EXPECT_EQ(later, path + "が開けません");
+}

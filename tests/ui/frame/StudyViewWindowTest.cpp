@@ -4,10 +4,13 @@
 
 #include <QDir>
 #include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include "controller/CStudyViewCommands.h"
+#include "tests/ui/dialogs/DialogTestSupport.h"
 #include "tests/ui/frame/MainFrameFixture.h"
 #include "ui/frame/CEvalGraph.h"
 
@@ -100,6 +103,35 @@ TEST_F(StudyViewWindow, TheGraphShowsTheRecordAndGoesToAClickedMove) {
 
     m_frame->Execute(CommandId::ViewGraph);
     EXPECT_FALSE(dock->isVisible());
+}
+
+// The graph's save dialog starts where the last picture went, and it is the program's own
+// dialog for PNG files, apart from the records' folder.
+TEST_F(StudyViewWindow, TheGraphsSaveDialogRemembersItsFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("pictures"));
+    const QString saved = QDir(dir.path()).filePath("pictures/first.png");
+    QString firstFolder, secondFolder, filter;
+    for (QString* folder : {&firstFolder, &secondFolder}) {
+        WhenModal([&, folder](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            *folder = dialog->directory().absolutePath();
+            filter = dialog->nameFilters().join(';');
+            if (folder == &firstFolder) {
+                dialog->selectFile(saved);
+                static_cast<QDialog*>(dialog)->accept();
+            } else {
+                dialog->reject();
+            }
+        });
+        m_frame->Graph().SaveAs();
+    }
+    EXPECT_EQ(firstFolder, QDir::currentPath());
+    EXPECT_TRUE(QFileInfo(saved).isFile());
+    EXPECT_EQ(secondFolder, QFileInfo(saved).absolutePath());
+    EXPECT_EQ(filter, QStringLiteral("PNG ファイル(*.png)"));
+    EXPECT_TRUE(Board().RecentFolders().Folder(CFileKind::Record).isEmpty());
 }
 
 }  // namespace
