@@ -47,6 +47,13 @@ TEST_F(FileTest, ReadingFailures) {
         {"missing file", missing, nullptr, {missing + "が開けません"}, "e6f4", 2},
         // On Linux fopen opens a folder and only the reads fail.
         {"folder", Path("folder"), nullptr, {Path("folder") + "が開けません"}, "e6f4", 2},
+        {"empty file", Path("case.kif"), "", {Path("case.kif") + "が開けません"}, "e6f4", 2},
+        {"binary file",
+         Path("case.kif"),
+         "\x7f" "ELF\x02\x01\x01",
+         {Path("case.kif") + "が開けません"},
+         "e6f4",
+         2},
         {"bad square",
          Path("case.kif"),
          "NormalBoard\nf5z9\n",
@@ -76,7 +83,7 @@ TEST_F(FileTest, ReadingFailures) {
         EXPECT_EQ(m_port.asked, c.messages);
         EXPECT_EQ(Moves(), c.moves);
         EXPECT_EQ(R().Current(), c.current);
-        if (c.file) {
+        if (c.file && c.messages.front().find("が開けません") == std::string::npos) {
             EXPECT_EQ(C().State().m_playing, 0);
         } else {
             EXPECT_EQ(C().State().m_playing, 1);  // the current game is untouched
