@@ -132,7 +132,9 @@ void CGameExchange::Load(const CImportedGame& game) {
         m_messages.Ask(UiText("CRecordFileCommands", "手番設定に失敗しました"), CUiButtons::Ok,
                    CUiIcon::None);
     m_state.m_playing = 0;
-    if (game.setsSideToMove) m_game.UpdateTurn();
+    // The side to move of the position shown, whatever the format: the turn pane and the next
+    // move follow it.
+    m_game.UpdateTurn();
     const std::string info = GameInfoText(game.info);
     if (!info.empty()) {
         // The lines of a hidden output window are lost.

@@ -215,6 +215,8 @@ void CStudyCommands::EvaluationValues() {
     // Only a square of the list is played: the dialog cannot name another.
     if (std::find(squares.begin(), squares.end(), chosen) == squares.end()) return;
     m_game.PlayMove(x, y, m_state.m_turn);
+    // The side to move after the move (the turn pane shows it), a pass included.
+    m_game.UpdateTurn();
     if (m_state.m_playing) {
         // The game goes on from the new position: a computer to move answers now.
         m_game.StopGame();

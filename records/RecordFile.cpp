@@ -174,7 +174,6 @@ CRecordFileRead ReadRecordStream(std::FILE* file) {
     read.opened = true;
 
     CImportedGame& game = read.game;
-    game.setsSideToMove = false;
     const std::string_view line1 = raw1;
     std::string_view line2 = raw2;
 

@@ -122,6 +122,37 @@ TEST_F(FileTest, TheFirstColourChosenStaysUnlessTheGameNamesOne) {
     }
 }
 
+// The side to move after an opened or pasted game is that of the position shown, whatever the
+// format: the turn pane shows it.
+TEST_F(FileTest, TheSideToMoveFollowsTheLoadedGame) {
+    const struct {
+        const char* name;
+        const char* file;       // opened as case.kif, or null
+        const char* clipboard;  // else pasted
+        int turn;
+    } cases[] = {
+        {"record file, one move", "NormalBoard\nf5\n", nullptr, WHITE},
+        {"record file shown at move 1", "NormalBoard\nf5d6c3=01\n", nullptr, WHITE},
+        {"record file shown at move 2", "NormalBoard\nf5d6c3=02\n", nullptr, BLACK},
+        {"move list, one move", nullptr, "f5", WHITE},
+        {"move list, three moves", nullptr, "f5d6c3", WHITE},
+        {"transcript", nullptr, "1. f5 d6 2. c3", WHITE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load("e6f4");
+        if (c.file) {
+            Write("case.kif", c.file);
+            C().ReadRecord(Path("case.kif"));
+        } else {
+            m_port.clipboard = c.clipboard;
+            m_port.clipboardHasText = true;
+            C().Execute(CommandId::Paste);
+        }
+        EXPECT_EQ(C().State().m_turn, c.turn);
+    }
+}
+
 TEST_F(FileTest, SavingToAnUnwritablePath) {
     fs::create_directory(Path("folder.kif"));
     for (const std::string& path : {Path("no/such/dir/game.kif"), Path("folder.kif")}) {

@@ -348,6 +348,7 @@ TEST_F(SolverCommandsTest, TheChosenMoveIsPlayedAndNothingElseOutsideAGame) {
     C().Execute(CommandId::EvaluationValues);
     EXPECT_EQ(Moves(), "e6");
     EXPECT_FALSE(C().State().m_playing);
+    EXPECT_EQ(C().State().m_turn, WHITE);
     EXPECT_EQ(C().KeyX(), 5);
     EXPECT_EQ(C().KeyY(), 6);
 }
