@@ -104,6 +104,11 @@ void CGameController::ResetGame() {
     m_state.m_blackTime = m_state.m_whiteTime = 0;
 }
 
+void CGameController::RecordReplaced() {
+    m_pStudyView->ForgetMistakes();
+    m_port.SetStatusText("");
+}
+
 void CGameController::LoadBook() {
     const std::string path = m_settings.JosekiFileName.toStdString();
     if (path.empty()) return;
@@ -152,6 +157,7 @@ void CGameController::Execute(CommandId id) {
 void CGameController::NewGame() {
     m_state.m_pRecord->SetStandardStart();
     ResetGame();
+    RecordReplaced();
     m_port.Redraw();
     StartGame();
 }

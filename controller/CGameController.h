@@ -65,6 +65,10 @@ public:
     void GameEnd();
     void UpdateTurn() { m_state.m_turn = SideToMove(*m_state.m_pRecord, m_state.m_firstColor); }
     void ResetGame();
+    // Another game took the record's place (opened, pasted, a new game, a reset or set-up
+    // board): what was shown of the old one goes — the graph's mistake marks and the last
+    // engine comment in the status bar.
+    void RecordReplaced();
     // Plays a move on the record; the keyboard cursor follows every disc that is placed.
     void PlayMove(int x, int y, int color);
 

@@ -121,6 +121,7 @@ void CGameExchange::Load(const CImportedGame& game) {
     m_game.ResetGame();
     LoadImportedGame(game, *m_state.m_pRecord, m_state.m_firstColor);
     m_loaded = game;
+    m_game.RecordReplaced();
     // What the record file's reader left out is told once the game is on the board.
     if (game.movesLeftOut) {
         m_messages.Ask(UiText("CRecordFileCommands", "記譜の読み込みに失敗しました"), CUiButtons::Ok,

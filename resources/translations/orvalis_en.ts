@@ -1276,6 +1276,10 @@ Read this record?</translation>
         <translation>The analysis started</translation>
     </message>
     <message>
+        <source>解析を中断しました</source>
+        <translation>The analysis was interrupted</translation>
+    </message>
+    <message>
         <source>解析を終了しました</source>
         <translation>The analysis ended</translation>
     </message>

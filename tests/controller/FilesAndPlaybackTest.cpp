@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "records/RecordFile.h"
@@ -150,6 +151,31 @@ TEST_F(FileTest, TheSideToMoveFollowsTheLoadedGame) {
             C().Execute(CommandId::Paste);
         }
         EXPECT_EQ(C().State().m_turn, c.turn);
+    }
+}
+
+// The engine's last comment in the status bar belongs to the game it was made in.
+TEST_F(FileTest, AnotherGameClearsTheStatusText) {
+    Write("game.kif", "NormalBoard\nf5d6\n");
+    const struct {
+        const char* name;
+        std::function<void()> replace;
+    } cases[] = {
+        {"new game", [&] { C().Execute(CommandId::NewGame); }},
+        {"board reset", [&] { C().Execute(CommandId::BoardReset); }},
+        {"file opened", [&] { C().ReadRecord(Path("game.kif")); }},
+        {"move list pasted",
+         [&] {
+             m_port.clipboard = "f5d6";
+             m_port.clipboardHasText = true;
+             C().Execute(CommandId::Paste);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_port.SetStatusText("中盤は互角です");
+        c.replace();
+        EXPECT_EQ(m_port.status, "");
     }
 }
 
