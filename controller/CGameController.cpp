@@ -86,6 +86,7 @@ CGameController::~CGameController() {
 void CGameController::Initialise() {
     m_state.m_pRecord->SetStandardStart();
     ResetGame();
+    MarkRecordSaved();
     m_pBlackPlayer = std::make_unique<CPlayer>(m_port.Window(), &m_book, &m_port);
     m_pWhitePlayer = std::make_unique<CPlayer>(m_port.Window(), &m_book, &m_port);
     ConnectPlayersAtStartup(m_settings, *m_pBlackPlayer, *m_pWhitePlayer, m_port);
@@ -107,6 +108,42 @@ void CGameController::ResetGame() {
 void CGameController::RecordReplaced() {
     m_pStudyView->ForgetMistakes();
     m_port.SetStatusText("");
+}
+
+void CGameController::MarkRecordSaved() {
+    const CGameRecord& record = *m_state.m_pRecord;
+    m_savedStart.CopyFrom(record.Start());
+    m_savedFirstColor = m_state.m_firstColor;
+    m_savedMoves.clear();
+    for (int i = 0; i < record.Length(); ++i) m_savedMoves.push_back(record.Move(i));
+}
+
+bool CGameController::RecordChanged() const {
+    const CGameRecord& record = *m_state.m_pRecord;
+    if (record.Length() == 0 && record.IsStandardStart()) return false;
+    if (!record.Start().Equals(m_savedStart) || record.Length() != static_cast<int>(m_savedMoves.size()))
+        return true;
+    // The first colour matters only where the start names it.
+    if (!record.IsStandardStart() && m_state.m_firstColor != m_savedFirstColor) return true;
+    for (int i = 0; i < record.Length(); ++i) {
+        const MoveEntry& m = record.Move(i);
+        const MoveEntry& s = m_savedMoves[static_cast<std::size_t>(i)];
+        if (m.x != s.x || m.y != s.y || m.color != s.color) return true;
+    }
+    return false;
+}
+
+bool CGameController::ConfirmDiscard() {
+    if (!m_settings.AskSaveRecord || !RecordChanged()) return true;
+    switch (m_port.Ask(UiText("CGameController", "棋譜を保存しますか？"), CUiButtons::YesNoCancel,
+                       CUiIcon::Question)) {
+        case CUiAnswer::Yes:
+            return m_pRecordFiles->SaveAsked();
+        case CUiAnswer::No:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void CGameController::LoadBook() {
@@ -155,6 +192,7 @@ void CGameController::Execute(CommandId id) {
 }
 
 void CGameController::NewGame() {
+    if (!ConfirmDiscard()) return;
     m_state.m_pRecord->SetStandardStart();
     ResetGame();
     RecordReplaced();

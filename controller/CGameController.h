@@ -69,6 +69,17 @@ public:
     // board): what was shown of the old one goes — the graph's mistake marks and the last
     // engine comment in the status bar.
     void RecordReplaced();
+    // The record as it was last saved or opened from a file: it holds nothing to lose.
+    void MarkRecordSaved();
+    // The record holds moves or a start that were neither saved nor opened from a file (an
+    // empty record on the standard start holds nothing to lose). Moving through the record
+    // is no change.
+    bool RecordChanged() const;
+    // Before something replaces the record (a new game, an opened or pasted record, the end
+    // of the program): with the setting on and the record changed, asks "棋譜を保存しますか？";
+    // Yes saves it through the save dialog. false: the user cancelled, or the save was
+    // cancelled or failed, and the record must stay.
+    bool ConfirmDiscard();
     // Plays a move on the record; the keyboard cursor follows every disc that is placed.
     void PlayMove(int x, int y, int color);
 
@@ -145,6 +156,10 @@ private:
     CPaintMode m_paintMode = CPaintMode::None;
     int m_keyX = 1;
     int m_keyY = 1;
+    // The record when it was last saved or opened.
+    CBoard m_savedStart;
+    int m_savedFirstColor = BLACK;
+    std::vector<MoveEntry> m_savedMoves;
 
     // The command families other than the game's own, asked in this order; a new family is
     // one more handler here, not more cases in this class. The record files' handler is also

@@ -117,7 +117,8 @@ std::string GameInfoText(const CGameInfo& info) {
     return text;
 }
 
-void CGameExchange::Load(const CImportedGame& game) {
+bool CGameExchange::Load(const CImportedGame& game, bool fromFile) {
+    if (!m_game.ConfirmDiscard()) return false;
     m_game.ResetGame();
     LoadImportedGame(game, *m_state.m_pRecord, m_state.m_firstColor);
     m_loaded = game;
@@ -142,7 +143,10 @@ void CGameExchange::Load(const CImportedGame& game) {
         m_messages.ShowOutputWindow();
         m_messages.AppendOutput(UiText("CGameExchange", "棋譜情報> ") + info);
     }
+    // A file whose moves were left out does not hold the game now shown.
+    if (fromFile && !game.movesLeftOut) m_game.MarkRecordSaved();
     m_board.Redraw();
+    return true;
 }
 
 void CGameExchange::LoadIfAgreed(const CImportedGame& game, const std::string& question) {
@@ -187,7 +191,7 @@ void CGameExchange::ReadFile(const std::string& path) {
     }
     int chosen = 0;
     if (Choose(read.games, static_cast<int>(read.failures.size()), read.notRead, chosen))
-        Load(read.games[chosen]);
+        Load(read.games[chosen], true);
 }
 
 CGgfOwnGame CGameExchange::OwnGame() const {
@@ -218,10 +222,14 @@ std::string CGameExchange::WriteText(const IRecordFormat& format) const {
     return format.WriteText(ToWrite());
 }
 
-void CGameExchange::WriteFile(const IRecordFormat& format, const std::string& path) {
-    if (!format.WriteFile(ToWrite(), path))
+bool CGameExchange::WriteFile(const IRecordFormat& format, const std::string& path) {
+    if (!format.WriteFile(ToWrite(), path)) {
         m_messages.Ask(path + UiText("CRecordFileCommands", "が開けません"), CUiButtons::Ok,
                    CUiIcon::None);
+        return false;
+    }
+    m_game.MarkRecordSaved();
+    return true;
 }
 
 void CGameExchange::SaveGgf() {

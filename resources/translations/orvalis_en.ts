@@ -245,6 +245,10 @@ Press [ESC] to stop the game</translation>
         <source>USER(白)&gt; </source>
         <translation>USER(White)&gt; </translation>
     </message>
+    <message>
+        <source>棋譜を保存しますか？</source>
+        <translation>Save the record?</translation>
+    </message>
 </context>
 <context>
     <name>CGameEndDialog</name>
@@ -995,6 +999,10 @@ Read this record?</translation>
     <message>
         <source>研究に使うコア数 (0: 全コア - 1)(&amp;C)</source>
         <translation>&amp;Cores for study (0: all but one)</translation>
+    </message>
+    <message>
+        <source>変更された棋譜を保存するか確認する(&amp;K)</source>
+        <translation>As&amp;k to save a changed record</translation>
     </message>
 </context>
 <context>

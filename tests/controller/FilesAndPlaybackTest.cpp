@@ -179,6 +179,139 @@ TEST_F(FileTest, AnotherGameClearsTheStatusText) {
     }
 }
 
+// A changed record is offered for saving before a new game, an opened file or a paste replaces
+// it; Cancel, or a save that is cancelled or fails, keeps it.
+TEST_F(FileTest, AChangedRecordIsOfferedForSaving) {
+    const std::string question = "棋譜を保存しますか？";
+    Write("other.kif", "NormalBoard\ne6f4\n");
+    fs::create_directory(Path("folder.kif"));
+    const struct {
+        const char* name;
+        CommandId command;  // NewGame, Open or Paste
+        std::vector<CUiAnswer> answers;
+        bool saveDialogOk;
+        const char* savePath;  // null: game.kif of the test's folder
+        const char* moves;     // the record afterwards
+        bool saved;            // game.kif holds f5d6c3
+    } cases[] = {
+        {"new game, no", CommandId::NewGame, {CUiAnswer::No}, true, nullptr, "", false},
+        {"new game, cancel", CommandId::NewGame, {CUiAnswer::Cancel}, true, nullptr, "f5d6c3",
+         false},
+        {"new game, yes", CommandId::NewGame, {CUiAnswer::Yes}, true, nullptr, "", true},
+        {"new game, yes, save dialog cancelled", CommandId::NewGame, {CUiAnswer::Yes}, false,
+         nullptr, "f5d6c3", false},
+        {"new game, yes, save failed", CommandId::NewGame, {CUiAnswer::Yes, CUiAnswer::Ok}, true,
+         "folder.kif", "f5d6c3", false},
+        {"open, no", CommandId::Open, {CUiAnswer::No}, true, nullptr, "e6f4", false},
+        {"open, cancel", CommandId::Open, {CUiAnswer::Cancel}, true, nullptr, "f5d6c3", false},
+        // The paste's own question first, then the save.
+        {"paste, cancel", CommandId::Paste, {CUiAnswer::Yes, CUiAnswer::Cancel}, true, nullptr,
+         "f5d6c3", false},
+        {"paste, yes", CommandId::Paste, {CUiAnswer::Yes, CUiAnswer::Yes}, true, nullptr, "e6f4",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(Path("game.kif"));
+        m_settings.AskSaveRecord = 1;
+        // Nothing saved from the case before.
+        C().Execute(CommandId::BoardReset);
+        C().MarkRecordSaved();
+        Load("f5d6c3");
+        m_port.ClearRecords();
+        m_port.answers.assign(c.answers.begin(), c.answers.end());
+        m_port.dialogOk = true;
+        m_port.openPath = Path("other.kif");
+        m_port.clipboard = "e6f4";
+        m_port.clipboardHasText = true;
+        // The save dialog is the one after the question; the open dialog comes before it.
+        if (c.command != CommandId::Open) m_port.dialogOk = c.saveDialogOk;
+        m_port.savePath = c.savePath ? Path(c.savePath) : Path("game.kif");
+        C().Execute(c.command);
+        EXPECT_EQ(m_port.Asked(question), 1);
+        EXPECT_EQ(Moves(), c.moves);
+        EXPECT_EQ(fs::exists(Path("game.kif")), c.saved);
+        if (c.saved) {
+            EXPECT_EQ(Read("game.kif").substr(0, 20), "NormalBoard\r\nf5d6c3=");
+        }
+    }
+}
+
+// Nothing to lose: no question.
+TEST_F(FileTest, TheSaveQuestionOnlyWhenSomethingWouldBeLost) {
+    const std::string question = "棋譜を保存しますか？";
+    Write("game.kif", "NormalBoard\nf5d6c3\n");
+    const struct {
+        const char* name;
+        std::function<void()> before;
+        int asked;
+    } cases[] = {
+        {"an empty record", [&] { C().Execute(CommandId::BoardReset); }, 0},
+        {"just opened", [&] { C().ReadRecord(Path("game.kif")); }, 0},
+        {"opened, then stepped back",
+         [&] {
+             C().ReadRecord(Path("game.kif"));
+             C().Execute(CommandId::Back);
+             C().Execute(CommandId::First);
+         },
+         0},
+        {"opened, then a move taken back and another played",
+         [&] {
+             C().ReadRecord(Path("game.kif"));
+             C().Execute(CommandId::Back);
+             R().Play(3, 5, BLACK);  // c5 in place of c3
+         },
+         1},
+        {"saved", [&] {
+             Load("e6f4");
+             C().WriteRecord(Path("saved.kif"));
+         },
+         0},
+        {"saved, then a move", [&] {
+             Load("e6f4");
+             C().WriteRecord(Path("saved.kif"));
+             R().Play(5, 3, BLACK);  // e3
+         },
+         1},
+        {"pasted: the game is in no file", [&] {
+             m_port.clipboard = "e6f4";
+             m_port.clipboardHasText = true;
+             C().Execute(CommandId::Paste);
+         },
+         1},
+        {"the question turned off", [&] {
+             Load("e6f4");
+             m_settings.AskSaveRecord = 0;
+         },
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_settings.AskSaveRecord = 1;
+        C().Execute(CommandId::BoardReset);
+        C().MarkRecordSaved();
+        c.before();
+        m_port.ClearRecords();
+        m_port.answers.assign({CUiAnswer::Cancel});
+        C().Execute(CommandId::NewGame);
+        EXPECT_EQ(m_port.Asked(question), c.asked);
+    }
+}
+
+// The computers' game watched is a change like a game played.
+TEST_F(FileTest, AGameOfTheComputersCountsAsAChange) {
+    m_settings.BlackPlayer = 1;
+    m_settings.WhitePlayer = 1;
+    m_settings.AskSaveRecord = 1;
+    C().Execute(CommandId::Start);
+    ASSERT_TRUE(R().IsGameOver());
+    EXPECT_TRUE(C().RecordChanged());
+    m_port.ClearRecords();
+    m_port.answers.assign({CUiAnswer::Cancel});
+    EXPECT_FALSE(C().ConfirmDiscard());
+    EXPECT_EQ(m_port.Asked("棋譜を保存しますか？"), 1);
+}
+
 TEST_F(FileTest, SavingToAnUnwritablePath) {
     fs::create_directory(Path("folder.kif"));
     for (const std::string& path : {Path("no/such/dir/game.kif"), Path("folder.kif")}) {

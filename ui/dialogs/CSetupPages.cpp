@@ -86,6 +86,7 @@ CStandard2PropertyPage::CStandard2PropertyPage()
     for (std::int32_t CSettings::*member : {&CSettings::OldToolBar, &CSettings::ShowSystemTray,
                                             &CSettings::StartWarn, &CSettings::ShowNextPos})
         AddCheck(body, member);
+    AddCheck(body, &CSettings::AskSaveRecord);
 
     auto* delay = new QHBoxLayout;
     delay->addWidget(new QLabel(QCoreApplication::translate("CSetupPages", "１手あたり")));

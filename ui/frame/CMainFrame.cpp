@@ -476,6 +476,11 @@ void CMainFrame::OpenHomePage() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    // A changed record is offered for saving first; Cancel keeps the program running.
+    if (!m_board->Controller().ConfirmDiscard()) {
+        event->ignore();
+        return;
+    }
     CFrameSettings bars;
     bars.ToolBar = m_mainToolbar->isVisible() ? 1 : 0;
     bars.StatusBar = statusBar()->isVisible() ? 1 : 0;

@@ -172,6 +172,7 @@ const CControlCase kControls[] = {
     {"ShowNextPos", kStandard2, Kind::Check, 1, 0},
     {"ThinkDelay", kStandard2, Kind::Number, 60000, 250},
     {"StudyThreads", kStandard2, Kind::Number, 0, 3},
+    {"AskSaveRecord", kStandard2, Kind::Check, 1, 0},
     {"ShowStatusSpace", kStandard2, Kind::InvertedRadio, 0, 1},
     {"Sound", kSound, Kind::Check, 0, 1},
     {"AnimateEffect", kSound, Kind::Check, 1, 0},
