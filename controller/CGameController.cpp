@@ -3,6 +3,7 @@
 #include "controller/CGameController.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include "controller/CGameScore.h"
@@ -496,8 +497,20 @@ void CGameController::OnMouseMove(int px, int py) {
     m_port.Redraw();
 }
 
+void CGameController::StepRecord(int steps) {
+    if (m_state.m_playing) return;
+    const CommandId id = steps > 0 ? CommandId::Forward : CommandId::Back;
+    for (int i = 0; i < std::abs(steps) && IsEnabled(id); ++i) Execute(id);
+}
+
 void CGameController::OnKeyDown(CBoardKey key) {
-    if (!m_state.m_playing) return;
+    if (!m_state.m_playing) {
+        // Outside a game the arrows step through the record, unless the keyboard cursor has
+        // them.
+        if (!m_settings.KeyCursor && (key == CBoardKey::Left || key == CBoardKey::Right))
+            StepRecord(key == CBoardKey::Left ? -1 : 1);
+        return;
+    }
     if (key == CBoardKey::Escape) {
         m_state.m_playing = 0;
         return;

@@ -91,6 +91,10 @@ public:
     void OnMouseMove(int px, int py);
     void OnKeyDown(CBoardKey key);
     void OnKeyUp(CBoardKey key);
+    // The mouse wheel over the board, or an arrow key outside a game with the keyboard cursor
+    // off: `steps` moves forward through the record (back when negative), as 1手進める and
+    // 1手戻す do. Nothing while a game is running, so that a slip does not stop it.
+    void StepRecord(int steps);
     void OnTimer();
     // The square under a client point; false when the point is off the board.
     bool HitTest(int px, int py, int& x, int& y) const;

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QThread>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "controller/CStudyViewCommands.h"
 #include "ui/IFrameView.h"
@@ -327,6 +328,19 @@ void CBoardWnd::keyPressEvent(QKeyEvent* event) {
             return;
         }
     QWidget::keyPressEvent(event);
+}
+
+void CBoardWnd::wheelEvent(QWheelEvent* event) {
+    // A notch of the wheel is 120; a touchpad's finer deltas add up to whole steps. Rolled
+    // away from the user (up) it steps back, toward the user forward, as the move list scrolls.
+    m_wheel += event->angleDelta().y();
+    const int steps = m_wheel / 120;
+    m_wheel -= steps * 120;
+    if (steps != 0) {
+        m_controller->StepRecord(-steps);
+        m_frame.RefreshCommandStates();
+    }
+    event->accept();
 }
 
 void CBoardWnd::keyReleaseEvent(QKeyEvent* event) {

@@ -118,6 +118,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void timerEvent(QTimerEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -146,6 +147,7 @@ private:
     CCustomColors m_customColors;
     QImage m_image;
     QPointer<QEventLoop> m_waitLoop;
+    int m_wheel = 0;  // wheel movement not yet a whole step
     CClipboardWatch m_clipboard;
     int m_timer = 0;
     int m_waitCursors = 0;

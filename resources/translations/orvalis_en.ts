@@ -483,6 +483,10 @@ User name: %3</translation>
         <source>評価グラフ</source>
         <translation>Evaluation graph</translation>
     </message>
+    <message>
+        <source>棋譜</source>
+        <translation>Moves</translation>
+    </message>
 </context>
 <context>
     <name>CNimboRoutine</name>
@@ -1332,6 +1336,21 @@ Read this record?</translation>
     </message>
 </context>
 <context>
+    <name>CMoveList</name>
+    <message>
+        <source>黒</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>パス</source>
+        <translation>pass</translation>
+    </message>
+</context>
+<context>
     <name>CommandTable</name>
     <message>
         <source>開始(&amp;S)</source>
@@ -1900,6 +1919,18 @@ Read this record?</translation>
     <message>
         <source>Roll up</source>
         <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>棋譜の表示(&amp;L)</source>
+        <translation>&amp;Move List</translation>
+    </message>
+    <message>
+        <source>棋譜の一覧を表示する</source>
+        <translation>Show the moves of the record</translation>
+    </message>
+    <message>
+        <source>棋譜の表示</source>
+        <translation>Move List</translation>
     </message>
 </context>
 <context>

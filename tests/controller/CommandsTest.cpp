@@ -2,6 +2,7 @@
 // mode with its edits and transforms, enabling and check rules.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -333,6 +334,46 @@ TEST_F(ControllerTest, KeyboardCursor) {
     m_settings.KeyCursor = 0;
     C().OnKeyDown(CBoardKey::Left);
     EXPECT_EQ(C().KeyX(), R().Move(1).x);
+}
+
+// The wheel and the arrows step through the record outside a game; the keyboard cursor keeps
+// the arrows, and a running game is not stopped by a slip.
+TEST_F(ControllerTest, SteppingThroughTheRecord) {
+    const struct {
+        const char* name;
+        bool keyCursor, playing;
+        std::function<void()> step;
+        int current;  // from 3 of 5 moves
+    } cases[] = {
+        {"wheel forward", false, false, [&] { C().StepRecord(1); }, 4},
+        {"wheel back two", false, false, [&] { C().StepRecord(-2); }, 1},
+        {"wheel past the end stops there", false, false, [&] { C().StepRecord(9); }, 5},
+        {"wheel past the start stops there", false, false, [&] { C().StepRecord(-9); }, 0},
+        {"left arrow", false, false, [&] { C().OnKeyDown(CBoardKey::Left); }, 2},
+        {"right arrow", false, false, [&] { C().OnKeyDown(CBoardKey::Right); }, 4},
+        {"up arrow does not step", false, false, [&] { C().OnKeyDown(CBoardKey::Up); }, 3},
+        {"the keyboard cursor keeps the arrows", true, false,
+         [&] { C().OnKeyDown(CBoardKey::Left); }, 3},
+        {"the wheel with the keyboard cursor", true, false, [&] { C().StepRecord(-1); }, 2},
+        {"not in a game", false, true, [&] { C().StepRecord(-1); }, 3},
+        {"no arrows in a game", false, true, [&] { C().OnKeyDown(CBoardKey::Left); }, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        C().StopGame();
+        Load("f5d6c3d3c4");
+        R().GoTo(3);
+        C().UpdateTurn();
+        m_settings.KeyCursor = c.keyCursor;
+        if (c.playing) {
+            m_settings.WhitePlayer = 0;  // a human to move, so the game waits
+            C().StartGame();
+        }
+        c.step();
+        EXPECT_EQ(R().Current(), c.current);
+        EXPECT_EQ(C().State().m_playing != 0, c.playing);
+        m_settings.WhitePlayer = 1;
+    }
 }
 
 TEST_F(ControllerTest, TimerClocks) {
