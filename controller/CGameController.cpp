@@ -71,6 +71,8 @@ CGameController::CGameController(IUiPort& port, CSettings& settings,
         {NewGame, [this] { return !m_state.m_setupMode; }, [this] { this->NewGame(); }},
         {PlayerSettings, [this] { return !m_state.m_setupMode; },
          [this] { this->PlayerSettings(); }},
+        {CommandId::NewGameDialog, [this] { return !m_state.m_setupMode; },
+         [this] { NewGameAgainstComputer(); }},
     };
     for (const std::unique_ptr<ICommandHandler>& handler : m_handlers)
         for (CCommandBinding& binding : handler->Commands())
@@ -194,6 +196,34 @@ void CGameController::Execute(CommandId id) {
 
 void CGameController::NewGame() {
     if (!ConfirmDiscard()) return;
+    StartNewGame();
+}
+
+void CGameController::NewGameAgainstComputer() {
+    // The colour a person plays now (black when both or neither do) and white's or black's
+    // opponent as last chosen.
+    int human = m_settings.BlackPlayer == 0 || m_settings.WhitePlayer != 0 ? BLACK : WHITE;
+    int connect = human == BLACK ? m_settings.WhiteComConnect : m_settings.BlackComConnect;
+    std::string name = (human == BLACK ? m_settings.WhiteComName : m_settings.BlackComName)
+                           .toStdString();
+    if (!m_port.NewGameDialog(human, connect, name)) return;
+    if (!ConfirmDiscard()) return;
+    m_state.m_playing = 0;
+    DisconnectPlayersForSettings(*m_pBlackPlayer, *m_pWhitePlayer, m_port);
+    m_settings.BlackPlayer = human == BLACK ? 0 : 1;
+    m_settings.WhitePlayer = human == BLACK ? 1 : 0;
+    if (human == BLACK) {
+        m_settings.WhiteComConnect = connect;
+        if (connect) m_settings.WhiteComName = QString::fromStdString(name);
+    } else {
+        m_settings.BlackComConnect = connect;
+        if (connect) m_settings.BlackComName = QString::fromStdString(name);
+    }
+    ReconnectPlayersAfterSettings(m_settings, *m_pBlackPlayer, *m_pWhitePlayer, m_port);
+    StartNewGame();
+}
+
+void CGameController::StartNewGame() {
     m_state.m_pRecord->SetStandardStart();
     ResetGame();
     RecordReplaced();

@@ -145,6 +145,11 @@ private:
     void PlayerSettings();
     // 新規対局開始: the standard start and a new game from it.
     void NewGame();
+    // The standard start and a new game from it, without asking.
+    void StartNewGame();
+    // 新しい対局: the dialog's colour and opponent into the player settings (those the player
+    // dialog writes), then a new game once a changed record was offered for saving.
+    void NewGameAgainstComputer();
     std::string Think(CPlayer& player, int& x, int& y);
 
     IUiPort& m_port;

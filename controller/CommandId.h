@@ -63,4 +63,5 @@ enum class CommandId : int {
     FindMistakes = 33002,    // 棋譜の悪手を調べる Ctrl+M (研究)
     // The move list and the new-game dialog (33020 to 33029)
     ViewMoveList = 33020,  // 棋譜の表示 Alt+4 (設定)
+    NewGameDialog = 33021,  // 新しい対局 (対局)
 };

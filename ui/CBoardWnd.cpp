@@ -24,6 +24,7 @@
 #include "ui/dialogs/CGameChooserDialog.h"
 #include "ui/dialogs/CGameEndDialog.h"
 #include "ui/dialogs/CPlayRecordDialog.h"
+#include "ui/dialogs/CNewGameDialog.h"
 #include "ui/dialogs/CPlayerDialog.h"
 #include "ui/dialogs/CSetupPropertySheet.h"
 #include "ui/dialogs/DialogMessageBox.h"
@@ -643,6 +644,11 @@ bool CBoardWnd::PlayerSettingsDialog(int& blackPlayer, int& whitePlayer, int& bl
                                      std::string& whiteName) {
     return RunPlayerDialog(m_programDir.toStdString(), window(), blackPlayer, whitePlayer,
                            blackConnect, whiteConnect, blackName, whiteName);
+}
+
+bool CBoardWnd::NewGameDialog(int& humanColor, int& opponentConnect, std::string& opponentName) {
+    return RunNewGameDialog(m_programDir.toStdString(), window(), humanColor, opponentConnect,
+                            opponentName);
 }
 
 bool CBoardWnd::SettingsSheet(CSettings& settings) {

@@ -93,6 +93,7 @@ public:
     bool PlayerSettingsDialog(int& blackPlayer, int& whitePlayer, int& blackConnect,
                               int& whiteConnect, std::string& blackName,
                               std::string& whiteName) override;
+    bool NewGameDialog(int& humanColor, int& opponentConnect, std::string& opponentName) override;
     bool SettingsSheet(CSettings& settings) override;
     // IHostPort:
     OrvalisWindow Window() override;

@@ -580,6 +580,49 @@ Error Line: %1</translation>
     </message>
 </context>
 <context>
+    <name>CNewGameDialog</name>
+    <message>
+        <source>新しい対局</source>
+        <translation>New Game</translation>
+    </message>
+    <message>
+        <source>あなたの石</source>
+        <translation>Your discs</translation>
+    </message>
+    <message>
+        <source>黒 (先手)(&amp;B)</source>
+        <translation>&amp;Black (moves first)</translation>
+    </message>
+    <message>
+        <source>白 (後手)(&amp;W)</source>
+        <translation>&amp;White (moves second)</translation>
+    </message>
+    <message>
+        <source>相手</source>
+        <translation>Opponent</translation>
+    </message>
+    <message>
+        <source>相手の設定・強さ(&amp;S)...</source>
+        <translation>Opponent &amp;settings and strength...</translation>
+    </message>
+    <message>
+        <source>対局開始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>入門用</source>
+        <translation>Beginner&apos;s routine</translation>
+    </message>
+    <message>
+        <source>の接続に失敗しました</source>
+        <translation> could not be connected</translation>
+    </message>
+</context>
+<context>
     <name>CPelkoSetupDialog</name>
     <message>
         <source>１～１６までの現実的な数値でなければなりません</source>
@@ -1931,6 +1974,18 @@ Read this record?</translation>
     <message>
         <source>棋譜の表示</source>
         <translation>Move List</translation>
+    </message>
+    <message>
+        <source>新しい対局(&amp;G)...</source>
+        <translation>New &amp;Game...</translation>
+    </message>
+    <message>
+        <source>相手と石を選んで対局を始める</source>
+        <translation>Play against the computer</translation>
+    </message>
+    <message>
+        <source>新しい対局</source>
+        <translation>New Game</translation>
     </message>
 </context>
 <context>

@@ -376,6 +376,53 @@ TEST_F(ControllerTest, SteppingThroughTheRecord) {
     }
 }
 
+// 新しい対局 writes the colour and the opponent as the player dialog does and starts a new game;
+// a cancel, of the dialog or of the save question, changes nothing.
+TEST_F(ControllerTest, TheNewGameDialogSetsThePlayersAndStarts) {
+    const struct {
+        const char* name;
+        bool dialogOk;
+        bool saveCancelled;
+        int color;
+        int blackPlayer, whitePlayer;  // afterwards
+        int length;                    // moves of the record afterwards
+    } cases[] = {
+        {"black against the standard routine", true, false, BLACK, 0, 1, 0},
+        // The standard routine opens as black at once.
+        {"white against the standard routine", true, false, WHITE, 1, 0, 1},
+        {"cancelled", false, false, WHITE, 0, 1, 3},
+        {"the save question cancelled", true, true, WHITE, 0, 1, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_settings.BlackPlayer = 0;
+        m_settings.WhitePlayer = 1;
+        m_settings.WhiteComConnect = 0;
+        m_settings.AskSaveRecord = c.saveCancelled;
+        C().StopGame();
+        Load("f5d6c3");
+        m_port.ClearRecords();
+        m_port.answers.assign({CUiAnswer::Cancel});
+        m_port.newGameOk = c.dialogOk;
+        m_port.newGameColor = c.color;
+        m_port.newGameConnect = 0;
+        ASSERT_TRUE(C().IsEnabled(CommandId::NewGameDialog));
+        C().Execute(CommandId::NewGameDialog);
+        // The dialog opens on a person playing black against white's opponent.
+        EXPECT_EQ(m_port.log.front(), "newgamedialog:" + std::to_string(BLACK) + ":0:");
+        EXPECT_EQ(m_settings.BlackPlayer, c.blackPlayer);
+        EXPECT_EQ(m_settings.WhitePlayer, c.whitePlayer);
+        EXPECT_EQ(R().Length(), c.length);
+        if (c.length == 3) {
+            EXPECT_EQ(C().State().m_playing, 0);
+        } else {
+            EXPECT_EQ(C().State().m_playing, 1);
+            EXPECT_TRUE(R().IsStandardStart());
+        }
+    }
+    m_settings.AskSaveRecord = 0;
+}
+
 TEST_F(ControllerTest, TimerClocks) {
     C().OnTimer();
     EXPECT_EQ(C().State().m_blackTime, 0);

@@ -28,6 +28,11 @@ const QList<CCommandInfo>& CommandTable() {
         {NewGame, kController, false, QT_TRANSLATE_NOOP("CommandTable", "新規対局開始(&N)"),
          "Ctrl+N", "Ctrl+N", QT_TRANSLATE_NOOP("CommandTable", "ボードを初期化して対局を開始する"),
          QT_TRANSLATE_NOOP("CommandTable", "新規対局開始")},
+        {NewGameDialog, kController, false, QT_TRANSLATE_NOOP("CommandTable", "新しい対局(&G)..."),
+         "Ctrl+Shift+N", "Ctrl+Shift+N",
+         QT_TRANSLATE_NOOP("CommandTable", "相手と石を選んで対局を始める"),
+         QT_TRANSLATE_NOOP("CommandTable", "新しい対局"),
+         "new-game.svg"},
         {PlayerSettings, kController, false, QT_TRANSLATE_NOOP("CommandTable", "対局者設定(&P)..."),
          "F2", "F2", QT_TRANSLATE_NOOP("CommandTable", "対局者を設定する"),
          QT_TRANSLATE_NOOP("CommandTable", "対局者設定"),
@@ -232,7 +237,7 @@ const QList<CMenuPopup>& MenuBar() {
     constexpr CommandId sep = kSeparator;
     static const QList<CMenuPopup> bar = {
         {QT_TRANSLATE_NOOP("CommandTable", "対局(&G)"),
-         {Start, Stop, sep, NewGame, PlayerSettings, sep, Exit}},
+         {Start, Stop, sep, NewGame, NewGameDialog, PlayerSettings, sep, Exit}},
         {QT_TRANSLATE_NOOP("CommandTable", "棋譜(&R)"),
          {Undo, sep, First, Back, Forward, Last, sep, Copy, Paste, CopyPosition, sep, Open, Save,
           SaveGgf, sep, PlayRecord}},
@@ -272,7 +277,7 @@ const QList<CommandId>& MainToolbarButtons() {
     constexpr CommandId sep = kSeparator;
     static const QList<CommandId> buttons = {
         Open, Save, sep,
-        Start, Stop, sep,
+        Start, Stop, NewGameDialog, sep,
         PlayerSettings, BoardReset, SetupMode, sep,
         Copy, Paste, Undo, sep,
         First, Back, Forward, Last, sep,
