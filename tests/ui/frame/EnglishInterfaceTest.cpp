@@ -240,6 +240,7 @@ TEST_F(EnglishInterface, DialogsOfTheProgramHaveNoJapanese) {
     } commands[] = {
         {"settings sheet", CommandId::Settings},
         {"players", CommandId::PlayerSettings},
+        {"new game against the computer", CommandId::NewGameDialog},
         {"open", CommandId::Open},
         {"save", CommandId::Save},
         {"about", CommandId::About},
