@@ -2,8 +2,10 @@
 // mode with its edits and transforms, enabling and check rules.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "model/BoardTransforms.h"
@@ -421,6 +423,18 @@ TEST_F(ControllerTest, TheNewGameDialogSetsThePlayersAndStarts) {
         }
     }
     m_settings.AskSaveRecord = 0;
+}
+
+// The clock adds up the milliseconds of each tick: ticks under a second each still make time.
+TEST_F(ControllerTest, TicksUnderASecondAddUp) {
+    C().StartGame();
+    C().OnTimer();  // starts the human's clock
+    for (int i = 0; i < 4; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        C().OnTimer();
+    }
+    EXPECT_GE(C().State().m_blackTime, 0.15);
+    EXPECT_EQ(C().State().m_whiteTime, 0);
 }
 
 TEST_F(ControllerTest, TimerClocks) {
