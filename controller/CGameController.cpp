@@ -3,6 +3,7 @@
 #include "controller/CGameController.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include "controller/CGameScore.h"
@@ -70,6 +71,8 @@ CGameController::CGameController(IUiPort& port, CSettings& settings,
         {NewGame, [this] { return !m_state.m_setupMode; }, [this] { this->NewGame(); }},
         {PlayerSettings, [this] { return !m_state.m_setupMode; },
          [this] { this->PlayerSettings(); }},
+        {CommandId::NewGameDialog, [this] { return !m_state.m_setupMode; },
+         [this] { NewGameAgainstComputer(); }},
     };
     for (const std::unique_ptr<ICommandHandler>& handler : m_handlers)
         for (CCommandBinding& binding : handler->Commands())
@@ -86,6 +89,7 @@ CGameController::~CGameController() {
 void CGameController::Initialise() {
     m_state.m_pRecord->SetStandardStart();
     ResetGame();
+    MarkRecordSaved();
     m_pBlackPlayer = std::make_unique<CPlayer>(m_port.Window(), &m_book, &m_port);
     m_pWhitePlayer = std::make_unique<CPlayer>(m_port.Window(), &m_book, &m_port);
     ConnectPlayersAtStartup(m_settings, *m_pBlackPlayer, *m_pWhitePlayer, m_port);
@@ -102,6 +106,47 @@ void CGameController::ResetGame() {
     m_state.m_playing = 0;
     m_state.m_evalValue = 0;
     m_state.m_blackTime = m_state.m_whiteTime = 0;
+}
+
+void CGameController::RecordReplaced() {
+    m_pStudyView->ForgetMistakes();
+    m_port.SetStatusText("");
+}
+
+void CGameController::MarkRecordSaved() {
+    const CGameRecord& record = *m_state.m_pRecord;
+    m_savedStart.CopyFrom(record.Start());
+    m_savedFirstColor = m_state.m_firstColor;
+    m_savedMoves.clear();
+    for (int i = 0; i < record.Length(); ++i) m_savedMoves.push_back(record.Move(i));
+}
+
+bool CGameController::RecordChanged() const {
+    const CGameRecord& record = *m_state.m_pRecord;
+    if (record.Length() == 0 && record.IsStandardStart()) return false;
+    if (!record.Start().Equals(m_savedStart) || record.Length() != static_cast<int>(m_savedMoves.size()))
+        return true;
+    // The first colour matters only where the start names it.
+    if (!record.IsStandardStart() && m_state.m_firstColor != m_savedFirstColor) return true;
+    for (int i = 0; i < record.Length(); ++i) {
+        const MoveEntry& m = record.Move(i);
+        const MoveEntry& s = m_savedMoves[static_cast<std::size_t>(i)];
+        if (m.x != s.x || m.y != s.y || m.color != s.color) return true;
+    }
+    return false;
+}
+
+bool CGameController::ConfirmDiscard() {
+    if (!m_settings.AskSaveRecord || !RecordChanged()) return true;
+    switch (m_port.Ask(UiText("CGameController", "棋譜を保存しますか？"), CUiButtons::YesNoCancel,
+                       CUiIcon::Question)) {
+        case CUiAnswer::Yes:
+            return m_pRecordFiles->SaveAsked();
+        case CUiAnswer::No:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void CGameController::LoadBook() {
@@ -150,8 +195,38 @@ void CGameController::Execute(CommandId id) {
 }
 
 void CGameController::NewGame() {
+    if (!ConfirmDiscard()) return;
+    StartNewGame();
+}
+
+void CGameController::NewGameAgainstComputer() {
+    // The colour a person plays now (black when both or neither do) and white's or black's
+    // opponent as last chosen.
+    int human = m_settings.BlackPlayer == 0 || m_settings.WhitePlayer != 0 ? BLACK : WHITE;
+    int connect = human == BLACK ? m_settings.WhiteComConnect : m_settings.BlackComConnect;
+    std::string name = (human == BLACK ? m_settings.WhiteComName : m_settings.BlackComName)
+                           .toStdString();
+    if (!m_port.NewGameDialog(human, connect, name)) return;
+    if (!ConfirmDiscard()) return;
+    m_state.m_playing = 0;
+    DisconnectPlayersForSettings(*m_pBlackPlayer, *m_pWhitePlayer, m_port);
+    m_settings.BlackPlayer = human == BLACK ? 0 : 1;
+    m_settings.WhitePlayer = human == BLACK ? 1 : 0;
+    if (human == BLACK) {
+        m_settings.WhiteComConnect = connect;
+        if (connect) m_settings.WhiteComName = QString::fromStdString(name);
+    } else {
+        m_settings.BlackComConnect = connect;
+        if (connect) m_settings.BlackComName = QString::fromStdString(name);
+    }
+    ReconnectPlayersAfterSettings(m_settings, *m_pBlackPlayer, *m_pWhitePlayer, m_port);
+    StartNewGame();
+}
+
+void CGameController::StartNewGame() {
     m_state.m_pRecord->SetStandardStart();
     ResetGame();
+    RecordReplaced();
     m_port.Redraw();
     StartGame();
 }
@@ -452,8 +527,20 @@ void CGameController::OnMouseMove(int px, int py) {
     m_port.Redraw();
 }
 
+void CGameController::StepRecord(int steps) {
+    if (m_state.m_playing) return;
+    const CommandId id = steps > 0 ? CommandId::Forward : CommandId::Back;
+    for (int i = 0; i < std::abs(steps) && IsEnabled(id); ++i) Execute(id);
+}
+
 void CGameController::OnKeyDown(CBoardKey key) {
-    if (!m_state.m_playing) return;
+    if (!m_state.m_playing) {
+        // Outside a game the arrows step through the record, unless the keyboard cursor has
+        // them.
+        if (!m_settings.KeyCursor && (key == CBoardKey::Left || key == CBoardKey::Right))
+            StepRecord(key == CBoardKey::Left ? -1 : 1);
+        return;
+    }
     if (key == CBoardKey::Escape) {
         m_state.m_playing = 0;
         return;

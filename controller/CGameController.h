@@ -65,6 +65,21 @@ public:
     void GameEnd();
     void UpdateTurn() { m_state.m_turn = SideToMove(*m_state.m_pRecord, m_state.m_firstColor); }
     void ResetGame();
+    // Another game took the record's place (opened, pasted, a new game, a reset or set-up
+    // board): what was shown of the old one goes — the graph's mistake marks and the last
+    // engine comment in the status bar.
+    void RecordReplaced();
+    // The record as it was last saved or opened from a file: it holds nothing to lose.
+    void MarkRecordSaved();
+    // The record holds moves or a start that were neither saved nor opened from a file (an
+    // empty record on the standard start holds nothing to lose). Moving through the record
+    // is no change.
+    bool RecordChanged() const;
+    // Before something replaces the record (a new game, an opened or pasted record, the end
+    // of the program): with the setting on and the record changed, asks "棋譜を保存しますか？";
+    // Yes saves it through the save dialog. false: the user cancelled, or the save was
+    // cancelled or failed, and the record must stay.
+    bool ConfirmDiscard();
     // Plays a move on the record; the keyboard cursor follows every disc that is placed.
     void PlayMove(int x, int y, int color);
 
@@ -76,6 +91,10 @@ public:
     void OnMouseMove(int px, int py);
     void OnKeyDown(CBoardKey key);
     void OnKeyUp(CBoardKey key);
+    // The mouse wheel over the board, or an arrow key outside a game with the keyboard cursor
+    // off: `steps` moves forward through the record (back when negative), as 1手進める and
+    // 1手戻す do. Nothing while a game is running, so that a slip does not stop it.
+    void StepRecord(int steps);
     void OnTimer();
     // The square under a client point; false when the point is off the board.
     bool HitTest(int px, int py, int& x, int& y) const;
@@ -126,6 +145,11 @@ private:
     void PlayerSettings();
     // 新規対局開始: the standard start and a new game from it.
     void NewGame();
+    // The standard start and a new game from it, without asking.
+    void StartNewGame();
+    // 新しい対局: the dialog's colour and opponent into the player settings (those the player
+    // dialog writes), then a new game once a changed record was offered for saving.
+    void NewGameAgainstComputer();
     std::string Think(CPlayer& player, int& x, int& y);
 
     IUiPort& m_port;
@@ -141,6 +165,10 @@ private:
     CPaintMode m_paintMode = CPaintMode::None;
     int m_keyX = 1;
     int m_keyY = 1;
+    // The record when it was last saved or opened.
+    CBoard m_savedStart;
+    int m_savedFirstColor = BLACK;
+    std::vector<MoveEntry> m_savedMoves;
 
     // The command families other than the game's own, asked in this order; a new family is
     // one more handler here, not more cases in this class. The record files' handler is also

@@ -117,10 +117,12 @@ std::string GameInfoText(const CGameInfo& info) {
     return text;
 }
 
-void CGameExchange::Load(const CImportedGame& game) {
+bool CGameExchange::Load(const CImportedGame& game, bool fromFile) {
+    if (!m_game.ConfirmDiscard()) return false;
     m_game.ResetGame();
     LoadImportedGame(game, *m_state.m_pRecord, m_state.m_firstColor);
     m_loaded = game;
+    m_game.RecordReplaced();
     // What the record file's reader left out is told once the game is on the board.
     if (game.movesLeftOut) {
         m_messages.Ask(UiText("CRecordFileCommands", "記譜の読み込みに失敗しました"), CUiButtons::Ok,
@@ -132,14 +134,19 @@ void CGameExchange::Load(const CImportedGame& game) {
         m_messages.Ask(UiText("CRecordFileCommands", "手番設定に失敗しました"), CUiButtons::Ok,
                    CUiIcon::None);
     m_state.m_playing = 0;
-    if (game.setsSideToMove) m_game.UpdateTurn();
+    // The side to move of the position shown, whatever the format: the turn pane and the next
+    // move follow it.
+    m_game.UpdateTurn();
     const std::string info = GameInfoText(game.info);
     if (!info.empty()) {
         // The lines of a hidden output window are lost.
         m_messages.ShowOutputWindow();
         m_messages.AppendOutput(UiText("CGameExchange", "棋譜情報> ") + info);
     }
+    // A file whose moves were left out does not hold the game now shown.
+    if (fromFile && !game.movesLeftOut) m_game.MarkRecordSaved();
     m_board.Redraw();
+    return true;
 }
 
 void CGameExchange::LoadIfAgreed(const CImportedGame& game, const std::string& question) {
@@ -184,7 +191,7 @@ void CGameExchange::ReadFile(const std::string& path) {
     }
     int chosen = 0;
     if (Choose(read.games, static_cast<int>(read.failures.size()), read.notRead, chosen))
-        Load(read.games[chosen]);
+        Load(read.games[chosen], true);
 }
 
 CGgfOwnGame CGameExchange::OwnGame() const {
@@ -215,10 +222,14 @@ std::string CGameExchange::WriteText(const IRecordFormat& format) const {
     return format.WriteText(ToWrite());
 }
 
-void CGameExchange::WriteFile(const IRecordFormat& format, const std::string& path) {
-    if (!format.WriteFile(ToWrite(), path))
+bool CGameExchange::WriteFile(const IRecordFormat& format, const std::string& path) {
+    if (!format.WriteFile(ToWrite(), path)) {
         m_messages.Ask(path + UiText("CRecordFileCommands", "が開けません"), CUiButtons::Ok,
                    CUiIcon::None);
+        return false;
+    }
+    m_game.MarkRecordSaved();
+    return true;
 }
 
 void CGameExchange::SaveGgf() {

@@ -28,8 +28,9 @@ public:
     // chosen among several. A file that cannot be opened or holds no game that can be read is
     // reported and leaves the current game as it was.
     void ReadFile(const std::string& path);
-    // The record in `format` into the file at path; a failure is reported.
-    void WriteFile(const IRecordFormat& format, const std::string& path);
+    // The record in `format` into the file at path; a failure is reported (false). A record
+    // saved holds nothing to lose.
+    bool WriteFile(const IRecordFormat& format, const std::string& path);
     // The record in `format` as a text (for the clipboard).
     std::string WriteText(const IRecordFormat& format) const;
     // The save dialog for GGF, then WriteFile.
@@ -41,8 +42,10 @@ public:
     void Paste(std::string_view clipboard);
 
 private:
-    // Replaces the game: the record, the game state, the kept information and the screen.
-    void Load(const CImportedGame& game);
+    // Replaces the game: the record, the game state, the kept information and the screen,
+    // once a changed record was offered for saving (ConfirmDiscard); false when the user kept
+    // the record. fromFile: the game is that of a file, so it holds nothing to lose.
+    bool Load(const CImportedGame& game, bool fromFile = false);
     // Asks `question` and loads the game if the user agrees.
     void LoadIfAgreed(const CImportedGame& game, const std::string& question);
     // A pasted text that a format took: asks and loads it, or reports why it cannot be read.

@@ -70,6 +70,7 @@ public:
     bool PlayerSettingsDialog(int&, int&, int&, int&, std::string&, std::string&) override {
         return false;
     }
+    bool NewGameDialog(int&, int&, std::string&) override { return false; }
     bool SettingsSheet(CSettings&) override { return false; }
 
     OrvalisWindow Window() override { return nullptr; }

@@ -56,6 +56,7 @@ bool CRecordCommands::OwnFirstColor() const {
 void CRecordCommands::ResetBoard() {
     m_state.m_pRecord->SetStandardStart();
     m_game.ResetGame();
+    m_game.RecordReplaced();
     m_board.Redraw();
 }
 
@@ -100,6 +101,7 @@ void CRecordCommands::ToggleSetupMode() {
             const CBoard edited(r.Live());
             r.SetStart(edited);
             m_game.ResetGame();
+            m_game.RecordReplaced();
         } else {
             r.SetLive(m_setupSnapshot);
         }

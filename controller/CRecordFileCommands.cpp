@@ -21,7 +21,7 @@ std::vector<CCommandBinding> CRecordFileCommands::Commands() {
          [this] { this->Paste(); }},
         {CopyPosition, notInSetup, [this] { this->CopyPosition(); }},
         {Open, notInSetup, [this] { this->Open(); }},
-        {Save, notInSetup, [this] { this->Save(); }},
+        {Save, notInSetup, [this] { SaveAsked(); }},
         {SaveGgf, notInSetup, [this] { m_exchange.SaveGgf(); }},
     };
 }
@@ -34,10 +34,11 @@ void CRecordFileCommands::ReadRecord(const std::string& path) {
     m_exchange.ReadFile(path);
 }
 
-void CRecordFileCommands::Save() {
+bool CRecordFileCommands::SaveAsked() {
     std::string path;
     const std::string_view extension = RecordFormat(CRecordFormatId::Kif).Extensions().front();
-    if (m_files.AskSavePath(DatedFileName(extension), path)) WriteRecord(path);
+    return m_files.AskSavePath(DatedFileName(extension), path) &&
+           m_exchange.WriteFile(RecordFormat(CRecordFormatId::Kif), path);
 }
 
 void CRecordFileCommands::Open() {

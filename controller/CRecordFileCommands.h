@@ -30,9 +30,11 @@ public:
     // Record files, also for dropped files and the command line; failures are reported.
     void ReadRecord(const std::string& path);
     void WriteRecord(const std::string& path);
+    // The save dialog, then the record into the file chosen; false when the dialog was
+    // cancelled or the file could not be written.
+    bool SaveAsked();
 
 private:
-    void Save();
     void Open();
     void Copy();
     void Paste();

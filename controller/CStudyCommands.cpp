@@ -215,6 +215,8 @@ void CStudyCommands::EvaluationValues() {
     // Only a square of the list is played: the dialog cannot name another.
     if (std::find(squares.begin(), squares.end(), chosen) == squares.end()) return;
     m_game.PlayMove(x, y, m_state.m_turn);
+    // The side to move after the move (the turn pane shows it), a pass included.
+    m_game.UpdateTurn();
     if (m_state.m_playing) {
         // The game goes on from the new position: a computer to move answers now.
         m_game.StopGame();
@@ -236,6 +238,7 @@ void CStudyCommands::EndgameAnalysis() {
 
     CStudySolver solver(StudyThreadCount(m_settings), kTableBits);
     CStudyHost host = Host(&solver.Abort());
+    bool interrupted = false;
     while (record.GoTo(record.Current() - 1)) {
         const MoveEntry move = record.Move(record.Current());
         m_state.m_turn = move.color;
@@ -246,11 +249,15 @@ void CStudyCommands::EndgameAnalysis() {
         m_work.RunIdle();
         m_status.SetWaitCursor(true);
         if (!AnalyseMove(host, solver, ToBookBoard(record.Live()), ToBookSide(move.color),
-                         record.Current() + 1, move.x, move.y, g))
+                         record.Current() + 1, move.x, move.y, g)) {
+            interrupted = true;
             break;
+        }
         if (m_settings.Sound) m_messages.Beep();
     }
 
+    // Stopped by Escape: said as the lookahead says it, before the closing line.
+    if (interrupted) m_messages.AppendOutput(UiText("CStudyCommands", "解析を中断しました"));
     m_messages.AppendOutput(UiText("CStudyCommands", "解析を終了しました"));
     m_status.SetBusyIcon(false);
     m_status.SetStatusText(UiText("CStudyCommands", "終盤解析を終了しました"));

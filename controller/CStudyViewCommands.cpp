@@ -281,6 +281,12 @@ void CStudyViewCommands::UpdateGraph(bool force) {
     m_view.ShowGraph(graph);
 }
 
+void CStudyViewCommands::ForgetMistakes() {
+    if (!m_mistakesShown) return;
+    m_mistakesShown = false;
+    UpdateGraph(false);
+}
+
 void CStudyViewCommands::GoToMove(int move) {
     if (m_state.m_setupMode || m_inMistakes) return;
     CGameRecord& record = *m_state.m_pRecord;

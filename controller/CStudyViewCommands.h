@@ -43,6 +43,9 @@ public:
     void GraphShownChanged();
     // A click on the graph: the position after `move` moves of the record.
     void GoToMove(int move);
+    // Another game replaced the record: the mistakes found belong to the old one, so the graph
+    // marks none until they are looked for again.
+    void ForgetMistakes();
     // Whether `values` belong to the position shown now, with the values on.
     bool IsCurrent(const CUiMoveValues& values) const;
 

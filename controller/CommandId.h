@@ -61,4 +61,7 @@ enum class CommandId : int {
     ShowMoveValues = 33000,  // 候補手の評価値を表示 F7 (研究)
     ViewGraph = 33001,       // 評価グラフの表示 Alt+3 (設定)
     FindMistakes = 33002,    // 棋譜の悪手を調べる Ctrl+M (研究)
+    // The move list and the new-game dialog (33020 to 33029)
+    ViewMoveList = 33020,  // 棋譜の表示 Alt+4 (設定)
+    NewGameDialog = 33021,  // 新しい対局 (対局)
 };

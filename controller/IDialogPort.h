@@ -23,6 +23,10 @@ public:
     virtual bool PlayerSettingsDialog(int& blackPlayer, int& whitePlayer, int& blackConnect,
                                       int& whiteConnect, std::string& blackName,
                                       std::string& whiteName) = 0;
+    // The new-game dialog on the user's colour (BLACK or WHITE) and the computer opponent
+    // (plug-in flag and file, as the player settings hold them); false on cancel.
+    virtual bool NewGameDialog(int& humanColor, int& opponentConnect,
+                               std::string& opponentName) = 0;
     // The settings sheet on a copy of the settings; true on OK with the copy as the sheet left
     // it, false on cancel.
     virtual bool SettingsSheet(CSettings& settings) = 0;

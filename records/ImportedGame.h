@@ -35,10 +35,6 @@ struct CImportedGame {
     // false when the text names no side to move first (the move list, a record file from the
     // standard start): the first colour chosen before stays.
     bool namesFirstColor = true;
-    // The side to move is set from the game as soon as it is loaded, so that a pasted
-    // position shows the side it names. The record file and the move list leave it to the
-    // next move, as a new game does.
-    bool setsSideToMove = true;
     // What the record file's reader could not keep and loads without: a move that failed
     // (the game is then the standard start without moves) and a shown move past the moves
     // (the game is then shown at its last). The user is told once the game is loaded.

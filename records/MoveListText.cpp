@@ -23,7 +23,6 @@ bool ReadMoveList(std::string_view text, CImportedGame& game) {
     CBoard scratch;
     if (!ReplayMovePairs(read.moves, scratch, BLACK, text)) return false;
     read.namesFirstColor = false;
-    read.setsSideToMove = false;
     game = std::move(read);
     return true;
 }

@@ -1,8 +1,8 @@
 // The .kif game-record file: the writer and the reader of its first two lines.
 #include "records/RecordFile.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 #include "model/CFile.h"
 #include "model/CTextLineReader.h"
@@ -104,9 +104,19 @@ bool IsNormalBoard(std::string_view line) {
     return EqualsNoCaseAscii(line, "normalboard");
 }
 
-// A line as the C string the reader sees: up to the first NUL.
-std::string_view AsCString(const std::string& line) {
-    return {line.c_str(), std::strlen(line.c_str())};
+// A control byte that no text file holds (NUL among them): a line with one comes from a binary
+// file. Tabs and the line end are text.
+bool HasControlByte(std::string_view line) {
+    return std::any_of(line.begin(), line.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return (b < 0x20 && b != '\t' && b != '\r' && b != '\n') || b == 0x7f;
+    });
+}
+
+// Line 1 (without its line end) as a start position: "normalboard", or the 64 squares and the
+// first mover. A shorter line is no board.
+bool IsBoardLine(std::string_view line) {
+    return IsNormalBoard(line) || line.size() >= 64;
 }
 }  // namespace
 
@@ -156,16 +166,18 @@ CRecordFileRead ReadRecordStream(std::FILE* file) {
     reader.ReadLine(raw1);
     reader.ReadLine(raw2);
     if (reader.Failed()) return read;
+    // A file that cannot be a record (an empty file, a binary one, a text whose first line is
+    // no board) is refused like one that cannot be read, before the game is touched.
+    std::string_view name = raw1;
+    if (!name.empty() && name.back() == '\n') name.remove_suffix(1);
+    if (HasControlByte(raw1) || HasControlByte(raw2) || !IsBoardLine(name)) return read;
     read.opened = true;
 
     CImportedGame& game = read.game;
-    game.setsSideToMove = false;
-    std::string_view line1 = AsCString(raw1);
-    std::string_view line2 = AsCString(raw2);
+    const std::string_view line1 = raw1;
+    std::string_view line2 = raw2;
 
     // Line 1: the start position and the first mover.
-    std::string_view name = line1;
-    if (!name.empty() && name.back() == '\n') name.remove_suffix(1);
     game.namesFirstColor = !IsNormalBoard(name);
     if (game.namesFirstColor) {
         ReadPositionSquares(line1, game.start);

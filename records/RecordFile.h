@@ -15,8 +15,7 @@ struct CRecordFileRead {
     // The game of the file: line 1 gives the start (and the first colour when it names a
     // position), line 2 the moves, colours inferred by legality, and the move shown. A bad
     // square or an illegal move gives the standard start without moves (movesLeftOut), a shown
-    // move past the moves the last one (currentLeftOut). It leaves the side to move to the
-    // next move, as a new game does.
+    // move past the moves the last one (currentLeftOut).
     CImportedGame game;
 };
 
@@ -25,8 +24,9 @@ std::string FormatRecordFile(const CGameRecord& record, int firstColor);
 // false when the file cannot be created or written; a file already at path is then unchanged.
 bool WriteRecordFile(const CGameRecord& record, int firstColor, const std::string& path);
 
-// The game in the file. A path that is no readable regular file, or a read error within the
-// first two lines, gives opened = false.
+// The game in the file. A path that is no readable regular file, a read error within the
+// first two lines, or a file that cannot be a record (empty, a control byte such as NUL in the
+// two lines, a line 1 that is neither "normalboard" nor 64 squares) gives opened = false.
 CRecordFileRead ReadRecordFile(const std::string& path);
 // The same from an open stream (the file is not closed); a null stream is not opened.
 CRecordFileRead ReadRecordStream(std::FILE* file);

@@ -99,6 +99,9 @@ public:
     std::int32_t RememberWindowSize{};  // window placement is saved and restored
     std::int32_t ShowMoveValues{};      // the value of every legal move is drawn in its square
     std::int32_t StudyThreads{};    // cores the move values and the game review use; 0: all but one
+    // A record changed since it was last saved or opened is offered for saving before a new
+    // game, an opened or pasted record or the end of the program replaces it.
+    std::int32_t AskSaveRecord{};
     std::int32_t FirstColor{};      // black's discs
     std::int32_t AfterColor{};      // white's discs
     std::int32_t BoardColor{};      // board background
@@ -201,6 +204,8 @@ inline constexpr CSettingField kSettingFields[] = {
     CSettingFields::Number("StudyThreads", &CSettings::StudyThreads, 0, 0, 256,
                            CSettingPage::Standard2,
                            QT_TRANSLATE_NOOP("CSettings", "研究に使うコア数 (0: 全コア - 1)(&C)")),
+    CSettingFields::Flag("AskSaveRecord", &CSettings::AskSaveRecord, true, CSettingPage::Standard2,
+                         QT_TRANSLATE_NOOP("CSettings", "変更された棋譜を保存するか確認する(&K)")),
     // RGB(0, 0, 0), RGB(255, 255, 255), RGB(130, 192, 255), RGB(0, 0, 128), RGB(255, 0, 0),
     // RGB(0, 0, 0), RGB(0, 0, 255), RGB(0, 0, 0)
     CSettingFields::Color("FirstColor", &CSettings::FirstColor, 0, CSettingPage::Color,

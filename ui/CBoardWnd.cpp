@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QThread>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "controller/CStudyViewCommands.h"
 #include "ui/IFrameView.h"
@@ -23,6 +24,7 @@
 #include "ui/dialogs/CGameChooserDialog.h"
 #include "ui/dialogs/CGameEndDialog.h"
 #include "ui/dialogs/CPlayRecordDialog.h"
+#include "ui/dialogs/CNewGameDialog.h"
 #include "ui/dialogs/CPlayerDialog.h"
 #include "ui/dialogs/CSetupPropertySheet.h"
 #include "ui/dialogs/DialogMessageBox.h"
@@ -332,6 +334,19 @@ void CBoardWnd::keyPressEvent(QKeyEvent* event) {
             return;
         }
     QWidget::keyPressEvent(event);
+}
+
+void CBoardWnd::wheelEvent(QWheelEvent* event) {
+    // A notch of the wheel is 120; a touchpad's finer deltas add up to whole steps. Rolled
+    // away from the user (up) it steps back, toward the user forward, as the move list scrolls.
+    m_wheel += event->angleDelta().y();
+    const int steps = m_wheel / 120;
+    m_wheel -= steps * 120;
+    if (steps != 0) {
+        m_controller->StepRecord(-steps);
+        m_frame.RefreshCommandStates();
+    }
+    event->accept();
 }
 
 void CBoardWnd::keyReleaseEvent(QKeyEvent* event) {
@@ -646,6 +661,11 @@ bool CBoardWnd::PlayerSettingsDialog(int& blackPlayer, int& whitePlayer, int& bl
                                      std::string& whiteName) {
     return RunPlayerDialog(m_programDir.toStdString(), window(), blackPlayer, whitePlayer,
                            blackConnect, whiteConnect, blackName, whiteName);
+}
+
+bool CBoardWnd::NewGameDialog(int& humanColor, int& opponentConnect, std::string& opponentName) {
+    return RunNewGameDialog(m_programDir.toStdString(), window(), humanColor, opponentConnect,
+                            opponentName);
 }
 
 bool CBoardWnd::SettingsSheet(CSettings& settings) {

@@ -96,6 +96,7 @@ public:
     bool PlayerSettingsDialog(int& blackPlayer, int& whitePlayer, int& blackConnect,
                               int& whiteConnect, std::string& blackName,
                               std::string& whiteName) override;
+    bool NewGameDialog(int& humanColor, int& opponentConnect, std::string& opponentName) override;
     bool SettingsSheet(CSettings& settings) override;
     // IHostPort:
     OrvalisWindow Window() override;
@@ -121,6 +122,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void timerEvent(QTimerEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -149,6 +151,7 @@ private:
     CCustomColors m_customColors;
     QImage m_image;
     QPointer<QEventLoop> m_waitLoop;
+    int m_wheel = 0;  // wheel movement not yet a whole step
     CClipboardWatch m_clipboard;
     int m_timer = 0;
     int m_waitCursors = 0;

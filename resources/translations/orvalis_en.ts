@@ -241,6 +241,10 @@ Press [ESC] to stop the game</translation>
         <source>USER(白)&gt; </source>
         <translation>USER(White)&gt; </translation>
     </message>
+    <message>
+        <source>棋譜を保存しますか？</source>
+        <translation>Save the record?</translation>
+    </message>
 </context>
 <context>
     <name>CGameEndDialog</name>
@@ -475,6 +479,10 @@ User name: %3</translation>
         <source>評価グラフ</source>
         <translation>Evaluation graph</translation>
     </message>
+    <message>
+        <source>棋譜</source>
+        <translation>Moves</translation>
+    </message>
 </context>
 <context>
     <name>CNimboRoutine</name>
@@ -565,6 +573,49 @@ Error Line: %1</translation>
     <message>
         <source>アウトプット</source>
         <translation>Output</translation>
+    </message>
+</context>
+<context>
+    <name>CNewGameDialog</name>
+    <message>
+        <source>新しい対局</source>
+        <translation>New Game</translation>
+    </message>
+    <message>
+        <source>あなたの石</source>
+        <translation>Your discs</translation>
+    </message>
+    <message>
+        <source>黒 (先手)(&amp;B)</source>
+        <translation>&amp;Black (moves first)</translation>
+    </message>
+    <message>
+        <source>白 (後手)(&amp;W)</source>
+        <translation>&amp;White (moves second)</translation>
+    </message>
+    <message>
+        <source>相手</source>
+        <translation>Opponent</translation>
+    </message>
+    <message>
+        <source>相手の設定・強さ(&amp;S)...</source>
+        <translation>Opponent &amp;settings and strength...</translation>
+    </message>
+    <message>
+        <source>対局開始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>入門用</source>
+        <translation>Beginner&apos;s routine</translation>
+    </message>
+    <message>
+        <source>の接続に失敗しました</source>
+        <translation> could not be connected</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1051,10 @@ Read this record?</translation>
         <source>研究に使うコア数 (0: 全コア - 1)(&amp;C)</source>
         <translation>&amp;Cores for study (0: all but one)</translation>
     </message>
+    <message>
+        <source>変更された棋譜を保存するか確認する(&amp;K)</source>
+        <translation>As&amp;k to save a changed record</translation>
+    </message>
 </context>
 <context>
     <name>CSettingsCommands</name>
@@ -1280,6 +1335,10 @@ Read this record?</translation>
         <translation>The analysis started</translation>
     </message>
     <message>
+        <source>解析を中断しました</source>
+        <translation>The analysis was interrupted</translation>
+    </message>
+    <message>
         <source>解析を終了しました</source>
         <translation>The analysis ended</translation>
     </message>
@@ -1321,6 +1380,21 @@ Read this record?</translation>
     <message>
         <source>悪手の検出を終了しました</source>
         <translation>Looking for mistakes finished</translation>
+    </message>
+</context>
+<context>
+    <name>CMoveList</name>
+    <message>
+        <source>黒</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>パス</source>
+        <translation>pass</translation>
     </message>
 </context>
 <context>
@@ -1892,6 +1966,30 @@ Read this record?</translation>
     <message>
         <source>Roll up</source>
         <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>棋譜の表示(&amp;L)</source>
+        <translation>&amp;Move List</translation>
+    </message>
+    <message>
+        <source>棋譜の一覧を表示する</source>
+        <translation>Show the moves of the record</translation>
+    </message>
+    <message>
+        <source>棋譜の表示</source>
+        <translation>Move List</translation>
+    </message>
+    <message>
+        <source>新しい対局(&amp;G)...</source>
+        <translation>New &amp;Game...</translation>
+    </message>
+    <message>
+        <source>相手と石を選んで対局を始める</source>
+        <translation>Play against the computer</translation>
+    </message>
+    <message>
+        <source>新しい対局</source>
+        <translation>New Game</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,10 @@
 // mode with its edits and transforms, enabling and check rules.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "model/BoardTransforms.h"
@@ -333,6 +336,105 @@ TEST_F(ControllerTest, KeyboardCursor) {
     m_settings.KeyCursor = 0;
     C().OnKeyDown(CBoardKey::Left);
     EXPECT_EQ(C().KeyX(), R().Move(1).x);
+}
+
+// The wheel and the arrows step through the record outside a game; the keyboard cursor keeps
+// the arrows, and a running game is not stopped by a slip.
+TEST_F(ControllerTest, SteppingThroughTheRecord) {
+    const struct {
+        const char* name;
+        bool keyCursor, playing;
+        std::function<void()> step;
+        int current;  // from 3 of 5 moves
+    } cases[] = {
+        {"wheel forward", false, false, [&] { C().StepRecord(1); }, 4},
+        {"wheel back two", false, false, [&] { C().StepRecord(-2); }, 1},
+        {"wheel past the end stops there", false, false, [&] { C().StepRecord(9); }, 5},
+        {"wheel past the start stops there", false, false, [&] { C().StepRecord(-9); }, 0},
+        {"left arrow", false, false, [&] { C().OnKeyDown(CBoardKey::Left); }, 2},
+        {"right arrow", false, false, [&] { C().OnKeyDown(CBoardKey::Right); }, 4},
+        {"up arrow does not step", false, false, [&] { C().OnKeyDown(CBoardKey::Up); }, 3},
+        {"the keyboard cursor keeps the arrows", true, false,
+         [&] { C().OnKeyDown(CBoardKey::Left); }, 3},
+        {"the wheel with the keyboard cursor", true, false, [&] { C().StepRecord(-1); }, 2},
+        {"not in a game", false, true, [&] { C().StepRecord(-1); }, 3},
+        {"no arrows in a game", false, true, [&] { C().OnKeyDown(CBoardKey::Left); }, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        C().StopGame();
+        Load("f5d6c3d3c4");
+        R().GoTo(3);
+        C().UpdateTurn();
+        m_settings.KeyCursor = c.keyCursor;
+        if (c.playing) {
+            m_settings.WhitePlayer = 0;  // a human to move, so the game waits
+            C().StartGame();
+        }
+        c.step();
+        EXPECT_EQ(R().Current(), c.current);
+        EXPECT_EQ(C().State().m_playing != 0, c.playing);
+        m_settings.WhitePlayer = 1;
+    }
+}
+
+// 新しい対局 writes the colour and the opponent as the player dialog does and starts a new game;
+// a cancel, of the dialog or of the save question, changes nothing.
+TEST_F(ControllerTest, TheNewGameDialogSetsThePlayersAndStarts) {
+    const struct {
+        const char* name;
+        bool dialogOk;
+        bool saveCancelled;
+        int color;
+        int blackPlayer, whitePlayer;  // afterwards
+        int length;                    // moves of the record afterwards
+    } cases[] = {
+        {"black against the standard routine", true, false, BLACK, 0, 1, 0},
+        // The standard routine opens as black at once.
+        {"white against the standard routine", true, false, WHITE, 1, 0, 1},
+        {"cancelled", false, false, WHITE, 0, 1, 3},
+        {"the save question cancelled", true, true, WHITE, 0, 1, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_settings.BlackPlayer = 0;
+        m_settings.WhitePlayer = 1;
+        m_settings.WhiteComConnect = 0;
+        m_settings.AskSaveRecord = c.saveCancelled;
+        C().StopGame();
+        Load("f5d6c3");
+        m_port.ClearRecords();
+        m_port.answers.assign({CUiAnswer::Cancel});
+        m_port.newGameOk = c.dialogOk;
+        m_port.newGameColor = c.color;
+        m_port.newGameConnect = 0;
+        ASSERT_TRUE(C().IsEnabled(CommandId::NewGameDialog));
+        C().Execute(CommandId::NewGameDialog);
+        // The dialog opens on a person playing black against white's opponent.
+        EXPECT_EQ(m_port.log.front(), "newgamedialog:" + std::to_string(BLACK) + ":0:");
+        EXPECT_EQ(m_settings.BlackPlayer, c.blackPlayer);
+        EXPECT_EQ(m_settings.WhitePlayer, c.whitePlayer);
+        EXPECT_EQ(R().Length(), c.length);
+        if (c.length == 3) {
+            EXPECT_EQ(C().State().m_playing, 0);
+        } else {
+            EXPECT_EQ(C().State().m_playing, 1);
+            EXPECT_TRUE(R().IsStandardStart());
+        }
+    }
+    m_settings.AskSaveRecord = 0;
+}
+
+// The clock adds up the milliseconds of each tick: ticks under a second each still make time.
+TEST_F(ControllerTest, TicksUnderASecondAddUp) {
+    C().StartGame();
+    C().OnTimer();  // starts the human's clock
+    for (int i = 0; i < 4; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        C().OnTimer();
+    }
+    EXPECT_GE(C().State().m_blackTime, 0.15);
+    EXPECT_EQ(C().State().m_whiteTime, 0);
 }
 
 TEST_F(ControllerTest, TimerClocks) {

@@ -25,6 +25,8 @@ protected:
         m_settings.BlackPlayer = 0;  // human
         m_settings.WhitePlayer = 1;  // the standard routine
         m_settings.StartWarn = 0;
+        // The question before a record is replaced has tests of its own.
+        m_settings.AskSaveRecord = 0;
         m_controller = std::make_unique<CGameController>(m_port, m_settings, m_evaluator);
         m_controller->Initialise();
     }

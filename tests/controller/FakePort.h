@@ -251,6 +251,20 @@ public:
         log.push_back("playerdialog");
         return dialogOk;
     }
+    // The new-game dialog's answer: false cancels, else the colour and opponent below.
+    bool newGameOk = true;
+    int newGameColor = 0;
+    int newGameConnect = 0;
+    std::string newGameName;
+    bool NewGameDialog(int& humanColor, int& opponentConnect, std::string& opponentName) override {
+        log.push_back("newgamedialog:" + std::to_string(humanColor) + ":" +
+                      std::to_string(opponentConnect) + ":" + opponentName);
+        if (!newGameOk) return false;
+        humanColor = newGameColor;
+        opponentConnect = newGameConnect;
+        opponentName = newGameName;
+        return true;
+    }
     bool SettingsSheet(CSettings& settings) override {
         log.push_back("sheet");
         return settingsSheet(settings);

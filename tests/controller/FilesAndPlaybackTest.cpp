@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "records/RecordFile.h"
@@ -47,6 +48,13 @@ TEST_F(FileTest, ReadingFailures) {
         {"missing file", missing, nullptr, {missing + "が開けません"}, "e6f4", 2},
         // On Linux fopen opens a folder and only the reads fail.
         {"folder", Path("folder"), nullptr, {Path("folder") + "が開けません"}, "e6f4", 2},
+        {"empty file", Path("case.kif"), "", {Path("case.kif") + "が開けません"}, "e6f4", 2},
+        {"binary file",
+         Path("case.kif"),
+         "\x7f" "ELF\x02\x01\x01",
+         {Path("case.kif") + "が開けません"},
+         "e6f4",
+         2},
         {"bad square",
          Path("case.kif"),
          "NormalBoard\nf5z9\n",
@@ -76,7 +84,7 @@ TEST_F(FileTest, ReadingFailures) {
         EXPECT_EQ(m_port.asked, c.messages);
         EXPECT_EQ(Moves(), c.moves);
         EXPECT_EQ(R().Current(), c.current);
-        if (c.file) {
+        if (c.file && c.messages.front().find("が開けません") == std::string::npos) {
             EXPECT_EQ(C().State().m_playing, 0);
         } else {
             EXPECT_EQ(C().State().m_playing, 1);  // the current game is untouched
@@ -113,6 +121,195 @@ TEST_F(FileTest, TheFirstColourChosenStaysUnlessTheGameNamesOne) {
         EXPECT_EQ(Moves().size(), c.file || c.clipboard ? 4u : 0u);
         EXPECT_EQ(C().State().m_firstColor, c.firstColor);
     }
+}
+
+// The side to move after an opened or pasted game is that of the position shown, whatever the
+// format: the turn pane shows it.
+TEST_F(FileTest, TheSideToMoveFollowsTheLoadedGame) {
+    const struct {
+        const char* name;
+        const char* file;       // opened as case.kif, or null
+        const char* clipboard;  // else pasted
+        int turn;
+    } cases[] = {
+        {"record file, one move", "NormalBoard\nf5\n", nullptr, WHITE},
+        {"record file shown at move 1", "NormalBoard\nf5d6c3=01\n", nullptr, WHITE},
+        {"record file shown at move 2", "NormalBoard\nf5d6c3=02\n", nullptr, BLACK},
+        {"move list, one move", nullptr, "f5", WHITE},
+        {"move list, three moves", nullptr, "f5d6c3", WHITE},
+        {"transcript", nullptr, "1. f5 d6 2. c3", WHITE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load("e6f4");
+        if (c.file) {
+            Write("case.kif", c.file);
+            C().ReadRecord(Path("case.kif"));
+        } else {
+            m_port.clipboard = c.clipboard;
+            m_port.clipboardHasText = true;
+            C().Execute(CommandId::Paste);
+        }
+        EXPECT_EQ(C().State().m_turn, c.turn);
+    }
+}
+
+// The engine's last comment in the status bar belongs to the game it was made in.
+TEST_F(FileTest, AnotherGameClearsTheStatusText) {
+    Write("game.kif", "NormalBoard\nf5d6\n");
+    const struct {
+        const char* name;
+        std::function<void()> replace;
+    } cases[] = {
+        {"new game", [&] { C().Execute(CommandId::NewGame); }},
+        {"board reset", [&] { C().Execute(CommandId::BoardReset); }},
+        {"file opened", [&] { C().ReadRecord(Path("game.kif")); }},
+        {"move list pasted",
+         [&] {
+             m_port.clipboard = "f5d6";
+             m_port.clipboardHasText = true;
+             C().Execute(CommandId::Paste);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_port.SetStatusText("中盤は互角です");
+        c.replace();
+        EXPECT_EQ(m_port.status, "");
+    }
+}
+
+// A changed record is offered for saving before a new game, an opened file or a paste replaces
+// it; Cancel, or a save that is cancelled or fails, keeps it.
+TEST_F(FileTest, AChangedRecordIsOfferedForSaving) {
+    const std::string question = "棋譜を保存しますか？";
+    Write("other.kif", "NormalBoard\ne6f4\n");
+    fs::create_directory(Path("folder.kif"));
+    const struct {
+        const char* name;
+        CommandId command;  // NewGame, Open or Paste
+        std::vector<CUiAnswer> answers;
+        bool saveDialogOk;
+        const char* savePath;  // null: game.kif of the test's folder
+        const char* moves;     // the record afterwards
+        bool saved;            // game.kif holds f5d6c3
+    } cases[] = {
+        {"new game, no", CommandId::NewGame, {CUiAnswer::No}, true, nullptr, "", false},
+        {"new game, cancel", CommandId::NewGame, {CUiAnswer::Cancel}, true, nullptr, "f5d6c3",
+         false},
+        {"new game, yes", CommandId::NewGame, {CUiAnswer::Yes}, true, nullptr, "", true},
+        {"new game, yes, save dialog cancelled", CommandId::NewGame, {CUiAnswer::Yes}, false,
+         nullptr, "f5d6c3", false},
+        {"new game, yes, save failed", CommandId::NewGame, {CUiAnswer::Yes, CUiAnswer::Ok}, true,
+         "folder.kif", "f5d6c3", false},
+        {"open, no", CommandId::Open, {CUiAnswer::No}, true, nullptr, "e6f4", false},
+        {"open, cancel", CommandId::Open, {CUiAnswer::Cancel}, true, nullptr, "f5d6c3", false},
+        // The paste's own question first, then the save.
+        {"paste, cancel", CommandId::Paste, {CUiAnswer::Yes, CUiAnswer::Cancel}, true, nullptr,
+         "f5d6c3", false},
+        {"paste, yes", CommandId::Paste, {CUiAnswer::Yes, CUiAnswer::Yes}, true, nullptr, "e6f4",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(Path("game.kif"));
+        m_settings.AskSaveRecord = 1;
+        // Nothing saved from the case before.
+        C().Execute(CommandId::BoardReset);
+        C().MarkRecordSaved();
+        Load("f5d6c3");
+        m_port.ClearRecords();
+        m_port.answers.assign(c.answers.begin(), c.answers.end());
+        m_port.dialogOk = true;
+        m_port.openPath = Path("other.kif");
+        m_port.clipboard = "e6f4";
+        m_port.clipboardHasText = true;
+        // The save dialog is the one after the question; the open dialog comes before it.
+        if (c.command != CommandId::Open) m_port.dialogOk = c.saveDialogOk;
+        m_port.savePath = c.savePath ? Path(c.savePath) : Path("game.kif");
+        C().Execute(c.command);
+        EXPECT_EQ(m_port.Asked(question), 1);
+        EXPECT_EQ(Moves(), c.moves);
+        EXPECT_EQ(fs::exists(Path("game.kif")), c.saved);
+        if (c.saved) {
+            EXPECT_EQ(Read("game.kif").substr(0, 20), "NormalBoard\r\nf5d6c3=");
+        }
+    }
+}
+
+// Nothing to lose: no question.
+TEST_F(FileTest, TheSaveQuestionOnlyWhenSomethingWouldBeLost) {
+    const std::string question = "棋譜を保存しますか？";
+    Write("game.kif", "NormalBoard\nf5d6c3\n");
+    const struct {
+        const char* name;
+        std::function<void()> before;
+        int asked;
+    } cases[] = {
+        {"an empty record", [&] { C().Execute(CommandId::BoardReset); }, 0},
+        {"just opened", [&] { C().ReadRecord(Path("game.kif")); }, 0},
+        {"opened, then stepped back",
+         [&] {
+             C().ReadRecord(Path("game.kif"));
+             C().Execute(CommandId::Back);
+             C().Execute(CommandId::First);
+         },
+         0},
+        {"opened, then a move taken back and another played",
+         [&] {
+             C().ReadRecord(Path("game.kif"));
+             C().Execute(CommandId::Back);
+             R().Play(3, 5, BLACK);  // c5 in place of c3
+         },
+         1},
+        {"saved", [&] {
+             Load("e6f4");
+             C().WriteRecord(Path("saved.kif"));
+         },
+         0},
+        {"saved, then a move", [&] {
+             Load("e6f4");
+             C().WriteRecord(Path("saved.kif"));
+             R().Play(5, 3, BLACK);  // e3
+         },
+         1},
+        {"pasted: the game is in no file", [&] {
+             m_port.clipboard = "e6f4";
+             m_port.clipboardHasText = true;
+             C().Execute(CommandId::Paste);
+         },
+         1},
+        {"the question turned off", [&] {
+             Load("e6f4");
+             m_settings.AskSaveRecord = 0;
+         },
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_settings.AskSaveRecord = 1;
+        C().Execute(CommandId::BoardReset);
+        C().MarkRecordSaved();
+        c.before();
+        m_port.ClearRecords();
+        m_port.answers.assign({CUiAnswer::Cancel});
+        C().Execute(CommandId::NewGame);
+        EXPECT_EQ(m_port.Asked(question), c.asked);
+    }
+}
+
+// The computers' game watched is a change like a game played.
+TEST_F(FileTest, AGameOfTheComputersCountsAsAChange) {
+    m_settings.BlackPlayer = 1;
+    m_settings.WhitePlayer = 1;
+    m_settings.AskSaveRecord = 1;
+    C().Execute(CommandId::Start);
+    ASSERT_TRUE(R().IsGameOver());
+    EXPECT_TRUE(C().RecordChanged());
+    m_port.ClearRecords();
+    m_port.answers.assign({CUiAnswer::Cancel});
+    EXPECT_FALSE(C().ConfirmDiscard());
+    EXPECT_EQ(m_port.Asked("棋譜を保存しますか？"), 1);
 }
 
 TEST_F(FileTest, SavingToAnUnwritablePath) {

@@ -240,8 +240,8 @@ TEST_F(SolverCommandsTest, EndgameAnalysisOfBestMovesReportsTheFinalDifference) 
                                         "第1手 白 a1： 最善手  白3石勝ち", "解析を終了しました"}));
 }
 
-// Escape during the first move's search: the analysis ends with its closing lines and leaves the
-// record at the position before that move.
+// Escape during the first move's search: the analysis says it was interrupted, ends with its
+// closing lines and leaves the record at the position before that move.
 TEST_F(SolverCommandsTest, EscapeEndsTheEndgameAnalysisWhereItStands) {
     StartFrom(kSmall, WHITE);
     ASSERT_EQ(R().Play(3, 4, WHITE), 1);
@@ -249,8 +249,8 @@ TEST_F(SolverCommandsTest, EscapeEndsTheEndgameAnalysisWhereItStands) {
     m_port.ClearRecords();
     m_port.escapeAtWait = 1;
     C().Execute(CommandId::EndgameAnalysis);
-    EXPECT_EQ(m_port.output,
-              (std::vector<std::string>{"終盤解析>", "解析を開始しました", "解析を終了しました"}));
+    EXPECT_EQ(m_port.output, (std::vector<std::string>{"終盤解析>", "解析を開始しました",
+                                                       "解析を中断しました", "解析を終了しました"}));
     EXPECT_EQ(m_port.statuses.back(), "終盤解析を終了しました");
     EXPECT_EQ(R().Current(), 1);
     EXPECT_EQ(C().State().m_turn, BLACK);
@@ -348,6 +348,7 @@ TEST_F(SolverCommandsTest, TheChosenMoveIsPlayedAndNothingElseOutsideAGame) {
     C().Execute(CommandId::EvaluationValues);
     EXPECT_EQ(Moves(), "e6");
     EXPECT_FALSE(C().State().m_playing);
+    EXPECT_EQ(C().State().m_turn, WHITE);
     EXPECT_EQ(C().KeyX(), 5);
     EXPECT_EQ(C().KeyY(), 6);
 }

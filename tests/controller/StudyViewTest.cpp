@@ -3,6 +3,7 @@
 // old one, the graph's points of a fixed record, the mistakes of a game with their lines, marks,
 // progress and Escape.
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "analysis/CGameReview.h"
@@ -33,12 +34,12 @@ int Empties(const CBoard& board) {
     return 64 - board.Count(BLACK) - board.Count(WHITE);
 }
 
-class StudyView : public ControllerTest {
+class StudyView : public ControllerFileTest {
 protected:
     void SetUp() override {
         // Two cores are enough and keep the tests steady on a busy machine.
         m_settings.StudyThreads = 2;
-        ControllerTest::SetUp();
+        ControllerFileTest::SetUp();
     }
     // Plays the first legal move in a1, b1, ..., h8 order for the side to move until the board
     // has `empties` empty squares (or the game ends).
@@ -340,6 +341,46 @@ void StudyView::ExpectMistakes(CEndRule rule) {
 TEST_F(StudyView, MistakesOfARecord) {
     RecordFrom(12);
     ExpectMistakes(CEndRule::American);
+}
+
+// The marks belong to the record they were found on: another game in its place shows none, even
+// where the values of its positions are known.
+TEST_F(StudyView, TheMistakeMarksGoWithTheirRecord) {
+    RecordFrom(12);
+    const CBoard start(R().Start());
+    const int first = C().State().m_firstColor;
+    std::vector<MoveEntry> moves;
+    for (int i = 0; i < R().Length(); ++i) moves.push_back(R().Move(i));
+    C().WriteRecord(Path("game.kif"));
+    const struct {
+        const char* name;
+        std::function<void()> replace;
+    } cases[] = {
+        {"the same game opened", [&] { C().ReadRecord(Path("game.kif")); }},
+        {"a new game, then the same moves",
+         [&] {
+             C().Execute(CommandId::NewGame);
+             R().SetStart(start);
+             C().SetFirstColor(first);
+             for (const MoveEntry& m : moves) R().Play(m.x, m.y, m.color);
+             C().PositionShown();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_port.graphShown = true;
+        C().Execute(CommandId::FindMistakes);
+        const auto marks = [&] {
+            int n = 0;
+            for (const CUiGraphPoint& p : m_port.graphs.back().points) n += p.mark != 0;
+            return n;
+        };
+        ASSERT_GT(marks(), 0);
+        c.replace();
+        ASSERT_EQ(static_cast<int>(m_port.graphs.back().points.size()), static_cast<int>(moves.size()));
+        EXPECT_TRUE(m_port.graphs.back().points.back().known);
+        EXPECT_EQ(marks(), 0);
+    }
 }
 
 // A game of 13 moves from a position of 14 empty squares, black to move, that ends with one

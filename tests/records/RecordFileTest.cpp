@@ -229,10 +229,10 @@ TEST(RecordFile, ReaderCases) {
         {"failure then index", "NormalBoard\nf5a1=02\n", true, true, "", 0},
         {"odd character before the line end", "NormalBoard\nf5d\n", true, false, "", 0},
         {"odd character without line end", "NormalBoard\nf5d", false, false, "f5", 1},
-        {"empty file", "", false, false, "", 0},
         {"only line 1", "NormalBoard", false, false, "", 0},
-        {"binary bytes", std::string("\x81\x40\xff\0\x01\nab\xfe\xfe\n", 11), true, false, "", 0},
-        {"NUL ends a line", std::string("NormalBoard\nf5\0d6c3\n", 19), false, false, "f5", 1},
+        {"a tab is text, read as a bad move", "NormalBoard\nf5\t\n", true, false, "", 0},
+        {"bytes past the two lines are not looked at", std::string("NormalBoard\nf5\n\0\x7f", 16),
+         false, false, "f5", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -251,6 +251,37 @@ TEST(RecordFile, ReaderCases) {
     }
 }
 
+// A file that cannot be a record is refused as one that cannot be read: the game stays.
+TEST(RecordFile, FilesThatCannotBeARecordAreRefused) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"empty file", ""},
+        {"only a line end", "\r\n"},
+        {"a shared library", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0", 20)},
+        {"binary bytes", std::string("\x81\x40\xff\0\x01\nab\xfe\xfe\n", 11)},
+        {"NUL in line 2", std::string("NormalBoard\nf5\0d6c3\n", 19)},
+        {"NUL in line 1", std::string("NormalBoard\0\nf5\n", 15)},
+        {"control byte in line 2", "NormalBoard\nf5\x1b[0m\n"},
+        {"DEL in line 1", std::string(64, '-') + "\x7f" "black\n\n"},
+        {"a short line 1", "**0\r\n\r\n"},
+        {"a line of text", "hello world\nf5d6\n"},
+        {"a board name with blanks", "NormalBoard \nf5\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGameRecord r;
+        PlayLine(r, "e6f4");
+        r.GoTo(1);
+        int firstColor = WHITE;
+        EXPECT_FALSE(ReadText(r, firstColor, c.bytes).opened);
+        EXPECT_EQ(Moves(r), "e6f4");
+        EXPECT_EQ(r.Current(), 1);
+        EXPECT_EQ(firstColor, WHITE);
+    }
+}
+
 TEST(RecordFile, StartLineVariants) {
     struct Case {
         const char* name;
@@ -260,7 +291,6 @@ TEST(RecordFile, StartLineVariants) {
     };
     const std::string empty64(64, '-');
     const Case cases[] = {
-        {"short line is empty squares, black first", "**0", BLACK, 2, 1},
         {"w after the squares", std::string("*0") + std::string(62, 'x') + "w", WHITE, 1, 1},
         {"W after the squares", empty64 + "White", WHITE, 0, 0},
         {"anything else is black", empty64 + "green", BLACK, 0, 0},

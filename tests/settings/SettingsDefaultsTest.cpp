@@ -64,6 +64,7 @@ constexpr CDefaultRow kDefaults[] = {
     {"RememberWindowSize", DWORD, 1, nullptr},
     {"ShowMoveValues", DWORD, 0, nullptr},
     {"StudyThreads", DWORD, 0, nullptr},
+    {"AskSaveRecord", DWORD, 1, nullptr},
     {"FirstColor", DWORD, 0, nullptr},          // RGB(0, 0, 0)
     {"AfterColor", DWORD, 16777215, nullptr},   // RGB(255, 255, 255)
     {"BoardColor", DWORD, 16760962, nullptr},   // RGB(130, 192, 255)
@@ -188,6 +189,7 @@ TEST(SettingsDefaults, SheetPagesAndControlTexts) {
         {"OldToolBar", P::Standard2, "旧式のツールバーを使用する(&O) <再起動後に有効>"},
         {"ShowSystemTray", P::Standard2, "システムトレイにアイコンを表示する(&I) <再起動後に有効>"},
         {"StudyThreads", P::Standard2, "研究に使うコア数 (0: 全コア - 1)(&C)"},
+        {"AskSaveRecord", P::Standard2, "変更された棋譜を保存するか確認する(&K)"},
         {"StartWarn", P::Standard2, "コンピュータ同士の対局開始時に警告を表示する(&W)"},
         {"ShowNextPos", P::Standard2, "次に置いた手を表示する(&F)"},
         {"ShowLastMove", P::Standard2, "直前の手を表示する(&A)"},

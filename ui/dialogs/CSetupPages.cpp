@@ -88,6 +88,7 @@ CStandard2PropertyPage::CStandard2PropertyPage(const CSetupContext& context)
          {&CSettings::OldToolBar, &CSettings::ShowSystemTray, &CSettings::StartWarn,
           &CSettings::ShowNextPos, &CSettings::ShowLastMove, &CSettings::ShowLegalMoves})
         AddCheck(body, member);
+    AddCheck(body, &CSettings::AskSaveRecord);
 
     auto* delay = new QHBoxLayout;
     delay->addWidget(new QLabel(QCoreApplication::translate("CSetupPages", "１手あたり")));

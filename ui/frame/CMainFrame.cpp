@@ -30,6 +30,7 @@
 #include "ui/dialogs/DialogMessageBox.h"
 #include "ui/frame/AccountName.h"
 #include "ui/frame/CEvalGraph.h"
+#include "ui/frame/CMoveList.h"
 #include "ui/frame/CHelpWindow.h"
 #include "ui/frame/COutputWindow.h"
 #include "ui/frame/CStatusPanes.h"
@@ -84,6 +85,7 @@ CMainFrame::CMainFrame(CSettings& settings, const QString& programDir)
     CreateToolbars(bars.OldToolBar != 0);
     CreateStatusBar();
     CreateGraph();
+    CreateMoveList();
     if (bars.ShowSystemTray == 1) CreateTray();
     m_board->Initialise();
     m_mainToolbar->setVisible(bars.ToolBar != 0);
@@ -226,6 +228,30 @@ void CMainFrame::CreateGraph() {
     });
 }
 
+void CMainFrame::CreateMoveList() {
+    m_moveListDock = new QDockWidget(QCoreApplication::translate("CMainFrame", "棋譜"), this);
+    m_moveListDock->setObjectName("MoveListDock");
+    m_moveList = new CMoveList(m_moveListDock);
+    m_moveListDock->setWidget(m_moveList);
+    addDockWidget(Qt::RightDockWidgetArea, m_moveListDock);
+    m_moveListDock->hide();
+    // As a click on the graph: the board shows the position after that move.
+    connect(m_moveList, &CMoveList::moveClicked, this, [this](int move) {
+        m_board->Controller().StudyView().GoToMove(move);
+        RefreshCommandStates();
+    });
+    connect(m_moveListDock, &QDockWidget::visibilityChanged, this,
+            [this] { RefreshCommandStates(); });
+}
+
+void CMainFrame::ToggleMoveList() {
+    m_moveListDock->setVisible(!m_moveListDock->isVisible());
+}
+
+bool CMainFrame::MoveListShown() const {
+    return m_moveListDock && m_moveListDock->isVisible();
+}
+
 void CMainFrame::ShowGraph(const CUiGraph& graph) {
     m_graph->SetGraph(graph);
 }
@@ -344,6 +370,8 @@ void CMainFrame::RefreshCommandStates() {
     }
     const auto texts = StatusPaneTexts(m_board->Controller(), m_settings);
     for (int i = 0; i < 5; ++i) m_panes->SetText(i + 1, texts[i]);
+    // The move list follows the record at each idle update (cheap when nothing changed).
+    if (MoveListShown()) m_moveList->SetRecord(m_board->Controller().Record());
 }
 
 void CMainFrame::SetCommandTarget(ICommandTarget* target) {
@@ -373,6 +401,7 @@ const QList<CMainFrame::CFrameCommand>& CMainFrame::FrameCommands() {
         {ViewStatusBar, &CMainFrame::ToggleStatusBar, &CMainFrame::StatusBarShown},
         {ViewOutput, &CMainFrame::ToggleOutput, &CMainFrame::OutputShown},
         {ViewGraph, &CMainFrame::ToggleGraph, &CMainFrame::GraphShown},
+        {ViewMoveList, &CMainFrame::ToggleMoveList, &CMainFrame::MoveListShown},
         {Help, &CMainFrame::ShowHelpIndex},
         {HelpUsing, &CMainFrame::ShowHelpUsing},
         {WebHome, &CMainFrame::OpenHomePage},
@@ -540,6 +569,11 @@ void CMainFrame::OpenHomePage() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    // A changed record is offered for saving first; Cancel keeps the program running.
+    if (!m_board->Controller().ConfirmDiscard()) {
+        event->ignore();
+        return;
+    }
     CFrameSettings bars;
     bars.ToolBar = m_mainToolbar->isVisible() ? 1 : 0;
     bars.StatusBar = statusBar()->isVisible() ? 1 : 0;

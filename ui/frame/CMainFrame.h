@@ -17,6 +17,7 @@
 
 class CBoardWnd;
 class CEvalGraph;
+class CMoveList;
 class CHelpWindow;
 class COutputWindow;
 class CStatusPanes;
@@ -40,6 +41,8 @@ public:
     COutputWindow& Output() { return *m_output; }
     CEvalGraph& Graph() { return *m_graph; }
     QDockWidget* GraphDock() const { return m_graphDock; }
+    CMoveList& MoveList() { return *m_moveList; }
+    QDockWidget* MoveListDock() const { return m_moveListDock; }
     QProgressBar* Progress() const { return m_progress; }
     QToolBar* SetupToolbar() const { return m_setupToolbar; }
     QToolBar* MainToolbar() const { return m_mainToolbar; }
@@ -111,6 +114,9 @@ private:
     void ToggleStatusBar();
     void ToggleOutput();
     void ToggleGraph();
+    void ToggleMoveList();
+    bool MoveListShown() const;
+    void CreateMoveList();
     bool ToolbarShown() const;
     bool StatusBarShown() const;
     bool OutputShown() const;
@@ -138,6 +144,9 @@ private:
     CEvalGraph* m_graph = nullptr;
     // How much taller the window was made when the graph was shown, taken back when it goes.
     int m_graphGrowth = 0;
+    // The record's moves, docked beside the board; hidden at start.
+    QDockWidget* m_moveListDock = nullptr;
+    CMoveList* m_moveList = nullptr;
     QProgressBar* m_progress = nullptr;
     // Made on the first help command.
     CHelpWindow* m_help = nullptr;

@@ -28,6 +28,11 @@ const QList<CCommandInfo>& CommandTable() {
         {NewGame, kController, false, QT_TRANSLATE_NOOP("CommandTable", "新規対局開始(&N)"),
          "Ctrl+N", "Ctrl+N", QT_TRANSLATE_NOOP("CommandTable", "ボードを初期化して対局を開始する"),
          QT_TRANSLATE_NOOP("CommandTable", "新規対局開始")},
+        {NewGameDialog, kController, false, QT_TRANSLATE_NOOP("CommandTable", "新しい対局(&G)..."),
+         "Ctrl+Shift+N", "Ctrl+Shift+N",
+         QT_TRANSLATE_NOOP("CommandTable", "相手と石を選んで対局を始める"),
+         QT_TRANSLATE_NOOP("CommandTable", "新しい対局"),
+         "new-game.svg"},
         {PlayerSettings, kController, false, QT_TRANSLATE_NOOP("CommandTable", "対局者設定(&P)..."),
          "F2", "F2", QT_TRANSLATE_NOOP("CommandTable", "対局者を設定する"),
          QT_TRANSLATE_NOOP("CommandTable", "対局者設定"),
@@ -172,6 +177,9 @@ const QList<CCommandInfo>& CommandTable() {
          "Alt+3", "Alt+3", QT_TRANSLATE_NOOP("CommandTable", "評価グラフを表示する"),
          QT_TRANSLATE_NOOP("CommandTable", "評価グラフの表示"),
          "eval-graph.svg"},
+        {ViewMoveList, kFrame, true, QT_TRANSLATE_NOOP("CommandTable", "棋譜の表示(&L)"), "Alt+4",
+         "Alt+4", QT_TRANSLATE_NOOP("CommandTable", "棋譜の一覧を表示する"),
+         QT_TRANSLATE_NOOP("CommandTable", "棋譜の表示")},
         {Help, kFrame, false, QT_TRANSLATE_NOOP("CommandTable", "ヘルプ(&H)..."), "F1", "F1",
          QT_TRANSLATE_NOOP("CommandTable", "ヘルプを表示する"),
          QT_TRANSLATE_NOOP("CommandTable", "ヘルプ"),
@@ -229,7 +237,7 @@ const QList<CMenuPopup>& MenuBar() {
     constexpr CommandId sep = kSeparator;
     static const QList<CMenuPopup> bar = {
         {QT_TRANSLATE_NOOP("CommandTable", "対局(&G)"),
-         {Start, Stop, sep, NewGame, PlayerSettings, sep, Exit}},
+         {Start, Stop, sep, NewGame, NewGameDialog, PlayerSettings, sep, Exit}},
         {QT_TRANSLATE_NOOP("CommandTable", "棋譜(&R)"),
          {Undo, sep, First, Back, Forward, Last, sep, Copy, Paste, CopyPosition, sep, Open, Save,
           SaveGgf, sep, PlayRecord}},
@@ -240,7 +248,7 @@ const QList<CMenuPopup>& MenuBar() {
          {JosekiSearch, BestMove, Lookahead, sep, EvaluationValues, sep, EndgameAnalysis, sep,
           ShowMoveValues, FindMistakes}},
         {QT_TRANSLATE_NOOP("CommandTable", "設定(&O)"),
-         {Settings, sep, ViewToolbar, ViewStatusBar, ViewOutput, ViewGraph}},
+         {Settings, sep, ViewToolbar, ViewStatusBar, ViewOutput, ViewGraph, ViewMoveList}},
         {QT_TRANSLATE_NOOP("CommandTable", "ヘルプ(&H)"),
          {Help,
           HelpUsing,
@@ -269,7 +277,7 @@ const QList<CommandId>& MainToolbarButtons() {
     constexpr CommandId sep = kSeparator;
     static const QList<CommandId> buttons = {
         Open, Save, sep,
-        Start, Stop, sep,
+        Start, Stop, NewGameDialog, sep,
         PlayerSettings, BoardReset, SetupMode, sep,
         Copy, Paste, Undo, sep,
         First, Back, Forward, Last, sep,

@@ -174,6 +174,7 @@ const CControlCase kControls[] = {
     {"ShowLegalMoves", kStandard2, Kind::Check, 0, 1},
     {"ThinkDelay", kStandard2, Kind::Number, 60000, 250},
     {"StudyThreads", kStandard2, Kind::Number, 0, 3},
+    {"AskSaveRecord", kStandard2, Kind::Check, 1, 0},
     {"ShowStatusSpace", kStandard2, Kind::InvertedRadio, 0, 1},
     {"Sound", kSound, Kind::Check, 0, 1},
     {"AnimateEffect", kSound, Kind::Check, 1, 0},

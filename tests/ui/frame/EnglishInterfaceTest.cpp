@@ -179,6 +179,7 @@ protected:
         DeleteAllSettings();
         m_settings.Load(ORVALIS_PROGRAM_DIR);
         m_settings.StartWarn = 0;
+        m_settings.AskSaveRecord = 0;
         m_settings.Animate = 0;
         m_settings.Sound = 0;
         m_frame = std::make_unique<CMainFrame>(m_settings, ORVALIS_PROGRAM_DIR);
@@ -239,6 +240,7 @@ TEST_F(EnglishInterface, DialogsOfTheProgramHaveNoJapanese) {
     } commands[] = {
         {"settings sheet", CommandId::Settings},
         {"players", CommandId::PlayerSettings},
+        {"new game against the computer", CommandId::NewGameDialog},
         {"open", CommandId::Open},
         {"save", CommandId::Save},
         {"about", CommandId::About},

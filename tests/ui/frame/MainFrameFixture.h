@@ -20,6 +20,9 @@ protected:
         DeleteAllSettings();
         m_settings.Load(ORVALIS_PROGRAM_DIR);
         m_settings.StartWarn = 0;
+        // Closing the frame after a game would ask to save it; the tests of the question turn
+        // it on.
+        m_settings.AskSaveRecord = 0;
         m_settings.Animate = 0;
         m_settings.Sound = 0;
         m_frame = std::make_unique<CMainFrame>(m_settings, ORVALIS_PROGRAM_DIR);

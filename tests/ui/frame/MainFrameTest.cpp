@@ -253,6 +253,32 @@ TEST(FrameSettings, OldToolBarGivesRaisedButtonsWithoutAHandle) {
 
 // Closing the window with a store that cannot be written (here a folder where its file
 // belongs; a full disk alike) says so once, and the stored settings are left as they were.
+// Quitting with a game not saved asks first: Cancel keeps the window, No closes it.
+TEST_F(MainFrame, QuittingWithAChangedRecordAsksToSaveIt) {
+    m_settings.AskSaveRecord = 1;
+    m_frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
+    m_frame->Action(CommandId::Start)->trigger();
+    QTest::mouseClick(&Board(), Qt::LeftButton, {}, Centre(6, 5));
+    ASSERT_EQ(Board().Controller().Record().Length(), 2);
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::No}) {
+        bool asked = false;
+        WhenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text(), QStringLiteral("棋譜を保存しますか？"));
+            EXPECT_EQ(box->standardButtons(),
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            asked = true;
+            box->button(answer)->click();
+        });
+        m_frame->close();
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(m_frame->isVisible(), answer == QMessageBox::Cancel);
+    }
+    m_settings.AskSaveRecord = 0;
+}
+
 TEST_F(MainFrame, SettingsThatCannotBeStoredAtCloseAreReported) {
     std::vector<QString> shown;
     m_frame->m_messageBox = [&](QWidget*, QMessageBox::Icon icon, const QString& caption,
