@@ -193,11 +193,20 @@ inline void WindowIndices(const Bits* mine, const Bits* theirs, std::uint16_t* o
 // The index of every window (in kWindows' order, each within its kind's table) for the side
 // to move `player` against `opponent`.
 inline void WindowIndices(Bits player, Bits opponent, std::uint16_t* out) {
+    // The eight images built from each other (SymmetricImage's steps, shared).
     Bits mine[8];
     Bits theirs[8];
-    for (int g = 0; g < 8; ++g) {
-        mine[g] = SymmetricImage(player, g);
-        theirs[g] = SymmetricImage(opponent, g);
+    mine[0] = player;
+    theirs[0] = opponent;
+    mine[1] = MirrorColumns(player);
+    theirs[1] = MirrorColumns(opponent);
+    mine[2] = MirrorRows(player);
+    theirs[2] = MirrorRows(opponent);
+    mine[3] = MirrorRows(mine[1]);
+    theirs[3] = MirrorRows(theirs[1]);
+    for (int g = 0; g < 4; ++g) {
+        mine[g + 4] = Transpose(mine[g]);
+        theirs[g + 4] = Transpose(theirs[g]);
     }
     detail::WindowIndices(mine, theirs, out, std::make_index_sequence<kWindowCount>{});
 }
