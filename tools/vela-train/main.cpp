@@ -53,6 +53,10 @@ const char* kNotes =
     "            --smooth X (default 4); a --holdout share of the games (default 0.1) is kept\n"
     "            out and its mean absolute error printed per phase; --threads T (default 6);\n"
     "            writes --out FILE.\n"
+    "  match     play --games N pairs of games (default 100) between --weights FILE and\n"
+    "            --against FILE (the simple evaluation when either is not given) at --depth D,\n"
+    "            without noise, each start of --random-min..--random-max random moves (default\n"
+    "            8..30, --seed S) played with both colours; prints the first's share of points.\n"
     "Exit status: 0 done, 1 bad command line, 2 a file could not be read or written.";
 
 // ---- games ----------------------------------------------------------------------------------
@@ -90,8 +94,9 @@ std::string SquareName(int square) {
 }
 
 // One game: "<random plies> <black's final disc difference> <moves>", a pass written "--".
-std::string PlayGame(engine::CMoveValueSearch& search, const CSelfPlayOptions& options,
-                     std::uint64_t game) {
+// Black's moves come from `black`, white's from `white`.
+std::string PlayGame(engine::CMoveValueSearch& black, engine::CMoveValueSearch& white,
+                     const CSelfPlayOptions& options, std::uint64_t game) {
     std::mt19937_64 rng(options.seed * 0x9E3779B97F4A7C15ULL + game);
     const int randomPlies = std::uniform_int_distribution<int>(options.randomMin,
                                                                options.randomMax)(rng);
@@ -121,7 +126,7 @@ std::string PlayGame(engine::CMoveValueSearch& search, const CSelfPlayOptions& o
             limits.maxDepth = options.depth;
             limits.depthBeforeExact = 1;
             engine::CMoveValueSet set;
-            search.Run(p.player, p.opponent, blackToMove, limits, {}, set);
+            (blackToMove ? black : white).Run(p.player, p.opponent, blackToMove, limits, {}, set);
             double best = -1e18;
             for (const engine::CMoveValue& m : set.moves) {
                 const double v = m.exact ? m.value : m.value + noise(rng);
@@ -137,25 +142,28 @@ std::string PlayGame(engine::CMoveValueSearch& search, const CSelfPlayOptions& o
         ++ply;
     }
     const engine::CBlackWhite discs = engine::ToColours(p, blackToMove);
-    const int black = engine::FinalDifference(engine::Count(discs.black),
-                                              engine::Count(discs.white), engine::CEndRule::American);
-    return std::to_string(randomPlies) + " " + std::to_string(black) + " " + moves;
+    const int blackFinal = engine::FinalDifference(
+        engine::Count(discs.black), engine::Count(discs.white), engine::CEndRule::American);
+    return std::to_string(randomPlies) + " " + std::to_string(blackFinal) + " " + moves;
+}
+
+// The evaluation of a weights file, or the simple one when the path is empty; null (the
+// problem reported) when the file cannot be read.
+std::unique_ptr<engine::IEvaluator> MakeEvaluator(const std::string& weightsPath) {
+    if (weightsPath.empty()) return std::make_unique<CSimpleEvaluator>();
+    vela::CVelaWeights weights;
+    std::string error;
+    if (!vela::LoadWeights(weightsPath, weights, error)) {
+        std::fprintf(stderr, "vela-train: %s\n", error.c_str());
+        return nullptr;
+    }
+    return std::make_unique<engine::CVelaEvaluator>(weights);
 }
 
 int SelfPlay(const CSelfPlayOptions& options, const std::string& weightsPath, long games,
              int threads, const std::string& out) {
-    std::unique_ptr<engine::IEvaluator> evaluator;
-    if (weightsPath.empty()) {
-        evaluator = std::make_unique<CSimpleEvaluator>();
-    } else {
-        vela::CVelaWeights weights;
-        std::string error;
-        if (!vela::LoadWeights(weightsPath, weights, error)) {
-            std::fprintf(stderr, "vela-train: %s\n", error.c_str());
-            return 2;
-        }
-        evaluator = std::make_unique<engine::CVelaEvaluator>(weights);
-    }
+    const std::unique_ptr<engine::IEvaluator> evaluator = MakeEvaluator(weightsPath);
+    if (!evaluator) return 2;
     std::vector<std::string> lines(static_cast<std::size_t>(games));
     std::atomic<long> next{0};
     std::atomic<long> done{0};
@@ -166,7 +174,7 @@ int SelfPlay(const CSelfPlayOptions& options, const std::string& weightsPath, lo
             engine::CMoveValueSearch search(*evaluator, 1, 16);
             for (long g = next++; g < games; g = next++) {
                 lines[static_cast<std::size_t>(g)] =
-                    PlayGame(search, options, static_cast<std::uint64_t>(g));
+                    PlayGame(search, search, options, static_cast<std::uint64_t>(g));
                 const long n = ++done;
                 if (n % 1000 == 0)
                     std::fprintf(stderr, "selfplay: %ld games\n", n);
@@ -182,6 +190,47 @@ int SelfPlay(const CSelfPlayOptions& options, const std::string& weightsPath, lo
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("selfplay: %ld games in %.1f s, written to %s\n", games, seconds, out.c_str());
+    return 0;
+}
+
+// Games between two evaluations at one search depth, without noise: each start (its random
+// moves drawn as selfplay draws them) is played twice, colours swapped.
+int Match(const CSelfPlayOptions& options, const std::string& first, const std::string& second,
+          long pairs, int threads) {
+    const std::unique_ptr<engine::IEvaluator> a = MakeEvaluator(first);
+    const std::unique_ptr<engine::IEvaluator> b = MakeEvaluator(second);
+    if (!a || !b) return 2;
+    std::vector<int> difference(static_cast<std::size_t>(2 * pairs));  // for the first player
+    std::atomic<long> next{0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t)
+        workers.emplace_back([&] {
+            engine::CMoveValueSearch searchA(*a, 1, 16);
+            engine::CMoveValueSearch searchB(*b, 1, 16);
+            for (long g = next++; g < 2 * pairs; g = next++) {
+                const bool firstIsBlack = g % 2 == 0;
+                const std::string line =
+                    firstIsBlack ? PlayGame(searchA, searchB, options, std::uint64_t(g / 2))
+                                 : PlayGame(searchB, searchA, options, std::uint64_t(g / 2));
+                const int black = std::stoi(line.substr(line.find(' ') + 1));
+                difference[static_cast<std::size_t>(g)] = firstIsBlack ? black : -black;
+            }
+        });
+    for (std::thread& w : workers) w.join();
+    int wins = 0, draws = 0, losses = 0;
+    long discs = 0;
+    for (const int d : difference) {
+        wins += d > 0;
+        draws += d == 0;
+        losses += d < 0;
+        discs += d;
+    }
+    const double games = double(difference.size());
+    std::printf("match: %s against %s, %ld games at depth %d: %d wins, %d draws, %d losses, "
+                "%.1f %% of the points, %+.2f discs a game\n",
+                first.empty() ? "simple" : first.c_str(), second.empty() ? "simple" : second.c_str(),
+                2 * pairs, options.depth, wins, draws, losses,
+                100.0 * (wins + 0.5 * draws) / games, double(discs) / games);
     return 0;
 }
 
@@ -535,13 +584,14 @@ int main(int argc, char** argv) {
     cl.AddOption("random-min", "Fewest random moves at a game's start.", "N");
     cl.AddOption("random-max", "Most random moves at a game's start.", "N");
     cl.AddOption("weights", "Weights file the games' search evaluates with.", "FILE");
+    cl.AddOption("against", "Weights file of match's second player.", "FILE");
     cl.AddOption("epochs", "Passes of the fit over the positions.", "N");
     cl.AddOption("rate", "The fit's step size.", "R");
     cl.AddOption("l2", "The fit's L2 regularisation.", "X");
     cl.AddOption("smooth", "The fit's pull between neighbouring phases.", "X");
     cl.AddOption("holdout", "Share of the games held out of the fit.", "X");
     cl.AddOption("out", "The file to write.", "FILE");
-    cl.AddPositional("command", "selfplay, label or fit.", "command");
+    cl.AddPositional("command", "selfplay, label, fit or match.", "command");
     cl.AddPositional("files", "Input files of label and fit.", "[FILE...]");
     const int status = cl.Parse(argc, argv);
     if (status >= 0) return status;
@@ -591,6 +641,21 @@ int main(int argc, char** argv) {
         if (out.empty()) return cl.Fail("selfplay needs --out FILE.");
         if (!files.empty()) return cl.Fail("selfplay takes no files.");
         return SelfPlay(options, cl.Value("weights"), games, threads, out);
+    }
+    if (command == "match") {
+        CSelfPlayOptions options;
+        options.seed = static_cast<std::uint64_t>(number("seed", 0, 2147483647, 1));
+        const long pairs = number("games", 1, 1000000, 100);
+        options.depth = static_cast<int>(number("depth", 1, 20, 4));
+        options.noise = 0;
+        options.exact = static_cast<int>(number("exact", 0, 24, 14));
+        options.randomMin = static_cast<int>(number("random-min", 0, 60, 8));
+        options.randomMax = static_cast<int>(number("random-max", 0, 60, 30));
+        if (!ok) return cl.Fail(problem);
+        if (options.randomMin > options.randomMax)
+            return cl.Fail("--random-min is above --random-max.");
+        if (!files.empty()) return cl.Fail("match takes no files.");
+        return Match(options, cl.Value("weights"), cl.Value("against"), pairs, threads);
     }
     if (command == "label") {
         const int exact = static_cast<int>(number("exact", 0, 30, 20));

@@ -42,3 +42,6 @@ execute_process(COMMAND ${TOOL} selfplay --games 1 --weights ${DIR}/bad.bin --ou
 if(NOT status EQUAL 2 OR NOT err MATCHES "bad.bin: not a Vela weights file")
   message(FATAL_ERROR "a damaged weights file: status ${status}, ${err}")
 endif()
+
+step("match: .*w2.bin against .*w1.bin, 4 games at depth 2: [0-9]+ wins" match --weights ${DIR}/w2.bin
+     --against ${DIR}/w1.bin --games 2 --depth 2 --threads 2)
