@@ -40,8 +40,10 @@ void ScalarFeatures(Bits player, Bits opponent, int* out) {
 namespace {
 
 template <std::size_t... kW>
-int PatternSum(const std::int16_t* table, const std::uint16_t* index, std::index_sequence<kW...>) {
-    return (0 + ... + table[vela::kKindOffset[vela::kWindows.kind[kW]] + index[kW]]);
+int PatternSum(const std::int16_t* table, const Bits* mine, const Bits* theirs,
+               std::index_sequence<kW...>) {
+    return (0 + ... +
+            table[vela::kKindOffset[vela::kWindows.kind[kW]] + vela::WindowIndex<kW>(mine, theirs)]);
 }
 
 }  // namespace
@@ -66,9 +68,11 @@ int CVelaEvaluator::Evaluate(Bits player, Bits opponent) const {
     if (empties == 0) return 100 * (Count(player) - Count(opponent));
     const std::int16_t* table =
         m_values.data() + std::size_t(vela::PhaseOf(empties)) * vela::kPhaseValues;
-    std::uint16_t index[vela::kWindowCount];
-    vela::WindowIndices(player, opponent, index);
-    int sum = PatternSum(table, index, std::make_index_sequence<vela::kWindowCount>{});
+    Bits mine[8];
+    Bits theirs[8];
+    vela::SymmetricImages(player, mine);
+    vela::SymmetricImages(opponent, theirs);
+    int sum = PatternSum(table, mine, theirs, std::make_index_sequence<vela::kWindowCount>{});
     int scalars[vela::kScalars];
     vela::ScalarFeatures(player, opponent, scalars);
     const std::int16_t* weight = table + vela::kPatternValues;

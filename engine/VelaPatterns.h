@@ -179,36 +179,40 @@ inline constexpr std::array<std::uint16_t, 1024> kTernary = [] {
     return t;
 }();
 
+}  // namespace detail
+
+// The board's eight images (SymmetricImage's steps, shared).
+inline void SymmetricImages(Bits b, Bits* image) {
+    image[0] = b;
+    image[1] = MirrorColumns(b);
+    image[2] = MirrorRows(b);
+    image[3] = MirrorRows(image[1]);
+    for (int g = 0; g < 4; ++g) image[g + 4] = Transpose(image[g]);
+}
+
+// The index of window kW within its kind's table, from the images of both sides.
+template <std::size_t kW>
+inline int WindowIndex(const Bits* mine, const Bits* theirs) {
+    constexpr int kind = kWindows.kind[kW];
+    constexpr int g = kWindows.symmetry[kW];
+    return detail::kTernary[ExtractBase<kind>(mine[g])] +
+           2 * detail::kTernary[ExtractBase<kind>(theirs[g])];
+}
+
 template <std::size_t... kW>
 inline void WindowIndices(const Bits* mine, const Bits* theirs, std::uint16_t* out,
                           std::index_sequence<kW...>) {
-    ((out[kW] = static_cast<std::uint16_t>(
-          kTernary[ExtractBase<kWindows.kind[kW]>(mine[kWindows.symmetry[kW]])] +
-          2 * kTernary[ExtractBase<kWindows.kind[kW]>(theirs[kWindows.symmetry[kW]])])),
-     ...);
+    ((out[kW] = static_cast<std::uint16_t>(WindowIndex<kW>(mine, theirs))), ...);
 }
-
-}  // namespace detail
 
 // The index of every window (in kWindows' order, each within its kind's table) for the side
 // to move `player` against `opponent`.
 inline void WindowIndices(Bits player, Bits opponent, std::uint16_t* out) {
-    // The eight images built from each other (SymmetricImage's steps, shared).
     Bits mine[8];
     Bits theirs[8];
-    mine[0] = player;
-    theirs[0] = opponent;
-    mine[1] = MirrorColumns(player);
-    theirs[1] = MirrorColumns(opponent);
-    mine[2] = MirrorRows(player);
-    theirs[2] = MirrorRows(opponent);
-    mine[3] = MirrorRows(mine[1]);
-    theirs[3] = MirrorRows(theirs[1]);
-    for (int g = 0; g < 4; ++g) {
-        mine[g + 4] = Transpose(mine[g]);
-        theirs[g + 4] = Transpose(theirs[g]);
-    }
-    detail::WindowIndices(mine, theirs, out, std::make_index_sequence<kWindowCount>{});
+    SymmetricImages(player, mine);
+    SymmetricImages(opponent, theirs);
+    WindowIndices(mine, theirs, out, std::make_index_sequence<kWindowCount>{});
 }
 
 // The least index among the readings of one window's squares that give the same set (see
