@@ -258,4 +258,20 @@ TEST(VelaWeights, AMissingFileIsNamedInTheError) {
     EXPECT_NE(error.find("/nonexistent/vela.bin"), std::string::npos) << error;
 }
 
+// The committed weights load and value plain cases the right way round: the start even, a
+// position with every corner and edge the side to move's clearly won, and its colour-swapped
+// twin as clearly lost.
+TEST(VelaWeights, TheCommittedWeightsLoadAndValueTheObviousRightWayRound) {
+    CVelaWeights weights;
+    std::string error;
+    ASSERT_TRUE(LoadWeights(ORVALIS_VELA_WEIGHTS, weights, error)) << error;
+    const CVelaEvaluator eval(weights);
+    const CPosition start = ToMover(kStartDiscs, true);
+    EXPECT_LT(std::abs(eval.Evaluate(start.player, start.opponent)), 400);
+    const Bits edges = 0xFF818181818181FFULL;
+    const Bits centre = 0x00003C3C3C3C0000ULL;
+    EXPECT_GT(eval.Evaluate(edges, centre), 1000);
+    EXPECT_LT(eval.Evaluate(centre, edges), -1000);
+}
+
 }  // namespace

@@ -48,9 +48,9 @@ const char* kNotes =
     "            final disc difference, or the solver's exact value at --exact E empty squares\n"
     "            or fewer (default 20); --threads T (default 6).\n"
     "  fit       fit the tables to the labelled positions of the FILE arguments by full-batch\n"
-    "            Adam for --epochs N (default 300, --rate R default 0.1), L2 --l2 X (default 1:\n"
+    "            Adam for --epochs N (default 200, --rate R default 0.3), L2 --l2 X (default 20:\n"
     "            as X positions valued 0 per entry), neighbouring phases pulled together by\n"
-    "            --smooth X (default 4); a --holdout share of the games (default 0.1) is kept\n"
+    "            --smooth X (default 20); a --holdout share of the games (default 0.1) is kept\n"
     "            out and its mean absolute error printed per phase; --threads T (default 6);\n"
     "            writes --out FILE.\n"
     "  match     play --games N pairs of games (default 100) between --weights FILE and\n"
@@ -384,10 +384,10 @@ struct CFitSample {
 };
 
 struct CFitOptions {
-    int epochs = 300;
-    double rate = 0.1;
-    double l2 = 1.0;
-    double smooth = 4.0;
+    int epochs = 200;
+    double rate = 0.3;
+    double l2 = 20.0;
+    double smooth = 20.0;
     double holdout = 0.1;
     int threads = 6;
 };
@@ -667,10 +667,10 @@ int main(int argc, char** argv) {
     if (command == "fit") {
         CFitOptions options;
         options.threads = threads;
-        options.epochs = static_cast<int>(number("epochs", 1, 100000, 300));
-        options.rate = real("rate", 1e-6, 100.0, 0.1);
-        options.l2 = real("l2", 0.0, 1e9, 1.0);
-        options.smooth = real("smooth", 0.0, 1e9, 4.0);
+        options.epochs = static_cast<int>(number("epochs", 1, 100000, options.epochs));
+        options.rate = real("rate", 1e-6, 100.0, options.rate);
+        options.l2 = real("l2", 0.0, 1e9, options.l2);
+        options.smooth = real("smooth", 0.0, 1e9, options.smooth);
         options.holdout = real("holdout", 0.0, 0.9, 0.1);
         if (!ok) return cl.Fail(problem);
         if (out.empty()) return cl.Fail("fit needs --out FILE.");
