@@ -3,6 +3,7 @@
 
 #include <zlib.h>
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -71,22 +72,28 @@ bool DecodeWeights(const unsigned char* data, std::size_t size, CVelaWeights& we
                                                 : "the weights file has bytes after its end";
         return false;
     }
+    // Inflated straight into the values on a little-endian machine (the file's order), into a
+    // byte buffer elsewhere.
     const std::size_t rawSize = std::size_t{kPhases} * kPhaseValues * 2;
-    std::vector<unsigned char> raw(rawSize);
+    constexpr bool kLittle = std::endian::native == std::endian::little;
+    CVelaWeights read;
+    std::vector<unsigned char> buffer(kLittle ? 0 : rawSize);
+    unsigned char* raw = kLittle ? reinterpret_cast<unsigned char*>(read.values.data()) : buffer.data();
     uLongf got = static_cast<uLongf>(rawSize);
-    const int status = uncompress(raw.data(), &got, data + kHeaderSize, packedSize);
+    const int status = uncompress(raw, &got, data + kHeaderSize, packedSize);
     if (status != Z_OK || got != rawSize) {
         error = "the weights file's data is damaged";
         return false;
     }
-    if (crc32(0, raw.data(), static_cast<uInt>(rawSize)) != GetU32(data + 24)) {
+    if (crc32(0, raw, static_cast<uInt>(rawSize)) != GetU32(data + 24)) {
         error = "the weights file's checksum does not match";
         return false;
     }
-    CVelaWeights read;
-    for (std::size_t i = 0; i < read.values.size(); ++i)
-        read.values[i] = static_cast<std::int16_t>(
-            static_cast<std::uint16_t>(raw[2 * i] | raw[2 * i + 1] << 8));
+    if constexpr (!kLittle) {
+        for (std::size_t i = 0; i < read.values.size(); ++i)
+            read.values[i] = static_cast<std::int16_t>(
+                static_cast<std::uint16_t>(raw[2 * i] | raw[2 * i + 1] << 8));
+    }
     weights = std::move(read);
     return true;
 }
@@ -118,14 +125,17 @@ bool LoadWeights(const std::string& path, CVelaWeights& weights, std::string& er
         error = path + ": cannot open the weights file";
         return false;
     }
-    std::vector<unsigned char> bytes;
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.insert(bytes.end(), buffer, buffer + in.gcount());
-        if (bytes.size() > kMaxWeightsFile) {
-            error = path + ": larger than any weights file";
-            return false;
-        }
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0 || static_cast<std::uint64_t>(size) > kMaxWeightsFile) {
+        error = path + (size < 0 ? ": cannot read the weights file" : ": larger than any weights file");
+        return false;
+    }
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+        error = path + ": cannot read the weights file";
+        return false;
     }
     if (!DecodeWeights(bytes.data(), bytes.size(), weights, error)) {
         error = path + ": " + error;
