@@ -1,7 +1,7 @@
 // The study view's cost per leaf: one static evaluation of a bitboard position for the side to
-// move, as the move-value search calls it at every leaf (Nimbo's, through the evaluation
-// interface), over the positions of bench/data/study-view.txt (20, 26 and 40 empty squares) and
-// their children.
+// move, as the move-value search calls it at every leaf (Nimbo's, and Vela's with its committed
+// weights, through the evaluation interface), over the positions of bench/data/study-view.txt
+// (20, 26 and 40 empty squares) and their children.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -11,6 +11,8 @@
 
 #include "engine/IEvaluator.h"
 #include "engine/PositionLine.h"
+#include "engine/VelaEval.h"
+#include "engine/VelaWeights.h"
 #include "plugins/nimbo/core/CNimboEvaluator.h"
 
 namespace {
@@ -52,5 +54,40 @@ void BM_StudyViewLeaf(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StudyViewLeaf);
+
+void BM_VelaLeaf(benchmark::State& state) {
+    const std::vector<CLeaf> leaves = LoadLeaves();
+    orvalis::engine::vela::CVelaWeights weights;
+    std::string error;
+    if (leaves.empty() || !orvalis::engine::vela::LoadWeights(ORVALIS_VELA_WEIGHTS, weights, error)) {
+        state.SkipWithError(leaves.empty() ? "no positions in study-view.txt" : error.c_str());
+        return;
+    }
+    const orvalis::engine::CVelaEvaluator vela(weights);
+    const orvalis::engine::IEvaluator& evaluator = vela;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const CLeaf& leaf = leaves[i];
+        benchmark::DoNotOptimize(
+            evaluator.Evaluate(leaf.player, leaf.opponent, leaf.playerIsBlack));
+        i = i + 1 == leaves.size() ? 0 : i + 1;
+    }
+}
+BENCHMARK(BM_VelaLeaf);
+
+// Loading the weights file, as a program does at start-up.
+void BM_VelaLoadWeights(benchmark::State& state) {
+    for (auto _ : state) {
+        orvalis::engine::vela::CVelaWeights weights;
+        std::string error;
+        if (!orvalis::engine::vela::LoadWeights(ORVALIS_VELA_WEIGHTS, weights, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        const orvalis::engine::CVelaEvaluator vela(weights);
+        benchmark::DoNotOptimize(vela.Evaluate(1, 2));
+    }
+}
+BENCHMARK(BM_VelaLoadWeights)->Unit(benchmark::kMillisecond);
 
 }  // namespace
