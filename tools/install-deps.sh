@@ -8,6 +8,7 @@ packages=(
   clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n fonts-ipafont-gothic
+  zlib1g-dev  # the compressed weights of Vela's evaluation
   qt6-tools-dev qt6-l10n-tools
   dpkg-dev file lintian appstream desktop-file-utils shared-mime-info
   grhino  # gtp-rhino, the external engine the bridge routine's tests play against
