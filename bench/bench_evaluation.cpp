@@ -37,14 +37,9 @@ std::vector<CLeaf> LoadLeaves() {
     return leaves;
 }
 
-void BM_StudyViewLeaf(benchmark::State& state) {
-    const std::vector<CLeaf> leaves = LoadLeaves();
-    if (leaves.empty()) {
-        state.SkipWithError("no positions in study-view.txt");
-        return;
-    }
-    const orvalis::nimbo::CNimboEvaluator nimbo;
-    const orvalis::engine::IEvaluator& evaluator = nimbo;
+// One evaluation a round, the leaves in turn, through the interface the searches call.
+void TimeLeaves(benchmark::State& state, const std::vector<CLeaf>& leaves,
+                const orvalis::engine::IEvaluator& evaluator) {
     std::size_t i = 0;
     for (auto _ : state) {
         const CLeaf& leaf = leaves[i];
@@ -52,6 +47,15 @@ void BM_StudyViewLeaf(benchmark::State& state) {
             evaluator.Evaluate(leaf.player, leaf.opponent, leaf.playerIsBlack));
         i = i + 1 == leaves.size() ? 0 : i + 1;
     }
+}
+
+void BM_StudyViewLeaf(benchmark::State& state) {
+    const std::vector<CLeaf> leaves = LoadLeaves();
+    if (leaves.empty()) {
+        state.SkipWithError("no positions in study-view.txt");
+        return;
+    }
+    TimeLeaves(state, leaves, orvalis::nimbo::CNimboEvaluator());
 }
 BENCHMARK(BM_StudyViewLeaf);
 
@@ -63,15 +67,7 @@ void BM_VelaLeaf(benchmark::State& state) {
         state.SkipWithError(leaves.empty() ? "no positions in study-view.txt" : error.c_str());
         return;
     }
-    const orvalis::engine::CVelaEvaluator vela(weights);
-    const orvalis::engine::IEvaluator& evaluator = vela;
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const CLeaf& leaf = leaves[i];
-        benchmark::DoNotOptimize(
-            evaluator.Evaluate(leaf.player, leaf.opponent, leaf.playerIsBlack));
-        i = i + 1 == leaves.size() ? 0 : i + 1;
-    }
+    TimeLeaves(state, leaves, orvalis::engine::CVelaEvaluator(weights));
 }
 BENCHMARK(BM_VelaLeaf);
 
