@@ -16,6 +16,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unordered_set>
 #include <vector>
@@ -89,10 +90,6 @@ struct CSelfPlayOptions {
     std::uint64_t seed = 1;
 };
 
-std::string SquareName(int square) {
-    return std::string{static_cast<char>('a' + square % 8), static_cast<char>('1' + square / 8)};
-}
-
 // One game: "<random plies> <black's final disc difference> <moves>", a pass written "--".
 // Black's moves come from `black`, white's from `white`.
 std::string PlayGame(engine::CMoveValueSearch& black, engine::CMoveValueSearch& white,
@@ -138,7 +135,7 @@ std::string PlayGame(engine::CMoveValueSearch& black, engine::CMoveValueSearch& 
         }
         p = engine::Play(p, square);
         blackToMove = !blackToMove;
-        moves += SquareName(square);
+        moves += engine::SquareName(square);
         ++ply;
     }
     const engine::CBlackWhite discs = engine::ToColours(p, blackToMove);
@@ -307,10 +304,8 @@ bool LabelGame(const std::string& line, engine::CEndgameSolver& solver, int exac
             if (legal) return false;
             p = engine::Pass(p);
         } else {
-            const int x = moves[i] - 'a';
-            const int y = moves[i + 1] - '1';
-            if (x < 0 || x > 7 || y < 0 || y > 7) return false;
-            const int square = x + 8 * y;
+            const int square = engine::ParseSquareName(std::string_view(moves).substr(i, 2));
+            if (square == engine::kNoSquare) return false;
             if (!(legal & engine::SquareBit(square))) return false;
             p = engine::Play(p, square);
         }
