@@ -105,7 +105,10 @@ bool SaveWeights(const std::string& path, const CVelaWeights& weights, std::stri
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) {
+        // Closed here so that an error the system reports only when the file is closed (a full
+        // disk) also keeps the old weights.
+        out.close();
+        if (!out) {
             error = path + ": cannot write the weights";
             std::remove(temporary.c_str());
             return false;
